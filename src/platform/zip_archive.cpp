@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/data/files.hpp"
+#include "core/data/league_file_sizes.hpp"
 #include "core/data/text.hpp"
 
 namespace tolvane {
@@ -92,6 +93,18 @@ ZipExtract LibzipService::ExtractMember(const fs::path& archive, std::string_vie
     }
     if (LowerCase(storedName) != wanted) continue;
 
+    // A member larger than a league file of its name can be is refused before it is
+    // unpacked, by its stated size and, should that lie, as it is read.
+    const std::size_t largest = LargestLeagueFile(storedName);
+    auto tooLarge = [&](const std::string& size) {
+      return ZipMemberTooLarge(std::string(storedName) + " in " + archive.string() + " unpacks to " + size +
+                      ", more than a league file " + std::string(storedName) + " can hold (" +
+                      std::to_string(largest) + " bytes); not unpacked");
+    };
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(z.get(), index, 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE) != 0 && st.size > largest)
+      throw tooLarge(std::to_string(st.size) + " bytes");
     std::unique_ptr<zip_file_t, MemberCloser> member(zip_fopen_index(z.get(), index, 0));
     if (!member) throw ZipError("Cannot read " + std::string(storedName) + " in " + archive.string() + ": " +
                                 zip_strerror(z.get()));
@@ -103,6 +116,7 @@ ZipExtract LibzipService::ExtractMember(const fs::path& archive, std::string_vie
         throw ZipError("Cannot read " + std::string(storedName) + " in " + archive.string() + ": " +
                        zip_file_strerror(member.get()));
       if (n == 0) break;
+      if (data.size() + static_cast<std::size_t>(n) > largest) throw tooLarge("more than its stated size");
       data.insert(data.end(), buffer, buffer + n);
     }
     try {

@@ -5,9 +5,11 @@
 // of the file writes of its first games (through the file layer's fault injection) and at
 // random moments; after each kill the league is checked as the next program that writes
 // would find it (check_season --partial), and from time to time a resumed run plays the
-// season to its end and the whole season is checked. A disk that fills up at a step of the
-// end of a game must leave the game unsaved in every file. A second play while one runs is
-// refused, naming the first; the view-only commands write nothing.
+// season to its end and the whole season is checked. The statistics reset of the played
+// season, killed at each step of its writes, leaves the season played or reset. A disk
+// that fills up at a step of the end of a game must leave the game unsaved in every file.
+// A second play while one runs is refused, naming the first; the view-only commands write
+// nothing.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -127,6 +129,16 @@ FolderState Snapshot(const fs::path& folder) {
   return s;
 }
 
+// The contents of every file of a folder (not below) but its lock, which names its holder.
+using LeagueFiles = std::map<std::string, std::string>;
+LeagueFiles FilesOf(const fs::path& folder) {
+  LeagueFiles files;
+  for (const auto& entry : fs::directory_iterator(folder))
+    if (entry.is_regular_file() && entry.path().filename() != "LEAGUE.LCK")
+      files[entry.path().filename().string()] = ReadText(entry.path());
+  return files;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -154,6 +166,45 @@ int main(int argc, char** argv) {
   const auto runTime = std::chrono::steady_clock::now() - start;
   if (Run({check, league.string(), std::to_string(Games())}).code != 0)
     Fail("the undisturbed season does not add up:\n" + ReadText(work / "out"));
+
+  // The statistics reset of the played season, killed at each step of its writes: the
+  // league the next writer finds is the played season or the reset one, never a mix.
+  {
+    const fs::path played = work / "played";
+    fs::remove_all(played);
+    fs::copy(league, played, fs::copy_options::recursive);
+    auto restorePlayed = [&] {
+      fs::remove_all(league);
+      fs::copy(played, league, fs::copy_options::recursive);
+    };
+    // A command that writes loads and saves team 1 as it starts (the rules' loader): the
+    // played season as such a command leaves it, for a reset killed after its start.
+    const LeagueFiles untouched = FilesOf(league);
+    if (Run(Cli({"play"})).code != 0) Fail("play on the played season failed:\n" + ReadText(work / "err"));
+    const LeagueFiles started = FilesOf(league);
+    restorePlayed();
+    if (Run(Cli({"reset-stats", "--yes"})).code != 0) Fail("the undisturbed reset failed:\n" + ReadText(work / "err"));
+    CheckPartial("an undisturbed reset");
+    const LeagueFiles reset = FilesOf(league);
+    if (reset == untouched) Fail("the reset changed nothing");
+    int resetStep = 1;
+    for (; resetStep <= 400; ++resetStep) {
+      restorePlayed();
+      const Ended e = Run(Cli({"reset-stats", "--yes"}), "kill:" + std::to_string(resetStep));
+      if (!e.killed) break;
+      const std::string what = "a kill of the reset at write step " + std::to_string(resetStep);
+      if (!CheckPartial(what)) continue;
+      const LeagueFiles after = FilesOf(league);
+      if (after != untouched && after != started && after != reset) {
+        std::string differ;
+        for (const auto& [name, bytes] : reset)
+          if (!after.contains(name) || after.at(name) != bytes) differ += " " + name;
+        Fail(what + " left a league neither reset nor untouched; apart from the reset:" + differ);
+      }
+    }
+    std::cout << "reset killed at " << resetStep - 1 << " write steps\n";
+    restorePlayed();
+  }
 
   // Killed at each step of the writes of the first games.
   int step = 1;
@@ -183,6 +234,42 @@ int main(int argc, char** argv) {
     if (ReadText(work / "out").find("the season is over") != std::string::npos)
       Fail(what + " was followed by the end of the season:\n" + ReadText(work / "out"));
     CheckPartial(what);
+  }
+
+  // A save that fails says what becomes of its games: lost when it failed before the
+  // journal was in place, kept and put in place by the next writer when it failed after.
+  {
+    int lost = 0, kept = 0;
+    for (int at = 1; at <= 80; ++at) {
+      Restore();
+      const Ended e = Run(Cli({"play", "--games", "3", "--seed", "1"}), "fail:" + std::to_string(at));
+      if (e.code == 0) break;  // the run has fewer steps
+      const std::string err = ReadText(work / "err");
+      const std::string out = ReadText(work / "out");  // before the check writes its own
+      const std::string what = "a failed write at step " + std::to_string(at) + " of three games";
+      if (!CheckPartial(what)) continue;
+      // The games played (one line each) and, of them, those the failed save held (a save
+      // every five seconds may have put the first ones on disk before).
+      // Two records of 40 bytes a game, the last one short of its blank end.
+      const long long games = fs::exists(league / "SCORES") ? (fs::file_size(league / "SCORES") + 40) / 80 : 0;
+      long long played = 0;
+      for (std::size_t at = out.find("Week "); at != std::string::npos; at = out.find("Week ", at + 1)) ++played;
+      const std::size_t last = err.find("The results of the last ");
+      const long long held = last == std::string::npos ? 0 : std::atoll(err.c_str() + last + 24);
+      if (err.find("the league is as it was before them") != std::string::npos) {
+        ++lost;
+        if (games != played - held)
+          Fail(what + " said " + std::to_string(held) + " of " + std::to_string(played) +
+               " games were lost, but the next writer found " + std::to_string(games));
+      } else if (err.find("are put in place when the league is next opened") != std::string::npos) {
+        ++kept;
+        if (games != played)
+          Fail(what + " said the " + std::to_string(played) + " games were kept, but the next writer found " +
+               std::to_string(games));
+      }
+    }
+    std::cout << "failed saves: " << lost << " lost, " << kept << " kept\n";
+    if (kept == 0 || lost == 0) Fail("the failed writes did not fall on both sides of the point of no return");
   }
 
   // Killed at random moments of the season.

@@ -39,6 +39,16 @@ if(NOT rc EQUAL 0 OR NOT EXISTS "${league}/BOX1.BOX")
 endif()
 file(MAKE_DIRECTORY ${WORK}/Other)  # a folder to choose as the league later
 
+# A work folder under a folder the unprivileged user cannot enter (root's home, a private
+# temporary folder) cannot be reached by the program run as that user: nothing to test.
+if(as_user)
+  execute_process(COMMAND ${as_user} test -r ${league} -a -x ${league} RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message("SKIP: the user nobody cannot enter ${WORK}; the folders above it are closed to him")
+    return()
+  endif()
+endif()
+
 # run_cli as the unprivileged user.
 function(run_as_user)
   execute_process(COMMAND ${as_user} ${CLI} --program ${WORK} ${ARGN}

@@ -100,7 +100,13 @@ else()
 endif()
 execute_process(COMMAND ${as_user} ${CLI} --program ${program} league ${closed}/inner
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+# A program folder inside it is told as closed, not as missing.
+execute_process(COMMAND ${as_user} ${CLI} --program ${closed}/inner startup
+  RESULT_VARIABLE closed_rc OUTPUT_VARIABLE closed_out ERROR_VARIABLE closed_err)
 execute_process(COMMAND chmod 700 ${closed})
+if(NOT closed_rc EQUAL 1 OR NOT closed_err STREQUAL "The program folder ${closed}/inner cannot be entered: Permission denied\n")
+  message(FATAL_ERROR "a program folder that cannot be entered (${closed_rc}): ${closed_out} ${closed_err}")
+endif()
 if(NOT rc EQUAL 1 OR NOT err MATCHES "^The league folder ${closed}/inner cannot be entered: Permission denied. the league stays ${program}/Sample League\\.\n$")
   message(FATAL_ERROR "league on a folder that cannot be entered (${rc}): ${out} ${err}")
 endif()

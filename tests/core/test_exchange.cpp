@@ -6,8 +6,14 @@
 // recipients.
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <algorithm>
+#include <array>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <tuple>
 #include <cstdint>
 #include <map>
 #include <span>
@@ -26,7 +32,10 @@
 #include "core/data/season_files.hpp"
 #include "core/league/league_zip.hpp"
 #include "core/results/box_file.hpp"
+#include "core/game/engine_routines.hpp"
 #include "core/season/computer_game.hpp"
+#include "core/season/schedule_editor.hpp"
+#include "core/season/unattended_play.hpp"
 #include "support/sample_league.hpp"
 #include "support/temp_folder.hpp"
 #include "support/test_league.hpp"
@@ -251,6 +260,54 @@ int AddSackOfAPasserWhoNeverThrew(Bytes& bytes) {
   return sacked;
 }
 
+// Scheduled games exported from one copy of a league and imported into another copy, made
+// before they were played, give the second copy the first one's schedule byte for byte:
+// played, with the score, the leaders and the box number the end of the game wrote there.
+TEST(GameExchange, ImportedScheduledGamesGiveTheScheduleThePlayedGamesWrote) {
+  test::SampleLeague first{4, 7};
+  test::SampleLeague second{4, 7};
+  test::TempFolder exchange;
+  ProgramState& a = *first.state;
+  ProgramState& b = *second.state;
+  EngineRoutines routines;
+  a.playRoutines = &routines;
+  a.setup.ComputerGameSpeed = GameSpeed::Instant;
+  a.rng.Seed(11);
+  a.rng.SetFixedSeed(true);
+  auto playNext = [&](int games) {
+    AutoplayChain chain(a);
+    chain.Activate();
+    std::vector<int> entries;
+    for (int g = 1; g <= a.league.Schedule.size() && static_cast<int>(entries.size()) < games; ++g)
+      if (a.league.Schedule[g].Status == ScheduleStatus::Unplayed) entries.push_back(g);
+    MarkGames(a, entries);
+    RunAutoplayChain(chain, a);
+  };
+  playNext(2);
+  for (const fs::directory_entry& e : fs::directory_iterator(a.setup.LeagueFolder))
+    if (e.is_regular_file() && !e.is_symlink())
+      fs::copy_file(e.path(), b.setup.LeagueFolder / e.path().filename(), fs::copy_options::overwrite_existing);
+  playNext(2);
+  ASSERT_EQ(FinishedGames(a).size(), 4u);
+
+  const ExportOutcome exported = ExportGames(a, {3, 4}, exchange.path());
+  ASSERT_TRUE(exported.ok()) << exported.failure;
+  std::vector<std::string> inGameOrder;
+  for (const fs::path& file : exported.written) inGameOrder.push_back(file.filename().string());
+  const GameImportOutcome out = ImportGames(b, exchange.path(), inGameOrder);
+  ASSERT_EQ(out.imported(), 2);
+  const Bytes want = ReadWholeFile(a.LeagueFile("SKED"));
+  const Bytes got = ReadWholeFile(b.LeagueFile("SKED"));
+  ASSERT_EQ(got.size(), want.size());
+  for (std::size_t entry = 0; entry < want.size() / kScheduleRecordLength; ++entry) {
+    const auto at = [&](const Bytes& bytes) {
+      return std::string(bytes.begin() + static_cast<std::ptrdiff_t>(entry * kScheduleRecordLength),
+                         bytes.begin() + static_cast<std::ptrdiff_t>((entry + 1) * kScheduleRecordLength));
+    };
+    EXPECT_EQ(at(got), at(want)) << "schedule entry " << entry + 1;
+  }
+}
+
 // A sack counts in the passer's splits although it is no pass attempt: the import adds it
 // to his season splits for a passer who never got a throw away too.
 TEST(GameExchange, ASackOfAPasserWhoNeverThrewReachesHisSeasonSplits) {
@@ -346,6 +403,178 @@ TEST(GameExchange, CraftedGameFilesAreRefusedWithTheLeagueUntouched) {
   }
   // A name that leaves the folder is refused too.
   EXPECT_EQ(ImportGames(c.b, c.exchange.path(), {"../CRAFTED.XBX"}).games[0].status, GameImportStatus::Invalid);
+}
+
+// What a league that took imported games must still hold together: every game of SCORES has
+// its box file, which tells the same score, and every team's standings and points are those
+// of its games. Empty when it does; else the first thing that does not.
+std::string LeagueDisagreement(ProgramState& s) {
+  std::map<int, std::array<int, 5>> byTeam;  // wins, losses, ties, points for, against
+  for (const FinishedGame& g : FinishedGames(s)) {
+    ProgramState box;
+    const fs::path file = s.LeagueFile(BoxFileName(g.number));
+    if (!LoadBoxScore(box, file).ok) return "game " + std::to_string(g.number) + " has no box file that loads";
+    if (box.situation.ScoreBySlot[1] != g.visitorPoints || box.situation.ScoreBySlot[2] != g.homePoints)
+      return "game " + std::to_string(g.number) + ": its box file tells another score";
+    for (const auto& [team, own, other] :
+         {std::tuple{g.visitor, g.visitorPoints, g.homePoints}, std::tuple{g.home, g.homePoints, g.visitorPoints}}) {
+      std::array<int, 5>& r = byTeam[team];
+      ++r[own > other ? 0 : own < other ? 1 : 2];
+      r[3] += own;
+      r[4] += other;
+    }
+  }
+  for (const auto& [team, r] : byTeam) {
+    const TeamRecord t = RecordFile(s.LeagueFile("TEAMS"), kTeamsRecordLength).read<TeamRecord>(team);
+    // A count of games is kept in a byte: the same game imported hundreds of times fills it.
+    auto games = [](int n) { return std::min(n, 255); };
+    if (t.Wins != games(r[0]) || t.Losses != games(r[1]) || t.Ties != games(r[2]) || t.PointsFor != r[3] ||
+        t.PointsAgainst != r[4])
+      return "team " + std::to_string(team) + "'s standings are not those of its games: " + std::to_string(t.Wins) +
+             "-" + std::to_string(t.Losses) + "-" + std::to_string(t.Ties) + " " + std::to_string(t.PointsFor) + ":" +
+             std::to_string(t.PointsAgainst) + " against " + std::to_string(r[0]) + "-" + std::to_string(r[1]) + "-" +
+             std::to_string(r[2]) + " " + std::to_string(r[3]) + ":" + std::to_string(r[4]);
+  }
+  return {};
+}
+
+// A game file is checked for truth before anything is written: one changed in any of the
+// ways a hand or a bad disk changes it is refused, naming what does not add up, and the
+// league stays byte for byte as it was.
+TEST(GameExchange, ForgedGameFilesAreRefusedByWhatDoesNotAddUp) {
+  TwoCopies c;
+  const Bytes good = ReadWholeFile(c.gameFile);
+  auto withTeamHeader = [&](int slot, auto change) {
+    Bytes b = good;
+    const std::span<Byte> at(b.data() + 100 * slot, 100);
+    BoxTeamRecord r = DecodeRecord<BoxTeamRecord>(at);
+    change(r);
+    EncodeRecord(r, at);
+    return b;
+  };
+  auto withSituation = [&](auto change) {
+    Bytes b = good;
+    const std::span<Byte> at(b.data() + 300, 100);
+    BoxStateRecord r = DecodeRecord<BoxStateRecord>(at);
+    change(r);
+    EncodeRecord(r, at);
+    return b;
+  };
+  LoadSchedule(c.b);
+  int entry = 0;
+  for (int g = 1; g <= c.b.league.Schedule.size() && entry == 0; ++g)
+    if (c.b.league.Schedule[g].VisitorTeam == 1 && c.b.league.Schedule[g].HomeTeam == 2) entry = g;
+  ASSERT_NE(entry, 0) << "the schedule has no game of team 1 at team 2";
+  const int week = c.b.league.Schedule[entry].Week;
+  struct Case {
+    const char* what;
+    Bytes bytes;
+    const char* told;
+  };
+  const std::vector<Case> cases = {
+      {"a changed final score", withTeamHeader(1, [](BoxTeamRecord& r) { r.Points = static_cast<Byte>(r.Points + 1); }),
+       "points by period add up to"},
+      {"a loss made a 255-point win", withTeamHeader(1, [](BoxTeamRecord& r) { r.Points = 255; }),
+       "points by period add up to"},
+      {"quarter scores above the final",
+       withTeamHeader(2, [](BoxTeamRecord& r) { r.PointsByPeriod[2] = static_cast<Byte>(r.PointsByPeriod[2] + 7); }),
+       "points by period add up to"},
+      {"rushing yards off by one", withTeamHeader(2, [](BoxTeamRecord& r) { ++r.RushYards; }),
+       "rushing yards are"},
+      {"passes off by one", withTeamHeader(1, [](BoxTeamRecord& r) { ++r.PassAttempts; }), "passes are"},
+      {"possession of 2^31 seconds", withTeamHeader(1, [](BoxTeamRecord& r) { r.PossessionSeconds = 2147483647; }),
+       "time of possession"},
+      {"negative possession", withTeamHeader(2, [](BoxTeamRecord& r) { r.PossessionSeconds = -2147483647 - 1; }),
+       "time of possession"},
+      {"another week", withSituation([&](BoxStateRecord& r) {
+         r.ScheduledGame = "Y";
+         r.ScheduleGame = static_cast<Integer>(entry);
+         r.Week = static_cast<Byte>(week + 1);
+       }),
+       "is in week"},
+  };
+  const Snapshot before = FilesOf(c.b.setup.LeagueFolder);
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    const fs::path file = c.exchange.path() / "FORGED.XBX";
+    WriteWholeFile(file, k.bytes);
+    const GameImportOutcome out = ImportGames(c.b, c.exchange.path(), {"FORGED.XBX"});
+    ASSERT_EQ(out.games.size(), 1u);
+    EXPECT_EQ(out.games[0].status, GameImportStatus::Invalid);
+    EXPECT_EQ(out.games[0].message, "FORGED.XBX is an invalid file!");
+    EXPECT_NE(out.games[0].detail.find(k.told), std::string::npos) << out.games[0].detail;
+    EXPECT_EQ(Differences(before, FilesOf(c.b.setup.LeagueFolder)), std::vector<std::string>{});
+  }
+
+  // A league game of two teams the schedule never brings together.
+  for (ScheduleGameRecord& game : c.b.league.Schedule)
+    if ((game.VisitorTeam == 1 && game.HomeTeam == 2) || (game.VisitorTeam == 2 && game.HomeTeam == 1))
+      game.Status = ScheduleStatus::Erased;
+  SaveSchedule(c.b);
+  const Snapshot unscheduled = FilesOf(c.b.setup.LeagueFolder);
+  const GameImportOutcome out = ImportGames(c.b, c.exchange.path(), {c.gameFile.filename().string()});
+  ASSERT_EQ(out.games.size(), 1u);
+  EXPECT_EQ(out.games[0].status, GameImportStatus::Invalid);
+  EXPECT_EQ(out.games[0].detail, "teams 1 and 2 have no game in the schedule of this league");
+  EXPECT_EQ(Differences(unscheduled, FilesOf(c.b.setup.LeagueFolder)), std::vector<std::string>{});
+}
+
+// Game files with bytes changed at random where a game keeps its numbers: each is refused,
+// or leaves a league whose games, box files and standings agree.
+TEST(GameExchange, MutatedGameFilesAreRefusedOrLeaveALeagueThatAddsUp) {
+  TwoCopies c;
+  // The keeper counts a game again when asked: every file that passes goes in.
+  struct CountAgain : SilentMessages {
+    bool AskYesNo(const std::string&, const std::string&, bool) override { return true; }
+  } countAgain;
+  c.b.messages = &countAgain;
+  const Bytes good = ReadWholeFile(c.gameFile);
+  ASSERT_EQ(good.size(), kBoxFileBytes);
+  std::mt19937 rng(63);
+  // The team and situation records, the players' game lines and their split lines.
+  const std::pair<std::size_t, std::size_t> regions[] = {{100, 400}, {44000, 59000}, {59000, 74000}};
+  int imported = 0, refused = 0;
+  for (int trial = 1; trial <= 1000; ++trial) {
+    Bytes bytes = good;
+    const int changes = 1 + static_cast<int>(rng() % 3);
+    for (int k = 0; k < changes; ++k) {
+      const auto& [from, to] = regions[rng() % 3];
+      bytes[from + rng() % (to - from)] = static_cast<Byte>(rng());
+    }
+    WriteWholeFile(c.exchange.path() / "MUTATED.XBX", bytes);
+    const GameImportOutcome out = ImportGames(c.b, c.exchange.path(), {"MUTATED.XBX"});
+    ASSERT_EQ(out.games.size(), 1u);
+    if (out.games[0].status != GameImportStatus::Imported) {
+      ++refused;
+      continue;
+    }
+    ++imported;
+    const std::string disagreement = LeagueDisagreement(c.b);
+    ASSERT_EQ(disagreement, "") << "trial " << trial;
+  }
+  EXPECT_GT(refused, 0);
+  EXPECT_GT(imported, 0);
+  std::cout << imported << " mutated game files imported, " << refused << " refused\n";
+  c.b.messages = &c.b.silentMessages;
+}
+
+// A game file larger than the box layout is refused by name before it is read: a file of
+// 4 GB neither fills the memory nor reaches the league.
+TEST(GameExchange, AGameFileLargerThanItsLayoutIsRefusedBeforeItIsRead) {
+  TwoCopies c;
+  const fs::path huge = c.exchange.path() / "HUGE.XBX";
+  { std::ofstream(huge).put('\0'); }
+  fs::resize_file(huge, 4ull * 1024 * 1024 * 1024);  // sparse: no disk is used
+  const Snapshot before = FilesOf(c.b.setup.LeagueFolder);
+  const GameImportOutcome out = ImportGames(c.b, c.exchange.path(), {"HUGE.XBX"});
+  ASSERT_EQ(out.games.size(), 1u);
+  EXPECT_EQ(out.games[0].status, GameImportStatus::Invalid);
+  EXPECT_EQ(out.games[0].message, "HUGE.XBX is an invalid file!");
+  EXPECT_EQ(out.games[0].detail, "4294967296 bytes, a game file holds at most 74000");
+  EXPECT_EQ(Differences(before, FilesOf(c.b.setup.LeagueFolder)), std::vector<std::string>{});
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  EXPECT_LT(usage.ru_maxrss, 1024 * 1024) << "kilobytes";  // well below a gigabyte
 }
 
 TEST(GameExchange, ALeagueFileThatCannotBeWrittenLeavesTheLeagueAndTheGameFile) {
@@ -723,6 +952,45 @@ TEST(LeagueZip, GroupsPackTheirFilesInOrderAndTheMailNamesThem) {
   // No group: an empty archive.
   PackLeagueFiles(c.a, "None.zip", LeagueFileChoice{}, zip);
   EXPECT_TRUE(zip.members.empty());
+}
+
+// A link never travels: a league file that is a link stays out of the archive and is
+// named, and a game or coach file that is a link is neither listed nor imported, whatever
+// it points at.
+TEST(LeagueZip, LinksInTheLeagueOrAmongTheGameFilesAreLeftOut) {
+  TwoCopies c;
+  test::TempFolder elsewhere;
+  const fs::path secret = elsewhere.path() / "secret";
+  WriteWholeFile(secret, std::string(80000, 's'));
+  const fs::path sked = c.a.LeagueFile("SKED");
+  RemoveFile(sked);
+  fs::create_symlink(secret, sked);
+  RecordingZip zip;
+  LeagueFileChoice choice;
+  choice.groups = {LeagueFileGroup::Schedule, LeagueFileGroup::PlayersAndTeams};
+  std::vector<std::string> skipped;
+  PackLeagueFiles(c.a, "Week1.zip", choice, zip, &skipped);
+  EXPECT_EQ(std::find(zip.members.begin(), zip.members.end(), "SKED"), zip.members.end());
+  EXPECT_NE(std::find(zip.members.begin(), zip.members.end(), "FB3.1"), zip.members.end());
+  EXPECT_EQ(skipped, std::vector<std::string>{"SKED"});
+
+  // A game file and a coach file that are links to files elsewhere.
+  const fs::path linkedGame = c.exchange.path() / "LINKED.XBX";
+  fs::create_symlink(c.gameFile, linkedGame);
+  fs::create_symlink(secret, c.exchange.path() / "LINKED.COA");
+  EXPECT_EQ(GameFilesIn(c.exchange.path()), std::vector<std::string>{c.gameFile.filename().string()});
+  EXPECT_TRUE(CoachFilesIn(c.exchange.path()).empty());
+  const Snapshot before = FilesOf(c.b.setup.LeagueFolder);
+  const GameImportOutcome out = ImportGames(c.b, c.exchange.path(), {"LINKED.XBX"});
+  ASSERT_EQ(out.games.size(), 1u);
+  EXPECT_EQ(out.games[0].status, GameImportStatus::Invalid);
+  EXPECT_NE(out.games[0].detail.find("is a link"), std::string::npos) << out.games[0].detail;
+  const std::vector<CoachImportResult> coaches = ImportCoaches(c.b, c.exchange.path(), {"LINKED.COA"});
+  ASSERT_EQ(coaches.size(), 1u);
+  EXPECT_FALSE(coaches[0].imported);
+  EXPECT_NE(coaches[0].failure.find("LINKED.COA"), std::string::npos) << coaches[0].failure;
+  EXPECT_EQ(Differences(before, FilesOf(c.b.setup.LeagueFolder)), std::vector<std::string>{});
+  EXPECT_TRUE(fs::exists(c.gameFile));
 }
 
 TEST(LeagueZip, RecipientsAreTheMembersWithReportsAndPlainAddresses) {

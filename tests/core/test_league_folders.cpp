@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -227,6 +230,122 @@ TEST_F(FoldersTest, ABackupWithAFailedCopyIsNotComplete) {
   EXPECT_FALSE(BackupLeague(s, program / "NoSuchFolder", progress).ok());
   ASSERT_EQ(Shown().size(), 1u);
   EXPECT_EQ(Shown()[0].title, "Backup Failed");
+}
+
+// Says yes to every question: a user who wants the folder written.
+struct YesMessages : SilentMessages {
+  bool AskYesNo(const std::string& text, const std::string& title, bool) override {
+    shown.push_back({text, title, MessageIcon::Question});
+    return true;
+  }
+};
+
+class NoZip : public ZipService {
+ public:
+  void CreateArchive(const fs::path&, std::span<const fs::path>) override {}
+  std::vector<std::string> ListMembers(const fs::path&) override { return {}; }
+  ZipExtract ExtractMember(const fs::path&, std::string_view, const fs::path&) override { return ZipExtract::Missing; }
+};
+
+std::map<std::string, Bytes> Contents(const fs::path& folder) {
+  std::map<std::string, Bytes> files;
+  for (const auto& e : fs::directory_iterator(folder))
+    if (e.is_regular_file()) files[e.path().filename().string()] = ReadWholeFile(e.path());
+  return files;
+}
+
+// Install, copy and backup write into a league folder only while they hold it: one that
+// another program holds is refused, naming the holder, and neither league changes. A
+// league installed becomes current held, as one chosen in the chooser.
+TEST_F(FoldersTest, InstallCopyAndBackupIntoALeagueAnotherProgramHoldsAreRefused) {
+  ProgramLeagueHold hold("tolvane");
+  s.leagueHold = &hold;
+  YesMessages yes;
+  s.messages = &yes;
+  std::string why;
+  ASSERT_TRUE(hold.Hold(sample, why)) << why;
+  const fs::path theirs = program / "Theirs";
+  fs::create_directories(theirs);
+  WriteWholeFile(theirs / "CITY", std::string("Their city     "));
+  NoZip zip;
+  struct Case {
+    const char* what;
+    std::function<bool()> run;
+  };
+  const std::vector<Case> cases = {
+      {"install", [&] { return InstallSeason(s, s, sample, theirs.string(), zip).installed; }},
+      {"copy", [&] { return CopyLeague(s, theirs.string()).installed; }},
+      {"backup", [&] { return BackupLeague(s, theirs, progress).ok(); }},
+  };
+  const Bytes setup = ReadWholeFile(FindFile(program, "SETWINFB.DAT"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LeagueLockResult other = TryLockLeague(theirs, "tolvane-cli");
+    ASSERT_TRUE(other.lock) << other.message;
+    const auto theirsBefore = Contents(theirs);
+    const auto oursBefore = Contents(sample);
+    yes.shown.clear();
+    EXPECT_FALSE(c.run());
+    ASSERT_FALSE(yes.shown.empty());
+    EXPECT_EQ(yes.shown[0].text.rfind("This league is in use by tolvane-cli (process ", 0), 0u) << yes.shown[0].text;
+    EXPECT_EQ(Contents(theirs), theirsBefore);
+    EXPECT_EQ(Contents(sample), oursBefore);
+    EXPECT_EQ(s.setup.LeagueFolder, sample);
+    EXPECT_EQ(ReadWholeFile(FindFile(program, "SETWINFB.DAT")), setup);
+    EXPECT_TRUE(hold.Holds(sample));
+    EXPECT_FALSE(hold.Holds(theirs));
+  }
+
+  // Free: a copy and a backup hold it while they write and let it go; an install keeps it
+  // as the current league and lets go of the league before.
+  ASSERT_TRUE(CopyLeague(s, theirs.string()).installed);
+  EXPECT_TRUE(TryLockLeague(theirs, "tolvane-cli").lock);
+  ASSERT_TRUE(BackupLeague(s, theirs, progress).ok());
+  EXPECT_TRUE(TryLockLeague(theirs, "tolvane-cli").lock);
+  const fs::path installed = program / "Installed";
+  ASSERT_TRUE(InstallSeason(s, s, sample, installed.string(), zip).installed);
+  EXPECT_EQ(s.setup.LeagueFolder, installed);
+  EXPECT_TRUE(hold.Holds(installed));
+  const LeagueLockResult second = TryLockLeague(installed, "tolvane-cli");
+  EXPECT_FALSE(second.lock);
+  EXPECT_EQ(second.message.rfind("This league is in use by tolvane (process ", 0), 0u) << second.message;
+  EXPECT_TRUE(TryLockLeague(sample, "tolvane-cli").lock);
+  s.leagueHold = nullptr;
+  s.messages = &s.silentMessages;
+}
+
+// Links in an install source, or in the league being copied, are skipped and named: what
+// they point at never comes into a league.
+TEST_F(FoldersTest, LinksInAnInstallOrCopySourceAreSkippedAndNamed) {
+  YesMessages yes;
+  s.messages = &yes;
+  test::TempFolder elsewhere;
+  const fs::path secret = elsewhere.path() / "secret";
+  WriteWholeFile(secret, std::string("someone's private file"));
+  const fs::path source = program / "Delivered";
+  fs::create_directories(source);
+  for (const char* name : {"CITY", "TEAMS", "FB3.1"}) WriteWholeFile(source / name, ReadWholeFile(sample / name));
+  fs::create_symlink(secret, source / "SKED");
+  fs::create_symlink(secret, source / "RULES");
+  NoZip zip;
+  const fs::path installed = program / "Installed";
+  const InstallOutcome done = InstallSeason(s, s, source, installed.string(), zip);
+  ASSERT_TRUE(done.installed);
+  EXPECT_EQ(done.report.failures,
+            (std::vector<std::string>{"RULES: a link, not a plain file; skipped", "SKED: a link, not a plain file; skipped"}));
+  for (const auto& [name, bytes] : Contents(installed)) {
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()).find("private"), std::string::npos) << name;
+    EXPECT_TRUE(IsPlainFile(installed / name)) << name;
+  }
+
+  // The installed league, now current, holds a link of its own: the copy leaves it out.
+  fs::create_symlink(secret, installed / "Notes LEAGUE.TXT");
+  const fs::path copy = program / "Copy";
+  const InstallOutcome copied = CopyLeague(s, copy.string());
+  ASSERT_TRUE(copied.installed);
+  EXPECT_EQ(copied.report.failures, std::vector<std::string>{"Notes LEAGUE.TXT: a link, not a plain file; skipped"});
+  EXPECT_FALSE(fs::exists(copy / "Notes LEAGUE.TXT"));
+  s.messages = &s.silentMessages;
 }
 
 }  // namespace

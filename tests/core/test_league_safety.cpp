@@ -821,7 +821,6 @@ TEST(FolderRecovery, AJournalInPlaceIsFinishedAndLeftoversAreRemoved) {
 
   const RecoveryReport r = RecoverFolder(d);
   EXPECT_TRUE(r.finishedCommit);
-  EXPECT_FALSE(r.droppedCommit);
   EXPECT_EQ(r.temporariesRemoved, 2);
   EXPECT_EQ(Folder(d), (std::map<std::string, std::string>{
                            {"SKED", "new schedule"}, {"SCORES", "new scores"}, {"TEAMS", "new teams"}}));
@@ -831,13 +830,19 @@ TEST(FolderRecovery, AJournalInPlaceIsFinishedAndLeftoversAreRemoved) {
   EXPECT_EQ(again.temporariesRemoved, 0);
 }
 
-TEST(FolderRecovery, AJournalThatDoesNotReadBackChangesNoFile) {
+// A journal that does not read back is kept, with the temporary files it may name, and
+// named: the league is refused for writing, the view-only sessions are told, and no file
+// changes, so that the save it holds is not lost for good.
+TEST(FolderRecovery, AJournalThatDoesNotReadBackIsKeptAndTheLeagueRefusedForWriting) {
   const char* journals[] = {
       "TOLVANE JOURNAL 1\nSKED.1-1.tmp~\tSKED\n",                // no end line
       "TOLVANE JOURNAL 1\nSKED.1-1.tmp~\tSKED\nEND 2\n",         // wrong count
       "TOLVANE JOURNAL 1\nSKED.1-1.tmp~\t../SKED\nEND 1\n",      // outside the folder
       "TOLVANE JOURNAL 1\nSKED.1-1.tmp~\tCITY.tmp~\nEND 1\n",    // onto a temporary
       "TOLVANE JOURNAL 1\nCITY\tSKED\nEND 1\n",                  // from a data file
+      "TOLVANE JOURNAL 1\n\t../SKED\nEND 1\n",                  // a removal outside the folder
+      "TOLVANE JOURNAL 1\n\tSKED.1-1.tmp~\nEND 1\n",            // a removal of a temporary
+      "TOLVANE JOURNAL 1\n\tLEAGUE.JNL\nEND 1\n",               // a removal of itself
       "something else\nEND 0\n",
   };
   for (const char* journal : journals) {
@@ -846,11 +851,129 @@ TEST(FolderRecovery, AJournalThatDoesNotReadBackChangesNoFile) {
     Put(dir.path() / "CITY", "cities");
     Put(dir.path() / "SKED.1-1.tmp~", "new schedule");
     Put(dir.path() / "LEAGUE.JNL", journal);
-    const RecoveryReport r = RecoverFolder(dir.path());
-    EXPECT_TRUE(r.droppedCommit) << journal;
-    EXPECT_EQ(Folder(dir.path()), (std::map<std::string, std::string>{{"SKED", "old schedule"}, {"CITY", "cities"}}))
+    // What the folder holds but the lock, which opening it for writing leaves.
+    const auto folder = [&] {
+      auto files = Folder(dir.path());
+      files.erase("LEAGUE.LCK");
+      return files;
+    };
+    const auto before = folder();
+    const std::string refusal = FileErrorOf([&] { RecoverFolder(dir.path()); });
+    EXPECT_NE(refusal.find((dir.path() / "LEAGUE.JNL").string()), std::string::npos) << journal << refusal;
+    EXPECT_EQ(folder(), before) << journal;
+    const OpenedLeague opened = OpenLeagueForWriting(dir.path(), "tolvane-cli");
+    EXPECT_FALSE(opened.lock) << journal;
+    EXPECT_EQ(opened.message, refusal) << journal;
+    {
+      FileTransaction look;
+      EXPECT_EQ(FileErrorOf([&] { ReadThroughPendingCommit(dir.path()); }), refusal) << journal;
+    }
+    // A commit of another session is refused the same way.
+    EXPECT_EQ(FileErrorOf([&] {
+                FileTransaction t;
+                Put(dir.path() / "SKED", "a");
+                Put(dir.path() / "CITY", "b");
+                t.Commit();
+              }),
+              refusal)
         << journal;
+    EXPECT_EQ(folder(), before) << journal;
   }
+}
+
+// A session that only looks reads the league as the next writer will leave it: the commit
+// a kill cut short after its journal was in place is read through, and nothing is written.
+TEST(FolderRecovery, ALookingSessionReadsThroughAPendingCommit) {
+  test::TempFolder dir;
+  const fs::path d = dir.path();
+  Put(d / "SKED", "old schedule");
+  Put(d / "SCORES", "old scores");
+  Put(d / "TICKER", "ticker");
+  Put(d / "BOX3.BOX.5-2.tmp~", "box 3");
+  Put(d / "SCORES.5-3.tmp~", "new scores");
+  Put(d / "SKED", "new schedule");  // renamed before the kill
+  Put(d / "LEAGUE.JNL", "TOLVANE JOURNAL 1\nSKED.5-1.tmp~\tSKED\nBOX3.BOX.5-2.tmp~\tBOX3.BOX\n"
+                        "SCORES.5-3.tmp~\tSCORES\n\tTICKER\nEND 4\n");
+  const auto before = Folder(d);
+  {
+    FileTransaction look;
+    EXPECT_TRUE(ReadThroughPendingCommit(d));
+    EXPECT_EQ(Text(d / "SKED"), "new schedule");
+    EXPECT_EQ(Text(d / "BOX3.BOX"), "box 3");
+    EXPECT_EQ(Text(d / "SCORES"), "new scores");
+    EXPECT_FALSE(FileExists(d / "TICKER"));
+  }
+  EXPECT_EQ(Folder(d), before);
+  {
+    FileTransaction look;
+    RemoveFile(d / "LEAGUE.JNL");
+    EXPECT_FALSE(ReadThroughPendingCommit(d));
+  }
+}
+
+TEST(FileTransactions, RemovalsAreStagedAndCommittedWithTheWrites) {
+  test::TempFolder dir;
+  const fs::path d = dir.path();
+  Put(d / "SKED", "played schedule");
+  Put(d / "SCORES", "scores");
+  Put(d / "BOX1.BOX", "box 1");
+  Put(d / "BOX2.BOX", "box 2");
+  const auto before = Folder(d);
+  {
+    FileTransaction dropped;
+    RemoveFileWithTransaction(d / "SCORES");
+    EXPECT_FALSE(FileExists(d / "SCORES"));
+    EXPECT_EQ(FileLength(d / "SCORES"), 0u);
+    EXPECT_EQ(Text(d / "SCORES"), "");
+    EXPECT_EQ(DiskText(d / "SCORES"), "scores");
+    {
+      FileTransaction inner;
+      RemoveFileWithTransaction(d / "BOX1.BOX");
+      inner.Commit();  // handed to the outer one
+    }
+    EXPECT_FALSE(FileExists(d / "BOX1.BOX"));
+    {
+      FileTransaction inner;
+      RemoveFileWithTransaction(d / "BOX2.BOX");
+    }
+    EXPECT_TRUE(FileExists(d / "BOX2.BOX"));
+  }
+  EXPECT_EQ(Folder(d), before);
+
+  {
+    FileTransaction reset;
+    Put(d / "SKED", "unplayed schedule");
+    RemoveFileWithTransaction(d / "SCORES");
+    RemoveFileWithTransaction(d / "BOX1.BOX");
+    RemoveFileWithTransaction(d / "BOX9.BOX");  // missing: nothing to do
+    // Removed, then written again: the new contents are what the commit leaves.
+    RemoveFileWithTransaction(d / "BOX2.BOX");
+    RecordFile(d / "BOX2.BOX", 4).writeRaw(2, Bytes(4, 'x'));
+    EXPECT_EQ(Text(d / "BOX2.BOX"), std::string(4, '\0') + "xxxx");
+    for (const auto& [name, text] : before) EXPECT_EQ(DiskText(d / name), text) << name;
+    reset.Commit();
+  }
+  EXPECT_EQ(Folder(d), (std::map<std::string, std::string>{{"SKED", "unplayed schedule"},
+                                                            {"BOX2.BOX", std::string(4, '\0') + "xxxx"}}));
+  // Without a transaction the file goes at once.
+  RemoveFileWithTransaction(d / "BOX2.BOX");
+  EXPECT_FALSE(fs::exists(d / "BOX2.BOX"));
+}
+
+// A commit killed after its journal was in place is finished by the next writer, its
+// removals too.
+TEST(FolderRecovery, AJournalsRemovalsAreFinished) {
+  test::TempFolder dir;
+  const fs::path d = dir.path();
+  Put(d / "SKED", "old schedule");
+  Put(d / "SCORES", "scores");
+  Put(d / "BOX1.BOX", "box 1");
+  Put(d / "SKED.8-1.tmp~", "unplayed schedule");
+  Put(d / "LEAGUE.JNL", "TOLVANE JOURNAL 1\nSKED.8-1.tmp~\tSKED\n\tSCORES\n\tBOX1.BOX\nEND 3\n");
+  const RecoveryReport r = RecoverFolder(d);
+  EXPECT_TRUE(r.finishedCommit);
+  EXPECT_EQ(Folder(d), (std::map<std::string, std::string>{{"SKED", "unplayed schedule"}}));
+
 }
 
 TEST(Files, ARewriteNeverTouchesAnotherWritersTemporaryFile) {
@@ -876,6 +999,21 @@ TEST(LeagueLocks, ASecondProgramIsToldWhoHasTheLeague) {
   EXPECT_TRUE(third.lock) << third.message;
 }
 
+// The lock file deleted (or replaced) under a running holder lets no second program in:
+// the folder itself is held as well.
+TEST(LeagueLocks, ADeletedLockFileLetsNoSecondProgramIn) {
+  test::TempFolder dir;
+  LeagueLockResult first = TryLockLeague(dir.path(), "tolvane");
+  ASSERT_TRUE(first.lock) << first.message;
+  fs::remove(dir.path() / "LEAGUE.LCK");
+  const LeagueLockResult second = TryLockLeague(dir.path(), "tolvane-cli");
+  EXPECT_FALSE(second.lock);
+  EXPECT_EQ(second.message.rfind("This league is in use by ", 0), 0u) << second.message;
+  EXPECT_FALSE(OpenLeagueForWriting(dir.path(), "tolvane-cli").lock);
+  first.lock.reset();
+  EXPECT_TRUE(TryLockLeague(dir.path(), "tolvane-cli").lock);
+}
+
 TEST(LeagueLocks, AFolderThatIsNotThereIsNamedWithTheReason) {
   test::TempFolder dir;
   const LeagueLockResult r = TryLockLeague(dir.path() / "gone", "tolvane-cli");
@@ -894,6 +1032,45 @@ TEST(LeagueLocks, OpeningALeagueForWritingFinishesAnInterruptedSave) {
   EXPECT_TRUE(opened.recovery.finishedCommit);
   EXPECT_EQ(Text(dir.path() / "SKED"), "new");
   EXPECT_FALSE(fs::exists(dir.path() / "LEAGUE.JNL"));
+}
+
+// A lock file that is a link, or anything but a plain file of its own, is never written
+// through: whatever it points at stays as it is, and the writer is told which file is wrong.
+TEST(LeagueLocks, ALockFileThatIsALinkOrNoPlainFileIsRefusedAndLeftAlone) {
+  struct Case {
+    const char* what;
+    const char* name;
+    std::function<void(const fs::path& lock, const fs::path& target)> make;
+  };
+  const std::vector<Case> cases = {
+      {"symbolic link", "LEAGUE.LCK", [](const fs::path& l, const fs::path& t) { fs::create_symlink(t, l); }},
+      {"symbolic link, lower case", "league.lck",
+       [](const fs::path& l, const fs::path& t) { fs::create_symlink(t, l); }},
+      {"hard link", "League.Lck", [](const fs::path& l, const fs::path& t) { fs::create_hard_link(t, l); }},
+      {"dangling link", "LEAGUE.LCK",
+       [](const fs::path& l, const fs::path& t) { fs::create_symlink(t.parent_path() / "nowhere", l); }},
+      {"folder", "LEAGUE.LCK", [](const fs::path& l, const fs::path&) { fs::create_directory(l); }},
+      {"pipe", "LEAGUE.LCK", [](const fs::path& l, const fs::path&) { ASSERT_EQ(::mkfifo(l.c_str(), 0600), 0); }},
+  };
+  for (const Case& c : cases) {
+    test::TempFolder dir;
+    const fs::path league = dir.path() / "league";
+    const fs::path elsewhere = dir.path() / "elsewhere";
+    fs::create_directories(league);
+    fs::create_directories(elsewhere);
+    const fs::path target = elsewhere / "precious";
+    { std::ofstream(target) << "someone's precious file\n"; }
+    c.make(league / c.name, target);
+    for (const char* program : {"tolvane", "tolvane-cli"}) {
+      const LeagueLockResult r = TryLockLeague(league, program);
+      EXPECT_FALSE(r.lock) << c.what;
+      EXPECT_NE(r.message.find((league / c.name).string()), std::string::npos) << c.what << ": " << r.message;
+      const OpenedLeague opened = OpenLeagueForWriting(league, program);
+      EXPECT_FALSE(opened.lock) << c.what;
+    }
+    EXPECT_EQ(DiskText(target), "someone's precious file\n") << c.what;
+    EXPECT_FALSE(fs::exists(elsewhere / "nowhere")) << c.what;
+  }
 }
 
 }  // namespace

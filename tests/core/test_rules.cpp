@@ -262,6 +262,14 @@ TEST_F(RulesTest, ValuesOfARuleRecordWithItsMarksAreKept) {
   RecordFile(dir.path() / "RULES2001", kRulesRecordLength).write(1, r);
   LoadRules(*state);
   EXPECT_EQ(rules.LeagueRules.InjuryFrequency, 3);
+
+  // A quarter is 1 to 20 minutes long, whatever the byte holds.
+  for (const auto& [stored, loaded] : {std::pair{0, 1}, std::pair{21, 20}, std::pair{255, 20}, std::pair{20, 20}}) {
+    r.QuarterMinutes = static_cast<Byte>(stored);
+    RecordFile(dir.path() / "RULES2001", kRulesRecordLength).write(1, r);
+    LoadRules(*state);
+    EXPECT_EQ(rules.LeagueRules.QuarterMinutes, loaded) << stored;
+  }
 }
 
 // Team 1 passes through a game of the rules' own: the team in the program's slot 1 stays

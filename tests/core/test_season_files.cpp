@@ -127,6 +127,26 @@ TEST_F(SeasonFilesTest, AGameThatCannotBePlayedIsNamedWithItsFault) {
   EXPECT_EQ(ScheduleGameFault(*state, 6), "SKED game 6: there is no such game");
 }
 
+// A game of a team number no team can have is named when the schedule is read, not left to
+// vanish unseen at the next save; a game of a free team number goes quietly, as its team
+// has left the league.
+TEST_F(SeasonFilesTest, AGameOfATeamNumberNoTeamCanHaveIsNamed) {
+  Bytes data;
+  for (const ScheduleGameRecord& game : {Game(1, 1, 2), Game(1, 3, 200), Game(2, 9, 1)}) {
+    ScheduleGameRecord r = game;
+    r.FormatVersion = 2005;
+    const Bytes rec = EncodeRecord(r, 350);
+    data.insert(data.end(), rec.begin(), rec.end());
+  }
+  WriteWholeFile(dir.path() / "SKED", data);
+  LoadSchedule(*state);
+  ASSERT_EQ(state->startupProblems.size(), 1u);
+  EXPECT_EQ(state->startupProblems[0].file, (dir.path() / "SKED").string());
+  EXPECT_EQ(state->startupProblems[0].reason,
+            "game 2 of week 1 names team 200, which is no team number (1 to 192); it is dropped at the next save of "
+            "the schedule");
+}
+
 TEST_F(SeasonFilesTest, ScheduleCountCountsAQuarterRecord) {
   for (auto [extra, expected] : {std::pair{88, 3}, std::pair{87, 2}}) {
     Bytes data;

@@ -166,17 +166,29 @@ TEST(StatsReset, AFolderThatCannotBeOpenedChangesNothing) {
   EXPECT_FALSE(fs::exists(dir.path() / "gone"));
 }
 
-// A team that cannot be read is reported and the others are still reset.
-TEST(StatsReset, ATeamThatFailsIsReportedAndTheRestGoOn) {
+// The reset is one unit: a file that cannot be written (a folder where a team's roster
+// should be) is reported, naming it, and nothing of the reset is saved: the league is as it
+// was, never reset in some files and not in others.
+TEST(StatsReset, AFileThatCannotBeWrittenIsReportedAndTheLeagueStaysAsItWas) {
   test::SampleLeague league(2, 1);
   ProgramState& s = *league.state;
   s.league.TeamCities[7] = "Ghost Town";
-  // A folder where the roster file should be cannot be read as one.
+  // A folder where the roster file should be cannot be written as one.
   fs::create_directories(s.setup.LeagueFolder / "FB3.7");
+  WriteWholeFile(s.LeagueFile("SCORES"), std::string(160, 'S'));
+  WriteWholeFile(s.LeagueFile("BOX1.BOX"), std::string(100, 'B'));
+  std::map<std::string, Bytes> before;
+  for (const auto& e : fs::directory_iterator(s.setup.LeagueFolder))
+    if (e.is_regular_file()) before[e.path().filename().string()] = ReadWholeFile(e.path());
   SilentProgress progress;
   const ToolReport report = ResetStats(s, progress);
   ASSERT_FALSE(report.ok());
-  EXPECT_NE(report.failures.front().find("Ghost Town"), std::string::npos) << report.failures.front();
+  EXPECT_NE(report.failures.back().find((s.setup.LeagueFolder / "FB3.7").string()), std::string::npos)
+      << ::testing::PrintToString(report.failures);
+  std::map<std::string, Bytes> after;
+  for (const auto& e : fs::directory_iterator(s.setup.LeagueFolder))
+    if (e.is_regular_file()) after[e.path().filename().string()] = ReadWholeFile(e.path());
+  EXPECT_EQ(after, before);
   LoadSchedule(s);
   EXPECT_GT(s.league.Schedule.size(), 0);
 }

@@ -52,6 +52,35 @@ TEST_F(RepairTest, PictureNames) {
   EXPECT_EQ(Misc().FieldFilesSet, 1);
 }
 
+// Picture names a team file brings with a folder part lead nowhere: the logo and end zones
+// get the plain defaults, a field picture and a player's photo their built-in names, so no
+// copy of the team carries them on.
+TEST_F(RepairTest, PictureNamesWithAFolderPartAreReplaced) {
+  for (const char* name : {"../../secret.jpg", "/etc/shadow.bmp", "sub\\eagle.GIF", "C:eagle.gif", "..\\x.WMF",
+                           "a/../b.jpg"}) {
+    SCOPED_TRACE(name);
+    Misc() = {};
+    Misc().LogoFile = name;
+    Misc().EndZoneFiles[1] = name;
+    Misc().EndZoneFiles[2] = name;
+    Misc().VerticalEndZoneFile = name;
+    Misc().FieldFilesSet = 1;
+    Misc().FieldFiles[1] = name;
+    Misc().FieldFiles[3] = "snow.jpg";
+    RepairTeamMiscRecord(ts, 1);
+    EXPECT_EQ(Misc().LogoFile, "Tolvane.jpg");
+    EXPECT_EQ(Misc().EndZoneFiles[1], "EndZoneLeft.bmp");
+    EXPECT_EQ(Misc().EndZoneFiles[2], "EndZone.bmp");
+    EXPECT_EQ(Misc().VerticalEndZoneFile, "VerticalEndZone.jpg");
+    EXPECT_EQ(Misc().FieldFiles[1], "");
+    EXPECT_EQ(Misc().FieldFiles[3], "snow.jpg");
+    EXPECT_FALSE(IsPlainPictureName(name));
+    ts.PlayerExtras(1, 1).PhotoFile = name;
+    ApplyDefaultPhotoNames(ts, 1);
+    EXPECT_TRUE(IsPlainPictureName(ts.PlayerExtras(1, 1).PhotoFile)) << std::string_view(ts.PlayerExtras(1, 1).PhotoFile);
+  }
+}
+
 TEST_F(RepairTest, APlayersPhotoNameIsToldByItsEnding) {
   struct Case {
     const char* name;

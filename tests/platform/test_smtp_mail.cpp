@@ -172,12 +172,33 @@ TEST_F(SmtpMailTest, UnencryptedMailOnlyToThisMachine) {
   EXPECT_THROW(SmtpMailSender(settings, nullptr).Send(m), MailError);
   settings.server = "127.0.0.1/../x";
   EXPECT_THROW(SmtpMailSender(settings, nullptr).Send(m), MailError);
+  settings.server = "127.mail.example.invalid";
+  try {
+    SmtpMailSender(settings, nullptr).Send(m);
+    ADD_FAILURE() << "mail without encryption went to " << settings.server;
+  } catch (const MailError& e) {
+    EXPECT_STREQ(e.what(), "Mail without encryption goes only to a server on this machine");
+  }
 
   // A server that cannot start TLS gets nothing when TLS is asked for.
   settings.server = "127.0.0.1";
   settings.security = MailSecurity::StartTls;
   EXPECT_THROW(SmtpMailSender(settings, nullptr).Send(m), MailError);
   EXPECT_FALSE(server.Has(1));
+}
+
+// Whether a server is on this machine is told by the addresses its name resolves to, not by
+// how the name begins: a name that only reads like a loopback address gets nothing in clear.
+TEST(MailServerPlace, OnlyNamesThatResolveToThisMachineAloneAreLocal) {
+  const struct {
+    const char* host;
+    bool local;
+  } cases[] = {{"127.0.0.1", true},          {"127.1.2.3", true},          {"localhost", true},
+               {"::1", true},                {"[::1]", true},              {"127.example.invalid", false},
+               {"127.0.0.1.invalid", false}, {"10.0.0.1", false},          {"0.0.0.0", false},
+               {"::ffff:10.0.0.1", false},   {"mail.example.invalid", false}, {"", false}};
+  for (const auto& c : cases) EXPECT_EQ(!ThisMachineAddresses(c.host).empty(), c.local) << c.host;
+  EXPECT_EQ(ThisMachineAddresses("127.0.0.1"), std::vector<std::string>{"127.0.0.1"});
 }
 
 TEST_F(SmtpMailTest, ThePasswordIsAskedAtSignOnAndAMissingOneSendsNothing) {

@@ -1,13 +1,16 @@
 // The zip service on libzip: archives made from league files, members listed and
 // extracted by bare name without regard to case, and hostile member names refused.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <zip.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "core/data/files.hpp"
+#include "core/data/league_file_sizes.hpp"
 #include "platform/zip_archive.hpp"
 #include "support/temp_folder.hpp"
 
@@ -116,6 +119,49 @@ TEST(ZipArchive, DamagedOrMissingArchivesAndFilesAreErrors) {
   const std::vector<fs::path> missing{dir.path() / "NOFILE"};
   EXPECT_THROW(zip.CreateArchive(dir.path() / "new.zip", missing), ZipError);
   EXPECT_FALSE(fs::exists(dir.path() / "new.zip"));
+}
+
+// The largest memory this process has held, in bytes.
+long long PeakMemory() {
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  return static_cast<long long>(usage.ru_maxrss) * 1024;
+}
+
+// A member that unpacks to more than a league file of its name can hold is refused by
+// name before it is unpacked: a small archive never fills the memory or the league.
+TEST(ZipArchive, AMemberLargerThanItsLeagueFileIsRefusedBeforeItIsUnpacked) {
+  test::TempFolder dir;
+  const fs::path zeros = dir.path() / "zeros";
+  { std::ofstream(zeros).put('\0'); }
+  fs::resize_file(zeros, 64ull * 1024 * 1024);  // sparse: no disk is used
+  const fs::path archive = dir.path() / "Season.zip";
+  {
+    int code = 0;
+    zip_t* z = zip_open(archive.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    ASSERT_NE(z, nullptr);
+    ASSERT_GE(zip_file_add(z, "SKED", zip_source_file(z, zeros.c_str(), 0, 0), ZIP_FL_ENC_RAW), 0);
+    ASSERT_GE(zip_file_add(z, "CITY", zip_source_buffer(z, "Riverton       ", 15, 0), ZIP_FL_ENC_RAW), 0);
+    ASSERT_EQ(zip_close(z), 0);
+  }
+  fs::remove(zeros);
+  EXPECT_LT(fs::file_size(archive), 2u * 1024 * 1024);
+  const fs::path target = dir.path() / "league";
+  fs::create_directories(target);
+  LibzipService zip;
+  try {
+    zip.ExtractMember(archive, "SKED", target);
+    ADD_FAILURE() << "a member of 64 MB was unpacked as SKED";
+  } catch (const ZipMemberTooLarge& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("SKED in " + archive.string() + " unpacks to 67108864 bytes", 0), 0u)
+        << e.what();
+  }
+  EXPECT_FALSE(fs::exists(target / "SKED"));
+  EXPECT_LT(PeakMemory(), 100ll * 1024 * 1024);
+  // The other members come out as before.
+  EXPECT_EQ(zip.ExtractMember(archive, "CITY", target), ZipExtract::Extracted);
+  EXPECT_EQ(LargestLeagueFile("Sked"), LargestLeagueFile("SKED"));
+  EXPECT_GE(LargestLeagueFile("SKED"), 30u * 96 * 350);
 }
 
 }  // namespace

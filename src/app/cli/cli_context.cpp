@@ -52,7 +52,13 @@ bool Context::Start(LeagueAccess access, MissingProgramFolder missing) {
   fs::path program = fs::absolute(folder, ec).lexically_normal();
   if (!program.has_filename() && program.has_parent_path() && program != program.root_path())
     program = program.parent_path();  // no trailing separator
-  if (!fs::exists(program, ec)) {
+  const bool there = fs::exists(program, ec);
+  if (ec) {
+    // Not the same as missing: a folder above it is closed to this user.
+    std::cerr << "The program folder " << program.string() << " cannot be entered: " << ec.message() << "\n";
+    return false;
+  }
+  if (!there) {
     if (missing == MissingProgramFolder::Refuse) {
       std::cerr << "The program folder " << program.string() << " does not exist. ";
       if (given)
@@ -76,6 +82,16 @@ bool Context::Start(LeagueAccess access, MissingProgramFolder missing) {
   fs::path league;  // the league held for writing
   if (access == LeagueAccess::View) {
     viewOnly = std::make_unique<FileTransaction>();
+    // A save a kill cut short after its point of no return is read as the next command
+    // that writes will finish it; a journal that cannot be read is told.
+    LoadSetup(*state);
+    try {
+      if (ReadThroughPendingCommit(state->setup.LeagueFolder))
+        std::cerr << "The last save of the league in " << state->setup.LeagueFolder.string()
+                  << " was cut off; it is shown as the next command that writes will finish it\n";
+    } catch (const FileError& e) {
+      std::cerr << e.what() << "\n";
+    }
   } else {
     // The preferences name the league; it is locked, and put right, before anything of it
     // is loaded. A league chosen later is locked as it becomes current.

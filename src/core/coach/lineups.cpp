@@ -368,6 +368,19 @@ struct OneManJob {
   bool laterTies;
   Score score;
 };
+// Spelled out for compilers that do not deduce an aggregate's arguments themselves.
+template <class Score>
+OneManJob(int&, Byte PlayerRecord::*, bool, bool, Score) -> OneManJob<Score>;
+
+// The last pick of a league game's contest at a kind of place (Filler::ContestKeepingPicks).
+// Outside the filler, so that it is complete, with its initialisers, where the filler's
+// members are declared.
+struct KeptPick {
+  int player = 0;
+  long long score = 0;
+  bool rested = false;
+  PlayerSet offered;  // the candidates who play the place, every one offered his score
+};
 
 class Filler {
  public:
@@ -533,12 +546,7 @@ class Filler {
   // By SkillScoreKind, the last pick of a league game's contest at a place of the kind
   // (ContestKeepingPicks): 0 when it has none. Set up at the kind's first contest: most
   // fills contest few kinds, or none.
-  struct Pick {
-    int player = 0;
-    long long score = 0;
-    bool rested = false;
-    PlayerSet offered;  // the candidates who play the place, every one offered his score
-  };
+  using Pick = KeptPick;
   std::array<std::optional<Pick>, kSkillScoreKinds> picks_;
   // By kind of place (below), the players whose rest check there came to nothing without a
   // draw during this fill, or who are rested while rests hold (CheckRest).

@@ -535,6 +535,18 @@ FileView::FileView(const fs::path& path) {
   bytes_ = std::span<const Byte>(fromDisk_.get(), size);
 }
 
+bool IsPlainFile(const fs::path& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+void RequirePlainFile(const fs::path& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return;
+  throw FileError(path.string() + (S_ISLNK(st.st_mode) ? " is a link, not a plain file; it is not taken"
+                                                       : " is not a plain file; it is not taken"));
+}
+
 std::size_t FileLength(const fs::path& path) {
   if (const std::optional<std::size_t> staged = StagedLength(path)) return *staged;
   std::error_code ec;
@@ -544,7 +556,9 @@ std::size_t FileLength(const fs::path& path) {
 
 bool FileExists(const fs::path& path) {
   std::error_code ec;
-  return HeldStaged(path) || fs::exists(path, ec);
+  if (HeldStaged(path))
+    return !WithNormalKey(path, [](const std::string& key) { return activeTransaction->RemovedNormal(key); });
+  return fs::exists(path, ec);
 }
 
 namespace {
@@ -862,6 +876,7 @@ void FileTransaction::Keep(const fs::path& key, Bytes bytes, std::optional<Spill
       spilled_.erase(old);
     }
   }
+  removed_.erase(place);
   if (!spilled) {
     files_[place].second = std::move(bytes);
     return;
@@ -878,11 +893,27 @@ void FileTransaction::Stage(const fs::path& path, Bytes bytes) {
   Keep(key, std::move(bytes), std::move(spilled));
 }
 
+void FileTransaction::StageRemoval(const fs::path& path) {
+  const fs::path key = NormalPath(path);
+  NoteChangeOfKey(key.native());
+  Keep(key, Bytes(), std::nullopt);
+  removed_.insert(index_.at(key.string()));
+}
+
+bool FileTransaction::RemovedNormal(const std::string& key) const {
+  for (const FileTransaction* t = this; t; t = t->outer_)
+    if (const auto it = t->index_.find(key); it != t->index_.end()) return t->removed_.count(it->second) != 0;
+  return false;
+}
+
 Bytes& FileTransaction::StagedForChange(const fs::path& path) {
   const fs::path key = NormalPath(path);
   // Handed out to be changed: the change follows before anything reads the file again.
   NoteChangeOfKey(key.native());
-  if (const auto it = index_.find(key.string()); it != index_.end()) return HeldBytes(it->second);
+  if (const auto it = index_.find(key.string()); it != index_.end()) {
+    removed_.erase(it->second);  // written again after its removal: it starts empty
+    return HeldBytes(it->second);
+  }
   const Bytes* outer = outer_ ? outer_->FindNormal(key.string()) : nullptr;
   Bytes bytes = outer ? *outer : ReadFromDisk(path);
   index_.emplace(key.string(), files_.size());
@@ -894,10 +925,15 @@ void FileTransaction::WriteAt(const fs::path& path, std::size_t offset, std::spa
   const std::string key = WithNormalKey(path, [](const std::string& k) { return k; });
   NoteChangeOfKey(key);
   Bytes* data = nullptr;
-  if (const auto it = index_.find(key); it != index_.end()) data = &HeldBytes(it->second);
+  if (const auto it = index_.find(key); it != index_.end()) {
+    removed_.erase(it->second);  // written again after its removal: it starts empty
+    data = &HeldBytes(it->second);
+  }
   for (FileTransaction* t = outer_; !data && t; t = t->outer_) {
     const auto it = t->index_.find(key);
     if (it == t->index_.end()) continue;
+    // A file an outer transaction removes is written here afresh, from nothing.
+    if (t->removed_.count(it->second)) break;
     data = &t->HeldBytes(it->second);
     const std::size_t oldEnd = std::min(data->size(), offset + bytes.size());
     Bytes old;
@@ -977,8 +1013,8 @@ namespace {
 constexpr std::string_view kJournalHeader = "TOLVANE JOURNAL 1";
 
 struct JournalEntry {
-  std::string temporary;  // file names inside the journal's folder
-  std::string target;
+  std::string temporary;  // file names inside the journal's folder; no temporary: the
+  std::string target;     // target is removed
 };
 
 // A name the journal may hold: a plain file name of the folder.
@@ -1011,8 +1047,9 @@ std::optional<std::vector<JournalEntry>> ParseJournal(const Bytes& bytes) {
     const std::size_t tab = lines[i].find('\t');
     if (tab == std::string::npos) return std::nullopt;
     JournalEntry e{lines[i].substr(0, tab), lines[i].substr(tab + 1)};
-    if (!PlainName(e.temporary) || !PlainName(e.target) || !IsTemporaryFileName(e.temporary) ||
-        IsTemporaryFileName(e.target))
+    const bool removal = e.temporary.empty();
+    if ((!removal && (!PlainName(e.temporary) || !IsTemporaryFileName(e.temporary))) || !PlainName(e.target) ||
+        IsTemporaryFileName(e.target) || e.target == kJournalFileName)
       return std::nullopt;
     entries.push_back(std::move(e));
   }
@@ -1025,6 +1062,13 @@ std::optional<std::vector<JournalEntry>> ParseJournal(const Bytes& bytes) {
 void FinishJournal(const fs::path& folder, const std::vector<JournalEntry>& entries, const fs::path& journal) {
   std::error_code ec;
   for (const JournalEntry& e : entries) {
+    if (e.temporary.empty()) {
+      const fs::path gone = folder / e.target;
+      FileWriteStep(gone);
+      if (::unlink(gone.c_str()) != 0 && errno != ENOENT)
+        throw FileError("Cannot delete " + gone.string() + ": " + ErrnoText());
+      continue;
+    }
     const fs::path tmp = folder / e.temporary;
     if (fs::exists(tmp, ec)) RenameOver(tmp, folder / e.target);
   }
@@ -1032,6 +1076,12 @@ void FinishJournal(const fs::path& folder, const std::vector<JournalEntry>& entr
   FileWriteStep(journal);
   if (::unlink(journal.c_str()) != 0 && errno != ENOENT)
     throw FileError("Cannot remove " + journal.string() + ": " + ErrnoText());
+}
+
+std::string DamagedJournalText(const fs::path& journal) {
+  return "The journal " + journal.string() +
+         " cannot be read: the last save of this league was cut off and cannot be finished. Nothing is written to "
+         "the league while the journal is there; remove it to give up that save.";
 }
 
 }  // namespace
@@ -1050,10 +1100,13 @@ void FileTransaction::Commit() {
       writtenOut.push_back(outer_->WriteOut(path, bytes, handles));
       if (writtenOut.back()) ++handles;
     }
-    for (std::size_t i = 0; i < files_.size(); ++i)
+    for (std::size_t i = 0; i < files_.size(); ++i) {
       outer_->Keep(files_[i].first, std::move(files_[i].second), std::move(writtenOut[i]));
+      if (removed_.count(i)) outer_->removed_.insert(outer_->index_.at(files_[i].first.string()));
+    }
     files_.clear();
     index_.clear();
+    removed_.clear();
     // The changes made in place now belong to the outer transaction, to be put back if it
     // is dropped; those to its own files need nothing, as its files go when it is dropped.
     for (Undo& u : undo_)
@@ -1066,18 +1119,29 @@ void FileTransaction::Commit() {
   for (const auto& file : files_) NoteChangeOfKey(file.first.native());
   std::vector<std::pair<fs::path, Bytes>> staged = std::move(files_);
   std::unordered_map<std::size_t, Spilled> spilled = std::move(spilled_);
+  const std::unordered_set<std::size_t> removed = std::move(removed_);
   files_.clear();
   index_.clear();
   spilled_.clear();
   readBack_.clear();
+  removed_.clear();
   // Every file written out is on its handle before any is named; a write that failed
   // fails the commit before anything is written.
   FinishWrites();
   std::vector<std::pair<fs::path, Bytes>> files;
   std::vector<int> unnamed;  // for each of `files`: the handle of the file written out, or -1
   std::error_code ec;
+  std::vector<fs::path> removals;  // files on the disk whose removal is staged
   for (std::size_t place = 0; place < staged.size(); ++place) {
     auto& file = staged[place];
+    if (removed.count(place)) {
+      struct stat st {};
+      if (::lstat(file.first.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) throw FileError("Cannot delete " + file.first.string() + ": " + std::strerror(EISDIR));
+        removals.push_back(file.first);
+      }
+      continue;
+    }
     const auto out = spilled.find(place);
     if (out == spilled.end()) {
       // A file that already holds what is staged is left alone.
@@ -1091,12 +1155,23 @@ void FileTransaction::Commit() {
     files.push_back(std::move(file));
     unnamed.push_back(out == spilled.end() ? -1 : out->second.fd());
   }
-  if (files.empty()) return;
-  const fs::path folder = files.front().first.parent_path();
+  if (files.empty() && removals.empty()) return;
+  const fs::path folder = files.empty() ? removals.front().parent_path() : files.front().first.parent_path();
   for (const auto& file : files)
     if (file.first.parent_path() != folder)
       throw FileError("Cannot write " + file.first.string() + " together with the files of " + folder.string());
-  if (files.size() == 1) {
+  for (const fs::path& gone : removals)
+    if (gone.parent_path() != folder)
+      throw FileError("Cannot delete " + gone.string() + " together with the files of " + folder.string());
+  if (files.empty() && removals.size() == 1) {
+    // One removal needs no journal either.
+    FileWriteStep(removals.front());
+    if (::unlink(removals.front().c_str()) != 0 && errno != ENOENT)
+      throw FileError("Cannot delete " + removals.front().string() + ": " + ErrnoText());
+    SyncFolder(folder);
+    return;
+  }
+  if (files.size() == 1 && removals.empty()) {
     // One file needs no journal: its rename is the unit.
     WriteThrough(files.front().first, files.front().second, unnamed.front());
     return;
@@ -1107,7 +1182,7 @@ void FileTransaction::Commit() {
   const fs::path journal = folder / std::string(kJournalFileName);
   if (fs::exists(journal, ec)) {
     const std::optional<std::vector<JournalEntry>> pending = ParseJournal(ReadFromDisk(journal));
-    if (!pending) throw FileError(journal.string() + " is damaged; reopen the league to clear it");
+    if (!pending) throw FileError(DamagedJournalText(journal));
     NoteChangeOfEveryFile();
     FinishJournal(folder, *pending, journal);
   }
@@ -1123,6 +1198,7 @@ void FileTransaction::Commit() {
                                         : WriteTemporary(path, bytes, Flush::Later));
       entries.push_back({written.back().filename().string(), path.filename().string()});
     }
+    for (const fs::path& gone : removals) entries.push_back({std::string(), gone.filename().string()});
     FlushFileSystem(folder);
     const std::string text = JournalText(entries);
     written.push_back(
@@ -1138,7 +1214,7 @@ void FileTransaction::Commit() {
   try {
     FinishJournal(folder, entries, journal);
   } catch (const FileError& e) {
-    throw FileError(std::string(e.what()) + "; the change is finished when the league is next opened");
+    throw CommitUnfinished(std::string(e.what()) + "; the change is finished when the league is next opened");
   }
 }
 
@@ -1149,15 +1225,11 @@ RecoveryReport RecoverFolder(const fs::path& folder) {
   std::error_code ec;
   if (fs::exists(journal, ec)) {
     const std::optional<std::vector<JournalEntry>> entries = ParseJournal(ReadFromDisk(journal));
-    if (entries) {
-      FinishJournal(folder, *entries, journal);
-      report.finishedCommit = true;
-    } else {
-      // A journal is put in place whole, by a rename; one that does not read back was not
-      // written by a commit, and its files, if any, are left for the clean-up below.
-      RemoveFile(journal);
-      report.droppedCommit = true;
-    }
+    // A journal is put in place whole, by a rename; one that does not read back is damaged,
+    // and the files it named may be the only copy of a save: it stays, with them.
+    if (!entries) throw FileError(DamagedJournalText(journal));
+    FinishJournal(folder, *entries, journal);
+    report.finishedCommit = true;
   }
   std::vector<fs::path> leftovers;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
@@ -1168,6 +1240,25 @@ RecoveryReport RecoverFolder(const fs::path& folder) {
     ++report.temporariesRemoved;
   }
   return report;
+}
+
+bool ReadThroughPendingCommit(const fs::path& folder) {
+  FileTransaction* open = FileTransaction::Active();
+  const fs::path journal = FindFile(folder, kJournalFileName);
+  std::error_code ec;
+  if (open == nullptr || !fs::exists(journal, ec)) return false;
+  const std::optional<std::vector<JournalEntry>> entries = ParseJournal(ReadFromDisk(journal));
+  if (!entries) throw FileError(DamagedJournalText(journal));
+  for (const JournalEntry& e : *entries) {
+    if (e.temporary.empty()) {
+      open->StageRemoval(folder / e.target);
+      continue;
+    }
+    // A temporary already renamed has put its file in place.
+    const fs::path tmp = folder / e.temporary;
+    if (fs::exists(tmp, ec)) open->Stage(folder / e.target, ReadFromDisk(tmp));
+  }
+  return true;
 }
 
 // ---- Disk identity ------------------------------------------------------------------
@@ -1258,6 +1349,11 @@ void RemoveFile(const fs::path& path) {
   std::error_code ec;
   fs::remove(path, ec);
   if (ec && fs::exists(path)) throw FileError("Cannot delete " + path.string());
+}
+
+void RemoveFileWithTransaction(const fs::path& path) {
+  if (!activeTransaction) return RemoveFile(path);
+  activeTransaction->StageRemoval(path);
 }
 
 void DeleteTempFile(const fs::path& folder) { RemoveFile(FindFile(folder, "TEMPQVF")); }

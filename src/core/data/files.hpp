@@ -29,6 +29,13 @@ struct FileError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A commit that failed past its point of no return: its files are named in the folder's
+// journal, and the next program that opens the folder for writing puts them in place. The
+// change is made, not lost.
+struct CommitUnfinished : FileError {
+  using FileError::FileError;
+};
+
 // The path of `name` inside `folder`: an existing file whose name matches without regard
 // to case, or folder/name as spelled when there is none (so it can be created).
 fs::path FindFile(const fs::path& folder, std::string_view name);
@@ -54,6 +61,12 @@ class FileView {
   std::unique_ptr<Byte[]> fromDisk_;  // read into as it is, without being cleared first
   std::span<const Byte> bytes_;
 };
+
+// Whether `path` is a plain file itself: not a link (to whatever it points at), a folder, a
+// device or a pipe. Files that come into a league from outside are taken only when they are.
+bool IsPlainFile(const fs::path& path);
+// Throws FileError naming `path` when it is there but no plain file of its own.
+void RequirePlainFile(const fs::path& path);
 
 std::size_t FileLength(const fs::path& path);  // 0 when missing
 // Whether the file is there as every read sees it: staged in the open transaction or on disk.
@@ -111,7 +124,8 @@ class FileTransaction {
   FileTransaction& operator=(const FileTransaction&) = delete;
 
   // Throws FileError; on a failure before the journal is in place nothing has changed on
-  // disk and the staged files are dropped. Every staged file must lie in one folder.
+  // disk and the staged files are dropped; after it, CommitUnfinished. Every staged file
+  // must lie in one folder.
   void Commit();
   bool empty() const { return files_.empty(); }
   std::vector<fs::path> stagedFiles() const;
@@ -130,6 +144,12 @@ class FileTransaction {
   // with what was there kept to be put back should this transaction be dropped, so a
   // record written into a big file costs the record, not a copy of the file.
   void WriteAt(const fs::path& path, std::size_t offset, std::span<const Byte> bytes);
+
+  // Stages the removal of `path`: every read sees it missing at once, and the commit
+  // removes it together with the other files. A later write of the file stages it again.
+  void StageRemoval(const fs::path& path);
+  // Whether the innermost transaction that holds the file of `key` (normal) holds its removal.
+  bool RemovedNormal(const std::string& key) const;
 
   // The length of `path` as staged here or in an outer transaction, without reading a file
   // written out back in; nothing when none holds it.
@@ -199,6 +219,8 @@ class FileTransaction {
   std::vector<std::pair<fs::path, Bytes>> files_;  // in the order first staged
   std::unordered_map<std::string, std::size_t> index_;  // normal path -> place in files_
   std::vector<Undo> undo_;  // in the order made; put back last first when dropped
+  // The places of files_ whose removal is staged (their bytes are empty).
+  std::unordered_set<std::size_t> removed_;
   // The files written out, by place in files_ (whose bytes are then empty), and how many
   // may be: none but in a SaveBatch.
   std::unordered_map<std::size_t, Spilled> spilled_;
@@ -253,13 +275,20 @@ inline constexpr std::string_view kJournalFileName = "LEAGUE.JNL";
 
 struct RecoveryReport {
   bool finishedCommit = false;  // a journal was found and its renames finished
-  bool droppedCommit = false;   // a damaged journal was found and dropped with its files
   int temporariesRemoved = 0;
 };
 // What start-up does in a folder before writing into it: a commit cut short after its
 // journal was in place is finished, and leftover temporary files are removed. Only the
-// program holding the folder's lock may call it. Throws FileError.
+// program holding the folder's lock may call it. Throws FileError; a journal that cannot
+// be read is kept, with every temporary file, and named: nothing may write to the folder
+// while it is there, lest the save it names be lost for good.
 RecoveryReport RecoverFolder(const fs::path& folder);
+
+// For a session that only looks: the commit a run cut short after its journal was in
+// place, staged in the open transaction as the next writer will finish it, so that every
+// read sees the league as it will be (a played game with its box file). True when there
+// was one. Throws FileError, naming the journal, when it cannot be read.
+bool ReadThroughPendingCommit(const fs::path& folder);
 
 // ---- Whether a file changed ----------------------------------------------------------------
 // A number that moves on whenever this process changes what a read of `path` sees through
@@ -329,6 +358,10 @@ void FileWriteStep(const fs::path& file);
 
 // Removes a file that may be missing; throws FileError only when it exists and stays.
 void RemoveFile(const fs::path& path);
+// The same as part of the open transaction, when there is one: the file reads as missing
+// at once and leaves the disk with the commit, together with the files written, or not at
+// all. Without a transaction it is RemoveFile.
+void RemoveFileWithTransaction(const fs::path& path);
 
 // Removes the message scratch file TEMPQVF of `folder` (the network senders' record
 // buffer), whatever the case of its name; a missing one is no error.

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -36,17 +37,35 @@ LeagueLock::~LeagueLock() {
   // Closing the file releases the lock; the file stays, so a waiting program never locks
   // a file that has just been removed.
   ::close(fd_);
+  ::close(folderFd_);
 }
 
 LeagueLockResult TryLockLeague(const std::filesystem::path& folder, std::string_view programName) {
   LeagueLockResult result;
   const std::filesystem::path file = FindFile(folder, kLockFileName);
-  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  // Never through a link: the lock file is truncated and written below, and a link would
+  // have that done to whatever it points at.
+  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
   if (fd < 0) {
+    const int err = errno;
+    if (err == ELOOP) {
+      result.message = "The league in " + folder.string() + " cannot be locked: " + file.string() +
+                       " is a link, not a lock file";
+      return result;
+    }
     // Named with its lock file: a league whose folder can be written may still hold a lock
     // file another user left read-only.
-    result.message = "The league in " + folder.string() + " cannot be written: " + file.string() + ": " +
-                     std::strerror(errno);
+    result.message =
+        "The league in " + folder.string() + " cannot be written: " + file.string() + ": " + std::strerror(err);
+    return result;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1) {
+    // A device, a pipe or a file with other names elsewhere is not this league's own lock.
+    const bool plain = S_ISREG(st.st_mode);
+    result.message = "The league in " + folder.string() + " cannot be locked: " + file.string() +
+                     (plain ? " has other names (a hard link), not a lock file of its own" : " is not a plain file");
+    ::close(fd);
     return result;
   }
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -58,14 +77,29 @@ LeagueLockResult TryLockLeague(const std::filesystem::path& folder, std::string_
     ::close(fd);
     return result;
   }
+  // The folder is locked as well: the lock file may be deleted under its holder, and a
+  // second program would then lock a new one. (Programs that lock the file alone are still
+  // kept out by the file's lock.)
+  const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folderFd < 0 || ::flock(folderFd, LOCK_EX | LOCK_NB) != 0) {
+    const int err = errno;
+    if (err == EWOULDBLOCK)
+      result.message = "This league is in use by " + HolderText(fd) + ": " + folder.string();
+    else
+      result.message = "The league in " + folder.string() + " cannot be locked: " + std::strerror(err);
+    if (folderFd >= 0) ::close(folderFd);
+    ::close(fd);
+    return result;
+  }
   const std::string line = std::string(programName) + " " + std::to_string(::getpid()) + "\n";
   if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, line.data(), line.size(), 0) != static_cast<ssize_t>(line.size())) {
     result.message =
         "The league in " + folder.string() + " cannot be written: " + file.string() + ": " + std::strerror(errno);
+    ::close(folderFd);
     ::close(fd);
     return result;
   }
-  result.lock = std::make_unique<LeagueLock>(folder, fd);
+  result.lock = std::make_unique<LeagueLock>(folder, fd, folderFd);
   return result;
 }
 

@@ -18,8 +18,11 @@ inline constexpr std::string_view kLockFileName = "LEAGUE.LCK";
 
 class LeagueLock {
  public:
-  // Takes over `fd`, an open file of `folder` that this process has locked.
-  LeagueLock(std::filesystem::path folder, int fd) : folder_(std::move(folder)), fd_(fd) {}
+  // Takes over `fd`, an open file of `folder` that this process has locked, and
+  // `folderFd`, the folder itself, locked too: a lock file deleted under a running holder
+  // must not let a second program in.
+  LeagueLock(std::filesystem::path folder, int fd, int folderFd)
+      : folder_(std::move(folder)), fd_(fd), folderFd_(folderFd) {}
   ~LeagueLock();
   LeagueLock(const LeagueLock&) = delete;
   LeagueLock& operator=(const LeagueLock&) = delete;
@@ -28,6 +31,7 @@ class LeagueLock {
  private:
   std::filesystem::path folder_;
   int fd_;
+  int folderFd_;
 };
 
 struct LeagueLockResult {

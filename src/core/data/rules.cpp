@@ -1,5 +1,6 @@
 #include "core/data/rules.hpp"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -208,6 +209,9 @@ void LoadRules(League& state) {
     rec.QuarterMinutes = 15;
     rec.QuarterMinutesMark = 1;
   }
+  // A quarter of no minutes would end every game before its kickoff, one of 255 minutes
+  // play for hours: the rules window offers 1 to 20.
+  rec.QuarterMinutes = static_cast<Byte>(std::clamp<int>(rec.QuarterMinutes, 1, 20));
   if (rec.ReplayChallenges > 9) rec.ReplayChallenges = 9;
   if (rec.ChallengesMark != 7) {
     // Replay challenges came in with the 1985 season.

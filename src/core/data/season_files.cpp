@@ -97,8 +97,18 @@ void LoadSchedule(League& state) {
 
   const int count = CountWithQuarter(data.size(), kScheduleRecordLength);
   league.Schedule.clear();
-  for (int g = 1; g <= count; ++g)
+  for (int g = 1; g <= count; ++g) {
     league.Schedule.push_back(RecordAt<ScheduleGameRecord>(data, kScheduleRecordLength, g));
+    // A game of a free team number goes at the next save, as the team has left the league;
+    // one of a number no team can have is named, not dropped unseen.
+    const ScheduleGameRecord& game = league.Schedule[g];
+    for (const int team : {int(game.VisitorTeam), int(game.HomeTeam)})
+      if (team < 1 || team > kMaxTeams)
+        RecordStartupProblem(state, path,
+                             "game " + std::to_string(g) + " of week " + std::to_string(game.Week) + " names team " +
+                                 std::to_string(team) + ", which is no team number (1 to 192); it is dropped at the "
+                                 "next save of the schedule");
+  }
   league.ScheduleCount = count;
   EraseGamesOfFreeTeams(state);
 }

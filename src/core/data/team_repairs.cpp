@@ -5,6 +5,7 @@
 #include <cctype>
 #include <string_view>
 
+#include "core/data/file_names.hpp"
 #include "core/data/numbers.hpp"
 #include "core/data/position_codes.hpp"
 #include "core/data/text.hpp"
@@ -85,6 +86,8 @@ bool IsPictureName(std::string_view name) {
   return end == ".JPG" || end == ".BMP" || end == ".WMF" || end == ".GIF" || end == "JPEG";
 }
 
+bool IsPlainPictureName(std::string_view name) { return IsPictureName(name) && IsBareFileName(TrimmedRight(name)); }
+
 TeamRecord SettledTeamRecord() {
   TeamRecord t;
   t.PenaltyRating = 3;
@@ -128,11 +131,14 @@ void RepairTeamMiscRecord(SlotState& ts, int slot) {
   if (m.ConferenceLosses > 20) m.ConferenceLosses = 0;
   if (m.ConferenceTies > 20) m.ConferenceTies = 0;
 
-  // Picture names.
-  if (!IsPictureName(m.EndZoneFiles[1])) m.EndZoneFiles[1] = "EndZoneLeft.bmp";
-  if (!IsPictureName(m.EndZoneFiles[2])) m.EndZoneFiles[2] = "EndZone.bmp";
-  if (!IsPictureName(m.VerticalEndZoneFile)) m.VerticalEndZoneFile = "VerticalEndZone.jpg";
-  if (!IsPictureName(m.LogoFile)) m.LogoFile = "Tolvane.jpg";
+  // Picture names. A name with a folder part would lead out of the logo folder, and would
+  // travel so with every copy of the team: it is no picture name.
+  if (!IsPlainPictureName(m.EndZoneFiles[1])) m.EndZoneFiles[1] = "EndZoneLeft.bmp";
+  if (!IsPlainPictureName(m.EndZoneFiles[2])) m.EndZoneFiles[2] = "EndZone.bmp";
+  if (!IsPlainPictureName(m.VerticalEndZoneFile)) m.VerticalEndZoneFile = "VerticalEndZone.jpg";
+  if (!IsPlainPictureName(m.LogoFile)) m.LogoFile = "Tolvane.jpg";
+  for (auto& f : m.FieldFiles)
+    if (!Trim(f).empty() && !IsBareFileName(Trim(f))) f.clear();
   // The logo window cannot show a ".JPEG" name; such a logo becomes the plain helmet.
   if (!EndsWithAnyUpper(m.LogoFile, {"BMP", "JPG", "WMF", "GIF"})) m.LogoFile = "QVFHELM4.WMF";
 }
@@ -471,7 +477,7 @@ void ApplyLaterPlayerRepairs(SlotState& ts, int slot, int p, std::span<const cha
 void ApplyDefaultPhotoNames(SlotState& ts, int slot) {
   for (int p = 1; p <= kMaxPlayers; ++p) {
     PlayerExtraRecord& x = ts.PlayerExtras(slot, p);
-    if (IsPictureName(x.PhotoFile)) continue;
+    if (IsPlainPictureName(x.PhotoFile)) continue;
     // Built in the text's own room, which every load fills again, without a copy per piece.
     x.PhotoFile = ts.PlayerLastNames(slot, p);
     x.PhotoFile << '_' << std::string_view(ts.PlayerFirstNames(slot, p)) << ".JPEG";

@@ -17,6 +17,9 @@ namespace tolvane {
 
 // True when the trimmed name ends, upper-cased, in ".JPG", ".BMP", ".WMF", ".GIF" or "JPEG".
 bool IsPictureName(std::string_view name);
+// A picture name that is also one bare file name (trailing blanks aside): a stored name with
+// a folder part or ".." is no picture of this league.
+bool IsPlainPictureName(std::string_view name);
 
 // A new team's records as the loader leaves them, so that nothing of them is converted or
 // repaired when the team is first loaded: a team without a season, statistics or standings,

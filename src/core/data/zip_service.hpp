@@ -18,6 +18,10 @@ namespace fs = std::filesystem;
 struct ZipError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
+// A member larger than a league file of its name can be (LargestLeagueFile): not unpacked.
+struct ZipMemberTooLarge : ZipError {
+  using ZipError::ZipError;
+};
 
 enum class ZipExtract {
   Extracted,  // written into the folder
@@ -34,7 +38,8 @@ class ZipService {
   virtual std::vector<std::string> ListMembers(const fs::path& archive) = 0;
   // Extracts the member whose stored name is `name` without regard to case into `folder`,
   // replacing a file there of the same name in any case. Throws ZipError when the archive
-  // cannot be read or the file cannot be written.
+  // cannot be read or the file cannot be written, ZipMemberTooLarge when the member is
+  // larger than a league file of its name can be.
   virtual ZipExtract ExtractMember(const fs::path& archive, std::string_view name, const fs::path& folder) = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "core/display/field_pictures.hpp"
 
+#include "core/data/file_names.hpp"
 #include "core/data/files.hpp"
 #include "core/data/text.hpp"
 
@@ -7,9 +8,16 @@ namespace tolvane::display {
 
 namespace {
 
+// The picture `name` of `folder`; none unless it is one bare file name, so a name a team
+// file brings from elsewhere never leads out of the folder.
+std::filesystem::path PictureIn(const std::filesystem::path& folder, const std::string& name) {
+  if (!IsBareFileName(name)) return {};
+  return FindFile(folder, name);
+}
+
 std::uintmax_t LengthIn(const std::filesystem::path& folder, const std::string& name) {
-  if (name.empty()) return 0;
-  return FileLength(FindFile(folder, name));
+  const std::filesystem::path file = PictureIn(folder, name);
+  return file.empty() ? 0 : FileLength(file);
 }
 
 }  // namespace
@@ -38,13 +46,13 @@ std::filesystem::path ChooseFieldPicture(const Game& state, const std::filesyste
       FieldPictureName(state.teamSlots.TeamMiscs[2], state.weather.RainLevel, state.weather.SnowLevel);
   const std::filesystem::path& folder = logoFolder;
   if (!FieldPictureUsable(name, LengthIn(folder, Trim(name)))) return {};
-  return FindFile(folder, Trim(name));
+  return PictureIn(folder, Trim(name));
 }
 
 std::filesystem::path VerticalEndZonePicture(const Game& state, const std::filesystem::path& logoFolder) {
   const std::string name = Trim(state.teamSlots.TeamMiscs[2].VerticalEndZoneFile);
   if (LengthIn(logoFolder, name) <= kEndZoneMinimum) return {};
-  return FindFile(logoFolder, name);
+  return PictureIn(logoFolder, name);
 }
 
 std::array<std::filesystem::path, 2> HorizontalEndZonePictures(const Game& state, const std::filesystem::path& logoFolder) {
@@ -52,7 +60,7 @@ std::array<std::filesystem::path, 2> HorizontalEndZonePictures(const Game& state
   for (int k = 1; k <= 2; ++k) {
     const std::string name = Trim(state.teamSlots.TeamMiscs[2].EndZoneFiles[k]);
     if (name.size() <= 6 || LengthIn(logoFolder, name) <= kEndZoneMinimum) continue;
-    pictures[static_cast<std::size_t>(k - 1)] = FindFile(logoFolder, name);
+    pictures[static_cast<std::size_t>(k - 1)] = PictureIn(logoFolder, name);
   }
   return pictures;
 }

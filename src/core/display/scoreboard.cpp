@@ -1,5 +1,6 @@
 #include "core/display/scoreboard.hpp"
 
+#include "core/data/file_names.hpp"
 #include "core/data/files.hpp"
 #include "core/data/numbers.hpp"
 #include "core/display/display_common.hpp"
@@ -194,7 +195,7 @@ Scoreboard BuildScoreboard(const Game& state, const RulesState& rules, const std
     b.ratings[i] = RatingLines(state, slot);
     b.colours[i] = SlotColours(state, slot);
     const std::string logo = TrimRight(t.TeamMiscs[slot].LogoFile);
-    if (!logo.empty()) b.logos[i] = FindFile(logoFolder, logo);
+    if (IsBareFileName(logo)) b.logos[i] = FindFile(logoFolder, logo);
   }
 
   b.reloadLogos = s.Down == 1 || state.switches.ResumingGame;

@@ -188,7 +188,7 @@ std::vector<std::string> CoachFilesIn(const fs::path& folder) {
   std::vector<std::string> names;
   std::error_code ec;
   for (const fs::directory_entry& e : fs::directory_iterator(folder, ec)) {
-    if (!e.is_regular_file(ec)) continue;
+    if (!IsPlainFile(e.path())) continue;
     const std::string name = e.path().filename().string();
     if (name.size() > kCoachFileExtension.size() &&
         UpperCase(name.substr(name.size() - kCoachFileExtension.size())) == kCoachFileExtension)
@@ -210,6 +210,10 @@ std::vector<CoachImportResult> ImportCoaches(League& state, const fs::path& fold
     r.fileName = name;
     try {
       const fs::path file = FileInsideFolder(folder, name);
+      RequirePlainFile(file);
+      std::error_code ec;
+      if (const std::uintmax_t length = fs::file_size(file, ec); !ec && length > kCoachFileBytes)
+        throw FileError(std::to_string(length) + " bytes, a coach file holds " + std::to_string(kCoachFileBytes));
       const Bytes bytes = ReadWholeFile(file);
       if (bytes.size() < kCoachFileBytes)
         throw FileError(std::to_string(bytes.size()) + " bytes, a coach file holds " + std::to_string(kCoachFileBytes));

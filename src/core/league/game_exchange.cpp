@@ -224,6 +224,7 @@ Refusal CheckAgainstLeague(const League& league, const Game& state) {
   }
   if (t.SlotTeamNumbers[kVisitor] == t.SlotTeamNumbers[kHome]) return {"both sides are the same team"};
   if (!IsLeagueGame(sw.GameType)) return {"the game is no league game"};
+  const int week = state.box.BoxGameState.Week;
   if (sw.ScheduleGame && sw.ScheduleGameIndex != 0) {
     const int entry = sw.ScheduleGameIndex;
     if (entry < 1 || entry > static_cast<int>(league.league.Schedule.size()))
@@ -231,6 +232,17 @@ Refusal CheckAgainstLeague(const League& league, const Game& state) {
     const ScheduleGameRecord& game = league.league.Schedule[entry];
     if (game.VisitorTeam != t.SlotTeamNumbers[kVisitor] || game.HomeTeam != t.SlotTeamNumbers[kHome])
       return {"schedule entry " + std::to_string(entry) + " is another game of this league"};
+    if (game.Week != week)
+      return {"the game was played in week " + std::to_string(week) + ", its schedule entry " +
+              std::to_string(entry) + " is in week " + std::to_string(game.Week)};
+  } else if (!sw.PlayoffGame) {
+    // A league game outside the schedule is one the two teams have on it.
+    const int a = t.SlotTeamNumbers[kVisitor], b = t.SlotTeamNumbers[kHome];
+    bool meet = false;
+    for (const ScheduleGameRecord& game : league.league.Schedule)
+      meet = meet || (game.VisitorTeam == a && game.HomeTeam == b) || (game.VisitorTeam == b && game.HomeTeam == a);
+    if (!meet)
+      return {"teams " + std::to_string(a) + " and " + std::to_string(b) + " have no game in the schedule of this league"};
   }
   if (sw.PlayoffGame) {
     const int g = sw.PlayoffGameNumber;
@@ -244,6 +256,78 @@ Refusal CheckAgainstLeague(const League& league, const Game& state) {
   const PerSlot<int>& score = state.situation.ScoreBySlot;
   if (score[kVisitor] < 0 || score[kVisitor] > 255 || score[kHome] < 0 || score[kHome] > 255)
     return {"a score out of range"};
+  return {};
+}
+
+// ---- whether the file tells one true game ----
+
+// The longest time of possession a team can have in one game: well past any game with
+// overtime periods, far short of what a changed byte gives.
+constexpr long kLongestPossessionSeconds = 6L * 60 * 60;
+
+// A team total of the box that the players' game lines of its side add up to.
+struct TotalOfLines {
+  const char* what;
+  PerSlot<int> GameStats::*total;
+  int (*line)(const StatLineRecord&);
+};
+
+const TotalOfLines kTotalsOfLines[] = {
+    {"rushes", &GameStats::RushAttemptsBySlot, [](const StatLineRecord& l) { return int(l.RushAttempts); }},
+    {"rushing yards", &GameStats::RushYardsBySlot, [](const StatLineRecord& l) { return int(l.RushYards); }},
+    {"rushing touchdowns", &GameStats::RushingTouchdownsBySlot,
+     [](const StatLineRecord& l) { return int(l.RushTouchdowns); }},
+    {"passes", &GameStats::PassAttemptsBySlot, [](const StatLineRecord& l) { return int(l.PassAttempts); }},
+    {"completions", &GameStats::PassCompletionsBySlot, [](const StatLineRecord& l) { return int(l.PassCompletions); }},
+    {"passing yards", &GameStats::PassYardsBySlot, [](const StatLineRecord& l) { return int(l.PassYards); }},
+    {"touchdown passes", &GameStats::TouchdownPassesBySlot, [](const StatLineRecord& l) { return int(l.PassTouchdowns); }},
+    {"interceptions thrown", &GameStats::InterceptionsThrownBySlot,
+     [](const StatLineRecord& l) { return int(l.InterceptionsThrown); }},
+    {"extra points tried", &GameStats::ExtraPointAttemptsBySlot,
+     [](const StatLineRecord& l) { return int(l.ExtraPointAttempts); }},
+    {"extra points made", &GameStats::ExtraPointsMadeBySlot, [](const StatLineRecord& l) { return int(l.ExtraPointsMade); }},
+    {"field goals tried", &GameStats::FieldGoalAttemptsBySlot,
+     [](const StatLineRecord& l) { return int(l.FieldGoalAttempts); }},
+    {"field goals made", &GameStats::FieldGoalsMadeBySlot, [](const StatLineRecord& l) { return int(l.FieldGoalsMade); }},
+    {"punts", &GameStats::PuntsBySlot, [](const StatLineRecord& l) { return int(l.Punts); }},
+    {"punting yards", &GameStats::PuntYardsBySlot, [](const StatLineRecord& l) { return int(l.PuntYards); }},
+    {"kick returns", &GameStats::KickReturnsBySlot, [](const StatLineRecord& l) { return int(l.KickReturns); }},
+    {"kick return yards", &GameStats::KickReturnYardsBySlot, [](const StatLineRecord& l) { return int(l.KickReturnYards); }},
+    {"punt returns", &GameStats::PuntReturnsBySlot, [](const StatLineRecord& l) { return int(l.PuntReturns); }},
+    {"punt return yards", &GameStats::PuntReturnYardsBySlot, [](const StatLineRecord& l) { return int(l.PuntReturnYards); }},
+};
+
+// What of the loaded game contradicts itself: the final score and the points by period,
+// the team totals and the players' lines, counters no game can reach. A file changed after
+// the game was played (one byte turning a loss into a win) fails here; empty when it is
+// one game throughout.
+Refusal CheckSelfConsistent(const Game& state) {
+  const SlotState& t = state.teamSlots;
+  const Situation& sit = state.situation;
+  const GameStats& g = state.stats;
+  constexpr int kPeriodsInFile = 5;  // the box keeps the quarters and one overtime period
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    const std::string side = slot == kVisitor ? "the visitors" : "the home team";
+    int byPeriods = 0;
+    for (int p = 1; p <= kPeriodsInFile; ++p) byPeriods += sit.ScoreByQuarter(slot, p);
+    const int final = sit.ScoreBySlot[slot];
+    // Points of a second or third overtime period are not kept by period.
+    if (sit.Quarter <= kPeriodsInFile ? byPeriods != final : byPeriods > final)
+      return {side + " scored " + std::to_string(final) + " points, their points by period add up to " +
+              std::to_string(byPeriods)};
+    // The time of possession the season takes is the box team record's.
+    const long long possession = state.box.BoxTeamHeaders[slot].PossessionSeconds;
+    if (possession < 0 || possession > kLongestPossessionSeconds)
+      return {side + "' time of possession, " + std::to_string(possession) + " seconds, is not one a game can have"};
+    for (const TotalOfLines& c : kTotalsOfLines) {
+      long long lines = 0;
+      for (int p = 1; p <= kMaxPlayers; ++p) lines += c.line(t.PlayerStats(StatKind::Game, slot, p));
+      const int total = (g.*c.total)[slot];
+      if (lines != total)
+        return {side + "' " + c.what + " are " + std::to_string(total) + ", their players' lines add up to " +
+                std::to_string(lines)};
+    }
+  }
   return {};
 }
 
@@ -313,6 +397,13 @@ struct OneImport {
     // The file, read once: its length tells its layout.
     Bytes bytes;
     try {
+      RequirePlainFile(file);
+      // Larger than the current layout is no game file: refused before it is read.
+      std::error_code ec;
+      const std::uintmax_t length = fs::file_size(file, ec);
+      if (!ec && length > kBoxFileBytes)
+        return Refuse(GameImportStatus::Invalid, InvalidText(name),
+                      std::to_string(length) + " bytes, a game file holds at most " + std::to_string(kBoxFileBytes));
       bytes = ReadWholeFile(file);
     } catch (const FileError& e) {
       return Refuse(GameImportStatus::Invalid, InvalidText(name), e.what());
@@ -330,6 +421,7 @@ struct OneImport {
     // The bracket as its file holds it: checked against the game, and its rule on season
     // statistics applies to the team saves below.
     if (sw.PlayoffGame) LoadPlayoffs(l);
+    if (const Refusal r = CheckSelfConsistent(s)) return Refuse(GameImportStatus::Invalid, InvalidText(name), r.detail);
     if (const Refusal r = CheckAgainstLeague(l, s)) return Refuse(GameImportStatus::Invalid, InvalidText(name), r.detail);
 
     const int week = s.box.BoxGameState.Week;
@@ -394,11 +486,7 @@ struct OneImport {
       if (sw.ScheduleGame && sw.ScheduleGameIndex > 0) {
         step = "Schedule";
         ScheduleGameRecord& entry = l.league.Schedule[sw.ScheduleGameIndex];
-        entry.Status = ScheduleStatus::Played;
-        entry.Score = NumberText(s.situation.ScoreBySlot[kVisitor]) + "-" + NumberText(s.situation.ScoreBySlot[kHome]);
-        entry.FormatVersion = 2005;
-        entry.BoxNumber = static_cast<Integer>(std::min(n, 32767));
-        GameLeaders2005(s, entry);
+        EnterScheduleResult(s, entry, s.situation.ScoreBySlot[kVisitor], s.situation.ScoreBySlot[kHome], n);
         SaveSchedule(l);
       }
       // 19.
@@ -424,6 +512,14 @@ struct OneImport {
       step = "Saving the game";
       saving.Commit();
       result.gameNumber = n;
+    } catch (const CommitUnfinished& e) {
+      // Past the point of no return the game is in the league's journal: the next program
+      // that writes to the league puts it in place. The game file stays until then.
+      s.box.ImportingGames = false;
+      return Refuse(GameImportStatus::NotSaved,
+                    "The game " + name + " could not be put in place; it is put in place when the league is next "
+                    "opened to write to it.",
+                    step + ": " + e.what());
     } catch (const std::exception& e) {
       s.box.ImportingGames = false;
       RestoreTables(scheduleBefore, recordsBefore, bracketBefore);
@@ -535,7 +631,7 @@ std::vector<std::string> GameFilesIn(const fs::path& folder) {
   std::vector<std::string> names;
   std::error_code ec;
   for (const fs::directory_entry& e : fs::directory_iterator(folder, ec)) {
-    if (!e.is_regular_file(ec)) continue;
+    if (!IsPlainFile(e.path())) continue;
     const std::string name = e.path().filename().string();
     if (name.size() > kGameFileExtension.size() &&
         UpperCase(name.substr(name.size() - kGameFileExtension.size())) == kGameFileExtension)

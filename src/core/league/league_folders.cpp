@@ -29,14 +29,28 @@ bool CanOpenFolder(const fs::path& folder) {
 }
 
 // The plain files of a folder (no sub-folders), sorted by name without regard to case.
-std::vector<fs::path> FilesOf(const fs::path& folder) {
+// A link is never among them, whatever it points at; when `links` is given, each link or
+// other entry that is neither a plain file nor a folder is told there.
+std::vector<fs::path> FilesOf(const fs::path& folder, std::vector<std::string>* links = nullptr) {
   std::vector<fs::path> files;
   std::error_code ec;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-    if (it->is_regular_file(ec)) files.push_back(it->path());
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    if (IsPlainFile(it->path())) {
+      files.push_back(it->path());
+      continue;
+    }
+    std::error_code kind;
+    const bool link = it->is_symlink(kind);
+    if (links != nullptr && (link || !it->is_directory(kind)))
+      links->push_back(it->path().filename().string() +
+                       (link ? ": a link, not a plain file; skipped" : ": not a plain file; skipped"));
+  }
   std::sort(files.begin(), files.end(), [](const fs::path& a, const fs::path& b) {
     return LowerCase(a.filename().string()) < LowerCase(b.filename().string());
   });
+  if (links != nullptr)
+    std::sort(links->begin(), links->end(),
+              [](const std::string& a, const std::string& b) { return LowerCase(a) < LowerCase(b); });
   return files;
 }
 
@@ -45,6 +59,7 @@ std::vector<fs::path> FilesOf(const fs::path& folder) {
 // empty copy.
 void CopyIntoFolder(const fs::path& file, const fs::path& folder) {
   std::error_code ec;
+  RequirePlainFile(file);
   if (!fs::is_regular_file(file, ec)) throw FileError("There is no file " + file.string());
   const Bytes bytes = ReadWholeFile(file);
   const fs::path earlier = FindFile(folder, file.filename().string());
@@ -85,17 +100,30 @@ void TellFailures(League& state, const std::string& heading, const std::string& 
   state.messages->MessageBox(text, title, MessageIcon::Exclamation);
 }
 
-// Asks before writing into an existing folder; creates a missing one. False: stop.
+// Lets go of every folder held for writing into it but the current league's.
+void LetGoOfTargets(League& state) {
+  if (state.leagueHold != nullptr) state.leagueHold->KeepOnly(state.setup.LeagueFolder);
+}
+
+// Asks before writing into an existing folder; creates a missing one. Either is held for
+// the writing, as every league folder this program writes: one that another program holds
+// is refused, and the user told who has it, before anything is asked or written. False:
+// stop, nothing held.
 bool PrepareTarget(League& state, const fs::path& target) {
   std::error_code ec;
-  if (fs::exists(target, ec)) return state.messages->AskYesNo(kOverwriteQuestion, kOverwriteQuestion, false);
+  if (fs::exists(target, ec)) {
+    if (!HoldLeague(state, target)) return false;
+    if (state.messages->AskYesNo(kOverwriteQuestion, kOverwriteQuestion, false)) return true;
+    LetGoOfTargets(state);
+    return false;
+  }
   fs::create_directories(target, ec);
   if (ec) {
     state.messages->MessageBox("Cannot create the folder " + target.string() + ": " + ec.message(),
                                "Folder not created", MessageIcon::Critical);
     return false;
   }
-  return true;
+  return HoldLeague(state, target);
 }
 
 // The current league becomes `folder`; the preferences are stored and read back and
@@ -187,7 +215,8 @@ InstallOutcome InstallSeason(League& state, Game& game, const fs::path& source, 
   }
   // 2 - 3.
   const fs::path to = TypedPath(target);
-  const std::vector<fs::path> files = FilesOf(source);
+  std::vector<std::string> links;
+  const std::vector<fs::path> files = FilesOf(source, &links);
   if (files.empty()) {
     state.messages->MessageBox(kNoFilesText, kNoFilesText, MessageIcon::Exclamation);
     return outcome;
@@ -198,6 +227,7 @@ InstallOutcome InstallSeason(League& state, Game& game, const fs::path& source, 
   // 5. Files in name order; an archive is unpacked when its turn comes, so a league file
   // present both plainly and in an archive ends as whichever comes later.
   ToolReport& report = outcome.report;
+  report.failures = links;
   for (const fs::path& file : files) {
     const std::string name = file.filename().string();
     try {
@@ -208,24 +238,30 @@ InstallOutcome InstallSeason(League& state, Game& game, const fs::path& source, 
     }
     if (LowerCase(name).ends_with(".zip")) {
       const fs::path archive = FindFile(to, name);
-      try {
-        for (const std::string& member : InstalledArchiveMembers())
+      for (const std::string& member : InstalledArchiveMembers()) {
+        try {
           if (zip.ExtractMember(archive, member, to) == ZipExtract::Refused)
             report.failures.push_back(name + ": " + member + " is stored with a folder in its name; not unpacked");
-      } catch (const std::exception& e) {
-        report.failures.push_back(e.what());
+        } catch (const ZipMemberTooLarge& e) {
+          report.failures.push_back(e.what());
+        } catch (const std::exception& e) {
+          report.failures.push_back(e.what());  // an archive that cannot be read is told once
+          break;
+        }
       }
     }
   }
 
-  // 6.
+  // 6. Held since it was prepared, the new league stays held as the current one.
   try {
     MakeCurrent(state, game, to);
   } catch (const std::exception& e) {
+    LetGoOfTargets(state);
     report.failures.push_back(std::string("The new league could not be made current: ") + e.what());
     TellFailures(state, "The season could not be installed completely:", "Season Installed", report);
     return outcome;
   }
+  LetGoOfTargets(state);
   for (const char* name : {"CITY", "DIVISION", "TEAMS", "RULES", "SKED", "COACHES"}) {
     const fs::path file = state.LeagueFile(name);
     std::error_code ec;
@@ -259,7 +295,8 @@ InstallOutcome CopyLeague(League& state, const std::string& target) {
     return outcome;
   }
   // 2 - 3.
-  const std::vector<fs::path> files = FilesOf(state.setup.LeagueFolder);
+  std::vector<std::string> links;
+  const std::vector<fs::path> files = FilesOf(state.setup.LeagueFolder, &links);
   if (files.empty()) {
     state.messages->MessageBox(kNoFilesText, kNoFilesText, MessageIcon::Exclamation);
     return outcome;
@@ -268,7 +305,9 @@ InstallOutcome CopyLeague(League& state, const std::string& target) {
   if (!PrepareTarget(state, to)) return outcome;
   // 5.
   state.agents.AgentsLoaded = false;
+  outcome.report.failures = links;
   for (const fs::path& file : files) CopyInto(file, to, outcome.report);
+  LetGoOfTargets(state);
   outcome.installed = true;
   if (!outcome.report.ok())
     TellFailures(state, "These files could not be copied:", "Copy Data Base", outcome.report);
@@ -284,6 +323,15 @@ ToolReport BackupLeague(League& state, const fs::path& target, ToolProgress& pro
     TellFailures(state, "The backup could not start:", "Backup Failed", report);
     return report;
   }
+  // A backup folder is written as a league is: not while another program writes to it.
+  if (!HoldLeague(state, target)) {
+    report.failures.push_back("The backup folder " + target.string() + " is in use by another program.");
+    return report;
+  }
+  struct LettingGo {
+    League& state;
+    ~LettingGo() { LetGoOfTargets(state); }
+  } lettingGo{state};
 
   // 1. The rosters of the named teams, in team order.
   std::vector<fs::path> copies;

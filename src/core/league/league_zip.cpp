@@ -68,7 +68,8 @@ std::string ArchiveFileName(const std::string& typed) {
   return SafeFileName(name);
 }
 
-std::vector<std::string> LeagueArchiveMembers(const League& state, const LeagueFileChoice& choice) {
+std::vector<std::string> LeagueArchiveMembers(const League& state, const LeagueFileChoice& choice,
+                                              std::vector<std::string>* skipped) {
   std::vector<std::string> members;
   std::error_code ec;
   for (const GroupFiles& g : Groups()) {
@@ -76,6 +77,11 @@ std::vector<std::string> LeagueArchiveMembers(const League& state, const LeagueF
     for (const std::string& name : NamesOf(state, choice, g.group)) {
       const fs::path file = FindFile(state.setup.LeagueFolder, name);
       if (!fs::is_regular_file(file, ec)) continue;  // a file the league lacks is left out
+      // A link never goes out with the league, whatever it points at.
+      if (!IsPlainFile(file)) {
+        if (skipped != nullptr) skipped->push_back(file.filename().string());
+        continue;
+      }
       const std::string stored = file.filename().string();
       if (std::find(members.begin(), members.end(), stored) == members.end()) members.push_back(stored);
     }
@@ -84,10 +90,11 @@ std::vector<std::string> LeagueArchiveMembers(const League& state, const LeagueF
 }
 
 fs::path PackLeagueFiles(const League& state, const std::string& name, const LeagueFileChoice& choice,
-                         ZipService& zip) {
+                         ZipService& zip, std::vector<std::string>* skipped) {
   const fs::path archive = FileInsideFolder(state.setup.LeagueFolder, name);
   std::vector<fs::path> files;
-  for (const std::string& m : LeagueArchiveMembers(state, choice)) files.push_back(state.setup.LeagueFolder / m);
+  for (const std::string& m : LeagueArchiveMembers(state, choice, skipped))
+    files.push_back(state.setup.LeagueFolder / m);
   zip.CreateArchive(archive, files);
   return archive;
 }

@@ -35,13 +35,16 @@ inline constexpr const char* kUnableToSendFilesText = "Unable to send files!";
 std::string ArchiveFileName(const std::string& typed);
 
 // The names of the league files of `choice` that the league folder holds, as stored, in
-// packing order; each file once.
-std::vector<std::string> LeagueArchiveMembers(const League& state, const LeagueFileChoice& choice);
+// packing order; each file once. A file that is a link is left out, and named in
+// `skipped` when that is given.
+std::vector<std::string> LeagueArchiveMembers(const League& state, const LeagueFileChoice& choice,
+                                              std::vector<std::string>* skipped = nullptr);
 
 // Packs the members into `name` in the league folder (an older file of that name is
-// replaced) and returns its path. Throws ZipError or FileError.
+// replaced) and returns its path; the links left out are named in `skipped` when given.
+// Throws ZipError or FileError.
 fs::path PackLeagueFiles(const League& state, const std::string& name, const LeagueFileChoice& choice,
-                         ZipService& zip);
+                         ZipService& zip, std::vector<std::string>* skipped = nullptr);
 
 // "The attached zipped league files include:", a blank line, then one line per group.
 std::string LeagueFilesMailText(const LeagueFileChoice& choice);

@@ -43,6 +43,9 @@ ToolReport ResetStats(League& state, ToolProgress& progress) {
   std::error_code ec;
   if (!fs::is_directory(state.setup.LeagueFolder, ec))
     throw FileError("Cannot open the league folder " + state.setup.LeagueFolder.string());
+  // Every change below, the deletions too, reaches the disk in one commit: a run cut short
+  // leaves the league reset or as it was, never its team lines reset and its games not.
+  FileTransaction resetting;
 
   // 1.
   RemoveLeagueFile(state, "PLAYOFFS", report);
@@ -90,7 +93,7 @@ ToolReport ResetStats(League& state, ToolProgress& progress) {
     const fs::path box = state.LeagueFile(BoxFileName(static_cast<int>(n)));
     if (FileLength(box) > 10) {
       try {
-        RemoveFile(box);
+        RemoveFileWithTransaction(box);
       } catch (const std::exception& e) {
         report.failures.push_back(e.what());
       }
@@ -117,6 +120,16 @@ ToolReport ResetStats(League& state, ToolProgress& progress) {
     SaveSchedule(state);
   } catch (const std::exception& e) {
     report.failures.push_back(e.what());
+  }
+  try {
+    resetting.Commit();
+  } catch (const FileError& e) {
+    report.failures.push_back(std::string("The reset could not be saved: ") + e.what());
+    try {
+      LoadSchedule(state);  // the schedule in memory as the disk holds it
+    } catch (const FileError& again) {
+      report.failures.push_back(again.what());
+    }
   }
   return report;
 }

@@ -41,7 +41,7 @@ void ForEachNamedTeam(League& league, std::string_view task, ToolProgress& progr
 
 void RemoveLeagueFile(const League& state, std::string_view name, ToolReport& report) {
   try {
-    RemoveFile(state.LeagueFile(name));
+    RemoveFileWithTransaction(state.LeagueFile(name));
   } catch (const std::exception& e) {
     report.failures.push_back(e.what());
   }

@@ -43,8 +43,8 @@ std::vector<int> NamedTeams(const League& state);
 void ForEachNamedTeam(League& league, std::string_view task, ToolProgress& progress, ToolReport& report,
                       const std::function<bool(League& league, Game& game, int team)>& change);
 
-// Removes a file of the league folder, whatever the case of its name; a missing one is
-// no failure, one that stays is recorded.
+// Removes a file of the league folder, whatever the case of its name, with the open
+// transaction when there is one; a missing one is no failure, one that stays is recorded.
 void RemoveLeagueFile(const League& state, std::string_view name, ToolReport& report);
 
 }  // namespace tolvane

@@ -80,6 +80,10 @@ TeamImportOutcome ImportTeam(League& state, const fs::path& source, int sourceTe
   auto scratch = std::make_unique<Game>();
   SlotState& t = scratch->teamSlots;
   try {
+    // A link among the other league's files never brings what it points at into this one.
+    for (const std::string& file : {std::string("FB3.") + std::to_string(sourceTeam), std::string("TEAMS"),
+                                    std::string("TEAMMISC"), std::string("COACHES"), std::string("CITY")})
+      RequirePlainFile(FindFile(source, file));
     {
       // The other league's team, read without writing anything there.
       FileTransaction lookOnly;

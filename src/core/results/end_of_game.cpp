@@ -190,6 +190,15 @@ void ReleaseTeams(SlotState& t) {
 
 // ---- The league's layout ----
 
+void EnterScheduleResult(const Game& state, ScheduleGameRecord& entry, int visitorPoints, int homePoints,
+                         int boxNumber) {
+  entry.Status = ScheduleStatus::Played;
+  // The field holds five characters: "14-19"; a score of three digits loses its last.
+  entry.Score = (std::to_string(visitorPoints) + "-" + std::to_string(homePoints)).substr(0, 5);
+  GameLeaders2005(state, entry);
+  entry.BoxNumber = static_cast<Integer>(std::clamp(boxNumber, 0, 32767));
+}
+
 GameGrouping GroupingOfGame(const Game& state, const LeagueTables& tables) {
   const SlotState& t = state.teamSlots;
   const int visitorDivision = DivisionOfTeam(t.SlotTeamNumbers[kVisitor]);
@@ -537,11 +546,8 @@ FinishGameResult FinishGame(ProgramState& state, std::string_view dateText) {
         throw FileError("there is no schedule entry " + std::to_string(entry));
       tablesBefore.KeepScheduleGame(state, entry);
       ScheduleGameRecord& game = state.league.Schedule[entry];
-      game.Status = ScheduleStatus::Played;
-      game.Score = (std::to_string(visitorPoints) + "-" + std::to_string(homePoints)).substr(0, 5);
-      GameLeaders2005(state, game);
       // Only a game that writes its box file names one.
-      game.BoxNumber = league ? static_cast<Integer>(std::min(gameNumber, 32767)) : 0;
+      EnterScheduleResult(state, game, visitorPoints, homePoints, league ? gameNumber : 0);
       SaveScheduleGame(state, entry, tablesBefore.scheduleGame, tablesBefore.inFileOrder);
     });
   }
@@ -600,9 +606,20 @@ FinishGameResult FinishGame(ProgramState& state, std::string_view dateText) {
     }
   }
 
-  if (!saveFailed) saveFailed = !steps.Run("Saving the game", [&] { saving->Commit(); });
+  // A commit that fails past its journal's point of no return has saved the game: the next
+  // program that writes to the league puts it in place.
+  bool unfinished = false;
+  if (!saveFailed)
+    saveFailed = !steps.Run("Saving the game", [&] {
+      try {
+        saving->Commit();
+      } catch (const CommitUnfinished&) {
+        unfinished = true;
+        throw;
+      }
+    });
   saving.reset();
-  if (saveFailed) {
+  if (saveFailed && !unfinished) {
     result.boxWritten = false;
     result.savedNothing = true;
     state.box.GameFileName.clear();
@@ -614,7 +631,9 @@ FinishGameResult FinishGame(ProgramState& state, std::string_view dateText) {
   if (!result.failures.empty()) {
     std::string text = result.savedNothing ? "The results of this game could not be saved; the league is as it was "
                                              "before the game:"
-                                           : "The results of this game could not all be saved:";
+                       : unfinished ? "The results of this game could not be put in place; they are kept and are put "
+                                      "in place when the league is next opened to write to it:"
+                                    : "The results of this game could not all be saved:";
     for (const std::string& f : result.failures) text += "\n" + f;
     state.messages->MessageBox(text, "Unable to save game results!", MessageIcon::Exclamation);
   }

@@ -16,6 +16,13 @@ struct Game;
 struct StatLineRecord;
 struct SlotState;
 struct LeagueTables;
+struct ScheduleGameRecord;
+
+// The schedule entry of a finished league game, as every finished game writes it, played
+// here or imported: played, the score as the schedule shows it ("3-30", visitor first),
+// the game's leaders and the number of its box file (0 when it writes none).
+void EnterScheduleResult(const Game& state, ScheduleGameRecord& entry, int visitorPoints, int homePoints,
+                         int boxNumber);
 
 // ---- The league's layout (DivisionOfTeam, ConferenceOfDivision: data/directory) ----
 

@@ -349,8 +349,15 @@ AutoplayStep RunAutoplayChain(AutoplayChain& chain, ProgramState& state,
       unsaved = 0;
       return true;
     } catch (const FileError& e) {
-      const std::string text = "The results of the last " + std::to_string(unsaved) +
-                               " games could not be saved; the league is as it was before them:\n" + e.what();
+      // Past the journal's point of no return the games are kept: the next program that
+      // writes to the league puts them in place.
+      const bool kept = dynamic_cast<const CommitUnfinished*>(&e) != nullptr;
+      const std::string text =
+          "The results of the last " + std::to_string(unsaved) +
+          (kept ? " games could not be put in place; they are kept and are put in place when the league is next "
+                  "opened to write to it:\n"
+                : " games could not be saved; the league is as it was before them:\n") +
+          e.what();
       state.stats.FinishGameFailures.push_back(e.what());
       state.messages->MessageBox(text, "Unable to save game results!", MessageIcon::Exclamation);
       step.outcome = AutoplayOutcome::Stopped;

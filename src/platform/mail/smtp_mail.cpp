@@ -1,6 +1,10 @@
 #include "platform/mail/smtp_mail.hpp"
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <cctype>
@@ -17,8 +21,15 @@ namespace {
 
 bool IsControl(unsigned char c) { return c < 32 || c == 127; }
 
-bool IsLoopback(const std::string& host) {
-  return host == "localhost" || host == "::1" || host == "[::1]" || host.rfind("127.", 0) == 0;
+std::string Unbracketed(const std::string& host) {
+  return host.size() > 2 && host.front() == '[' && host.back() == ']' ? host.substr(1, host.size() - 2) : host;
+}
+
+bool IsNumericAddress(const std::string& host) {
+  in6_addr v6{};
+  in_addr v4{};
+  const std::string plain = Unbracketed(host);
+  return ::inet_pton(AF_INET, plain.c_str(), &v4) == 1 || ::inet_pton(AF_INET6, plain.c_str(), &v6) == 1;
 }
 
 void CheckServer(const std::string& host) {
@@ -221,11 +232,46 @@ void WriteMailSettings(const std::filesystem::path& programFolder, const MailSet
 SmtpMailSender::SmtpMailSender(MailSettings settings, PasswordSource password)
     : settings_(std::move(settings)), password_(std::move(password)) {}
 
+std::vector<std::string> ThisMachineAddresses(const std::string& host) {
+  const std::string plain = Unbracketed(host);
+  if (plain.empty()) return {};
+  addrinfo hints{};
+  hints.ai_family = AF_UNSPEC;
+  hints.ai_socktype = SOCK_STREAM;
+  addrinfo* found = nullptr;
+  if (::getaddrinfo(plain.c_str(), nullptr, &hints, &found) != 0 || found == nullptr) return {};
+  std::unique_ptr<addrinfo, void (*)(addrinfo*)> held(found, ::freeaddrinfo);
+  std::vector<std::string> addresses;
+  for (const addrinfo* a = found; a != nullptr; a = a->ai_next) {
+    char text[INET6_ADDRSTRLEN] = {};
+    if (a->ai_family == AF_INET) {
+      const in_addr& v4 = reinterpret_cast<const sockaddr_in*>(a->ai_addr)->sin_addr;
+      if ((ntohl(v4.s_addr) >> 24) != 127) return {};
+      ::inet_ntop(AF_INET, &v4, text, sizeof text);
+      addresses.push_back(text);
+    } else if (a->ai_family == AF_INET6) {
+      const in6_addr& v6 = reinterpret_cast<const sockaddr_in6*>(a->ai_addr)->sin6_addr;
+      if (!IN6_IS_ADDR_LOOPBACK(&v6)) return {};
+      ::inet_ntop(AF_INET6, &v6, text, sizeof text);
+      addresses.push_back("[" + std::string(text) + "]");
+    } else {
+      return {};
+    }
+  }
+  std::sort(addresses.begin(), addresses.end());
+  addresses.erase(std::unique(addresses.begin(), addresses.end()), addresses.end());
+  return addresses;
+}
+
 void SmtpMailSender::Send(const MailMessage& message) {
   CheckServer(settings_.server);
   CheckHeaderText(settings_.userName);
-  if (settings_.security == MailSecurity::None && !IsLoopback(settings_.server))
-    throw MailError("Mail without encryption goes only to a server on this machine");
+  // Decided by where the name leads, not by how it reads: "127.example.org" may be anywhere.
+  std::vector<std::string> local;
+  if (settings_.security == MailSecurity::None) {
+    local = ThisMachineAddresses(settings_.server);
+    if (local.empty()) throw MailError("Mail without encryption goes only to a server on this machine");
+  }
   if (settings_.port < 1 || settings_.port > 65535) throw MailError("The mail server's port is out of range");
   const std::string text = ComposeMail(settings_, message, DateHeader(), Boundary());
 
@@ -238,6 +284,15 @@ void SmtpMailSender::Send(const MailMessage& message) {
   const std::string scheme = settings_.security == MailSecurity::ImplicitTls ? "smtps://" : "smtp://";
   const std::string url = scheme + settings_.server + ":" + std::to_string(settings_.port);
   curl_easy_setopt(c, CURLOPT_URL, url.c_str());
+  // Without encryption the connection goes to the addresses checked above, and to no
+  // other the name might resolve to by the time it is made.
+  std::unique_ptr<curl_slist, void (*)(curl_slist*)> pinned(nullptr, curl_slist_free_all);
+  if (!local.empty() && !IsNumericAddress(settings_.server)) {
+    std::string entry = settings_.server + ":" + std::to_string(settings_.port) + ":";
+    for (std::size_t i = 0; i < local.size(); ++i) entry += (i ? "," : "") + local[i];
+    pinned.reset(curl_slist_append(nullptr, entry.c_str()));
+    curl_easy_setopt(c, CURLOPT_RESOLVE, pinned.get());
+  }
   curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
   curl_easy_setopt(c, CURLOPT_USE_SSL,
                    settings_.security == MailSecurity::None ? static_cast<long>(CURLUSESSL_NONE)

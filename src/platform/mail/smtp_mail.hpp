@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/network/mail.hpp"
 
@@ -49,6 +50,11 @@ void CheckHeaderText(const std::string& text);
 // base64. `date` is the Date header's value; `boundary` separates the parts.
 std::string ComposeMail(const MailSettings& settings, const MailMessage& message, const std::string& date,
                         const std::string& boundary);
+
+// The addresses `host` (a name or an address, IPv6 in brackets or not) resolves to, when
+// it resolves and every one of them lies on this machine (loopback); empty otherwise. Mail
+// without encryption goes only there, and only to the addresses checked.
+std::vector<std::string> ThisMachineAddresses(const std::string& host);
 
 class SmtpMailSender : public MailSender {
  public:

@@ -164,20 +164,25 @@ void ZipLeagueFilesWindow::Command4_Click() {
     if (marks_[g]) choice.games.push_back(static_cast<int>(g));
 
   fs::path archive;
+  std::vector<std::string> links;
   {
     HourglassPointer hourglass;
     try {
       std::unique_ptr<ZipService> zip = mail_.zip ? mail_.zip() : nullptr;
       if (!zip) throw ZipError("no zip archiver");
-      archive = PackLeagueFiles(state_, name, choice, *zip);
+      archive = PackLeagueFiles(state_, name, choice, *zip, &links);
     } catch (const std::exception& e) {
       TellFailure(state_, "Unable to zip the league files!", e.what());
       return;
     }
   }
   const std::string folder = state_.setup.LeagueFolder.string();
-  state_.messages->MessageBox("The file '" + name + "' has been saved in the folder " + folder, "Zip League Files",
-                              MessageIcon::Information);
+  std::string saved = "The file '" + name + "' has been saved in the folder " + folder;
+  if (!links.empty()) {
+    saved += "\n\nThese league files are links, not plain files, and were left out:";
+    for (const std::string& link : links) saved += "\n" + link;
+  }
+  state_.messages->MessageBox(saved, "Zip League Files", MessageIcon::Information);
   const std::string question = "Would you like to send the file '" + name + "' to league members?";
   if (!state_.messages->AskYesNo(question, question, false)) {
     hide();
