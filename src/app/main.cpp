@@ -21,6 +21,7 @@
 #include "ui/game/game_setup_windows.hpp"
 #include "ui/exchange/exchange_windows.hpp"
 #include "ui/league/league_windows.hpp"
+#include "ui/reports/league_reports.hpp"
 #include "ui/reports/report_viewer.hpp"
 #include "ui/game/game_window.hpp"
 #include "ui/season/main_menu_window.hpp"
@@ -145,6 +146,8 @@ int main(int argc, char** argv) {
   tolvane::ui::RegisterTeamWindows(window.Windows(), *state, window.Messages());
   // The report viewer every report is shown in.
   tolvane::ui::RegisterReportWindows(window.Windows(), *state);
+  // The league reports' filter and the team comparison charts.
+  tolvane::ui::RegisterLeagueReportWindows(window.Windows(), *state);
   // The game window, where a human coach calls the plays.
   tolvane::ui::RegisterGameWindow(window.Windows(), *state, window.Messages());
   window.RefreshCommands();
