@@ -8,11 +8,11 @@
 
 namespace tolvane {
 
-inline constexpr int kDivisions = 18;
+inline constexpr int kFilterDivisions = 18;  // the league's divisions
 
 struct ReportFilter {
   // 1 = the division is chosen; kept from one showing of the filter to the next.
-  Arr<int, 1, kDivisions> SelectedDivisions{};
+  Arr<int, 1, kFilterDivisions> SelectedDivisions{};
   // 1 = the team number takes part; empty team numbers are marked like any other, and
   // the reports skip them by their blank directory entry.
   Arr<int, 1, kMaxTeams> SelectedTeams{};

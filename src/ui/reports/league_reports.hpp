@@ -10,6 +10,8 @@
 #include "core/reports/league_report_common.hpp"
 #include "ui/common/window_host.hpp"
 
+class QProgressDialog;
+
 namespace tolvane::ui {
 
 // FBREPORTVALID (kept) and TEAMCOMPAREFORM.
@@ -25,7 +27,7 @@ class ReportLoadProgress {
   ReportProgress Callback();
 
  private:
-  class QProgressDialog* dialog_;
+  QProgressDialog* dialog_;
 };
 
 void ShowStandingsReport(WindowHost& windows, ProgramState& state);

@@ -72,7 +72,7 @@ QStringList ReportFilterWindow::Entries() const { return model_->stringList(); }
 
 void ReportFilterWindow::DisplayList() {
   QStringList entries;
-  for (int d = 1; d <= kDivisions; ++d) {
+  for (int d = 1; d <= kFilterDivisions; ++d) {
     const std::string& name = league_.league.DivisionNames[d];
     const QString marker = league_.reportFilter.SelectedDivisions[d] == 1 ? " > " : "    ";
     entries << marker + (Trimmed(name).empty() ? QString("---") : FromFileText(name));
@@ -83,7 +83,7 @@ void ReportFilterWindow::DisplayList() {
 }
 
 void ReportFilterWindow::ToggleDivision(int division) {
-  if (division < 1 || division > kDivisions) return;
+  if (division < 1 || division > kFilterDivisions) return;
   int& mark = league_.reportFilter.SelectedDivisions[division];
   mark = mark == 1 ? 0 : 1;
   DisplayList();
