@@ -46,7 +46,7 @@ struct LeagueReportsTest : ::testing::Test {
   void LoadDirectory() { LoadCities(*state); }
 };
 
-TeamRecord Record(int wins, int losses, int ties, int pointsFor = 0, int pointsAgainst = 0) {
+TeamRecord SeasonRecord(int wins, int losses, int ties, int pointsFor = 0, int pointsAgainst = 0) {
   TeamRecord r;
   r.Wins = static_cast<Byte>(wins);
   r.Losses = static_cast<Byte>(losses);
@@ -89,7 +89,7 @@ TEST_F(LeagueReportsTest, StandingsOfAFixtureLeague) {
     m.ConferenceTies = static_cast<Byte>(row.conference[2]);
     m.InternetWins = static_cast<Byte>(row.internet[0]), m.InternetLosses = static_cast<Byte>(row.internet[1]);
     m.InternetTies = static_cast<Byte>(row.internet[2]);
-    WriteRecords(row.number, row.name, Record(row.w, row.l, row.t, row.pf, row.pa), m);
+    WriteRecords(row.number, row.name, SeasonRecord(row.w, row.l, row.t, row.pf, row.pa), m);
   }
   auto& names = state->league.DivisionNames;
   names[1] = "East", names[2] = "Central", names[3] = "West", names[4] = "North", names[5] = "South";
@@ -188,18 +188,18 @@ TEST(PowerRankingsTest, PowerAndRecordTexts) {
     double power;
   };
   auto college = [](int strength) {
-    TeamRecord r = Record(12, 4, 0, 380, 220);
+    TeamRecord r = SeasonRecord(12, 4, 0, 380, 220);
     r.TeamKind = TeamType::College;
     r.ScheduleStrength = static_cast<Byte>(strength);
     return r;
   };
   const double base = 50 + 160 / 16.25 / 2.5;
   const Case cases[] = {
-      {Record(12, 4, 0, 380, 220), "12-4  ", base},
-      {Record(9, 7, 0, 200, 200), " 9-7  ", 50},
-      {Record(10, 6, 0, 200, 200), "10-6  ", 50},
-      {Record(9, 6, 1, 200, 200), " 9-6-1", 50},
-      {Record(0, 0, 0, 0, 0), "", 0},
+      {SeasonRecord(12, 4, 0, 380, 220), "12-4  ", base},
+      {SeasonRecord(9, 7, 0, 200, 200), " 9-7  ", 50},
+      {SeasonRecord(10, 6, 0, 200, 200), "10-6  ", 50},
+      {SeasonRecord(9, 6, 1, 200, 200), " 9-6-1", 50},
+      {SeasonRecord(0, 0, 0, 0, 0), "", 0},
       {college(5), "12-4  ", base - 6},
       {college(8), "12-4  ", base},
       {college(10), "12-4  ", base + 4},
@@ -210,8 +210,8 @@ TEST(PowerRankingsTest, PowerAndRecordTexts) {
     EXPECT_DOUBLE_EQ(e.power, c.power);
   }
   const std::vector<std::string> lines =
-      PowerRankingLines({PowerOf(Record(9, 7, 0, 200, 200), "Short"), PowerOf(Record(12, 4, 0, 380, 220), "Fifteen Letters"),
-                         PowerOf(Record(0, 0, 0), "Idle")});
+      PowerRankingLines({PowerOf(SeasonRecord(9, 7, 0, 200, 200), "Short"), PowerOf(SeasonRecord(12, 4, 0, 380, 220), "Fifteen Letters"),
+                         PowerOf(SeasonRecord(0, 0, 0), "Idle")});
   const std::vector<std::string> expected = {
       "Power Rankings", "",
       // A name of 15 characters ends past column 19: the record goes on at column 20 of the next line.
@@ -330,11 +330,11 @@ PlayerRecord AwardPlayerRecord(const std::string& name, const std::string& offen
 
 TEST(AwardsTest, ScoresByTheirFormulas) {
   // Coach: 10-5-1, 350 for and 300 against.
-  TeamRecord coach = Record(10, 5, 1, 350, 300);
+  TeamRecord coach = SeasonRecord(10, 5, 1, 350, 300);
   EXPECT_EQ(CoachAwardScore(coach), 1664);
 
   // A passer with no other figures: 0 of 351 (rating 39.6) weighs 3.25, 0 of 350 2.75.
-  const TeamRecord idle = Record(0, 0, 0);
+  const TeamRecord idle = SeasonRecord(0, 0, 0);
   StatLineRecord line;
   line.PassAttempts = 351;
   EXPECT_EQ(OffensiveAwardScore(AwardPlayerRecord("Q", "QB"), line, idle), 1129);  // 1000 + 128.7
@@ -358,7 +358,7 @@ TEST(AwardsTest, ScoresByTheirFormulas) {
 }
 
 TEST(AwardsTest, TablesAndCombinedPositions) {
-  TeamRecord team = Record(8, 8, 0, 300, 300);
+  TeamRecord team = SeasonRecord(8, 8, 0, 300, 300);
   team.Abbreviation = "TST";
   team.CoachName = "Boss";
   StatLineRecord kicks;
@@ -465,7 +465,7 @@ CompareTeam Compared(int number, const std::string& city, int yards, int allowed
   CompareTeam t;
   t.number = number;
   t.games = 10;
-  t.record = Record(5, 5, 0, 200, 200);
+  t.record = SeasonRecord(5, 5, 0, 200, 200);
   t.record.City = city;
   t.record.RushAttempts = 100;
   t.record.RushYards = static_cast<Integer>(yards);
@@ -537,9 +537,9 @@ TEST(TeamCompareTest, ReportLayout) {
 }
 
 TEST_F(LeagueReportsTest, ComparisonReadsTheFilteredTeamsWithGames) {
-  WriteRecords(1, "Played", Record(2, 1, 0));
-  WriteRecords(2, "Idle", Record(0, 0, 0));
-  WriteRecords(9, "Other Division", Record(1, 1, 0));
+  WriteRecords(1, "Played", SeasonRecord(2, 1, 0));
+  WriteRecords(2, "Idle", SeasonRecord(0, 0, 0));
+  WriteRecords(9, "Other Division", SeasonRecord(1, 1, 0));
   LoadDirectory();
   state->reportFilter.SelectedDivisions[1] = 1;
   MarkTeamsOfChosenDivisions(state->reportFilter);

@@ -10,7 +10,7 @@ namespace tolvane {
 
 namespace {
 
-constexpr const char* kRecordCaptions[kRecordCategories] = {
+constexpr const char* kRecordCaptions[kLeagueRecordCategories] = {
     "Rushing Att",  "Rushing Yds",  "Rushing TDs",   "Rushing Lg",   "Rushing 10+",  "Rushing FDs",
     "Fumbles",      "Fumble Rec",   "Fumble TD",     "Total Off",    "Total Ret",    "Touchdowns",
     "Kicker Pts",   "Receptions",   "Rec Yards",     "Rec Long",     "Rec TDs",      "Rec 25+",
@@ -44,7 +44,7 @@ void WriteRecordEntry(PrintedText& out, const LeagueRecordEntry& e, int valueCol
 }  // namespace
 
 const char* RecordCategoryCaption(int category) {
-  return category >= 1 && category <= kRecordCategories ? kRecordCaptions[category - 1] : "";
+  return category >= 1 && category <= kLeagueRecordCategories ? kRecordCaptions[category - 1] : "";
 }
 
 std::vector<std::string> RecordsLines(const Arr<LeagueRecordEntry, 1, kLeagueRecordEntries>& records) {
@@ -52,7 +52,7 @@ std::vector<std::string> RecordsLines(const Arr<LeagueRecordEntry, 1, kLeagueRec
   out.Tab(20).Text("League Records").EndLine();
   out.EndLine();
   out.Tab(13).Text("Game").Tab(61).Text("Season").Spc(15).EndLine();
-  for (int c = 1; c <= kRecordCategories; ++c) {
+  for (int c = 1; c <= kLeagueRecordCategories; ++c) {
     const LeagueRecordEntry& game = records[c];
     const LeagueRecordEntry& season = records[c + 100];
     out.Text(RecordCategoryCaption(c)).Tab(15);

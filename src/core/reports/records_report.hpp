@@ -13,7 +13,7 @@ namespace tolvane {
 struct League;
 
 inline constexpr const char* kRecordsKind = "RECORDS";
-inline constexpr int kRecordCategories = 63;
+inline constexpr int kLeagueRecordCategories = 63;
 
 // The caption of category c (1..63).
 const char* RecordCategoryCaption(int category);

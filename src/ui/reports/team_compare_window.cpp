@@ -45,7 +45,7 @@ TeamCompareWindow::TeamCompareWindow(League& league, WindowHost& windows, QWidge
                         QStringListModel*& model) {
     auto* frame = new QGroupBox(title, this);
     auto* frameLayout = new QVBoxLayout(frame);
-    QLabel* heading = PlainLabel(QString("    ") + QString(12, ' ') + kCompareChartHeading, frame);
+    QLabel* heading = PlainLabel(QString(18, ' ') + kCompareChartHeading, frame);
     heading->setObjectName(labelName);
     heading->setFont(CourierNewFont(8.25));
     model = new QStringListModel(frame);
