@@ -40,7 +40,6 @@ ReportFilterWindow::ReportFilterWindow(League& league, QWidget* parent)
   list_->setFlow(QListView::TopToBottom);
   list_->setWrapping(true);
   list_->setResizeMode(QListView::Adjust);
-  list_->setUniformItemSizes(true);
   label->setBuddy(list_);
   layout->addWidget(list_, 1);
 
@@ -61,9 +60,13 @@ ReportFilterWindow::ReportFilterWindow(League& league, QWidget* parent)
     if (index.isValid()) ToggleDivision(index.row() + 1);
   });
 
+  // Six entries a column: the list is as high as six rows, each column as wide as an entry
+  // of a long division name.
   const QFontMetrics metrics(list_->font());
-  const int column = metrics.horizontalAdvance(QString(22, 'M'));
-  list_->setMinimumSize(3 * column + 24, 6 * (metrics.height() + 4) + 8);
+  const QSize cell(metrics.horizontalAdvance(QString(24, 'M')), metrics.height() + 6);
+  list_->setGridSize(cell);
+  list_->setMinimumWidth(3 * cell.width() + 2 * list_->frameWidth() + 8);
+  list_->setFixedHeight(6 * cell.height() + 2 * list_->frameWidth() + 4);
   resize(std::max(TwipsSize(7000, 3600).width(), sizeHint().width()), sizeHint().height());
   DisplayList();
 }
