@@ -425,7 +425,7 @@ TEST_F(LeagueReportsTest, AwardsOfNoChosenTeamShowTheirFrameOnly) {
       " Offense-1st Team       " + std::string(" Offense-2nd Team        ") + " Offense-3rd Team"};
   ASSERT_GE(lines.size(), 3u);
   EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 3), expected);
-  EXPECT_EQ(lines[3], " RB " + std::string(21, ' ') + " RB " + std::string(21, ' ') + " RB " + std::string(21, ' '));
+  EXPECT_EQ(lines[3], " RB " + std::string(20, ' ') + " RB " + std::string(21, ' ') + " RB " + std::string(21, ' '));
   // 2 + 1 + 13 offence rows, then the defence, the special teams and the 20 MVP rows.
   EXPECT_EQ(lines.size(), 2u + (1 + 11) + 1 + (1 + 11) + 1 + (1 + 3) + 1 + (1 + 20));
   EXPECT_EQ(lines.back(), " 20 " + std::string(20, ' ') + " 20 ");
