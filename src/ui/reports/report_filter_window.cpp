@@ -40,6 +40,8 @@ ReportFilterWindow::ReportFilterWindow(League& league, QWidget* parent)
   list_->setFlow(QListView::TopToBottom);
   list_->setWrapping(true);
   list_->setResizeMode(QListView::Adjust);
+  list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   label->setBuddy(list_);
   layout->addWidget(list_, 1);
 
@@ -66,7 +68,7 @@ ReportFilterWindow::ReportFilterWindow(League& league, QWidget* parent)
   const QSize cell(metrics.horizontalAdvance(QString(24, 'M')), metrics.height() + 6);
   list_->setGridSize(cell);
   list_->setMinimumWidth(3 * cell.width() + 2 * list_->frameWidth() + 8);
-  list_->setFixedHeight(6 * cell.height() + 2 * list_->frameWidth() + 4);
+  list_->setFixedHeight(6 * cell.height() + 2 * list_->frameWidth() + 8);
   resize(std::max(TwipsSize(7000, 3600).width(), sizeHint().width()), sizeHint().height());
   DisplayList();
 }
