@@ -22,6 +22,7 @@
 #include "ui/exchange/exchange_windows.hpp"
 #include "ui/league/league_windows.hpp"
 #include "ui/reports/leaders_window.hpp"
+#include "ui/reports/league_reports.hpp"
 #include "ui/reports/report_viewer.hpp"
 #include "ui/game/game_window.hpp"
 #include "ui/season/main_menu_window.hpp"
@@ -149,6 +150,8 @@ int main(int argc, char** argv) {
                                      tolvane::ui::DesktopMailServices(*state, window.Windows(), &window).sender);
   // The league leaders with their report.
   tolvane::ui::RegisterLeaderWindows(window.Windows(), *state);
+  // The league reports' filter and the team comparison charts.
+  tolvane::ui::RegisterLeagueReportWindows(window.Windows(), *state);
   // The game window, where a human coach calls the plays.
   tolvane::ui::RegisterGameWindow(window.Windows(), *state, window.Messages());
   window.RefreshCommands();

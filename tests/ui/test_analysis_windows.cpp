@@ -125,6 +125,8 @@ class AnalysisWindowsTest : public QObject {
   void TeamAnalysesRowsHeadingsAndSorting() {
     Fixture f;
     ui::RegisterAnalysisWindows(f.host, f.s);
+    // The teams the report filter marked: every division chosen.
+    f.s.reportFilter.SelectedTeams.fill(1);
     auto* offense = qobject_cast<ui::TeamAnalysisWindow*>(f.host.Load("OFFENSIVEANALYSIS"));
     QVERIFY(offense != nullptr);
     offense->Gather();
@@ -151,7 +153,7 @@ class AnalysisWindowsTest : public QObject {
     QVERIFY(test::SaveScreenshot(*defense, "defensive_analysis"));
 
     // No team chosen: the heading row only.
-    defense->SetChosenTeams({});
+    f.s.reportFilter.SelectedTeams.fill(0);
     defense->Gather();
     QCOMPARE(defense->Grid()->rowCount(), 1);
     offense->hide();

@@ -181,6 +181,7 @@ std::vector<Row> Rows() {
       {"ACTIVESEASON", {{"SETUPFORM", Modal}}, none, {}},
       {"PLAYBYPLAY", {{"DESCRIP", Modal}}, none, {}},
       {"PARKS", {{"PARKFORM", Modal}}, none, {}},
+      // The league reports open the viewer itself, which the stand-in is not: their own test.
       {"STANDINGS", {}, none, {}},
       {"POWERRANKINGS", {}, none, {}},
       {"INJURIES", {}, none, {}},
@@ -189,7 +190,7 @@ std::vector<Row> Rows() {
       {"RECORDS", {}, none, {}},
       {"BIGGAMES", {{"BIGGAMEFORM", Modeless}}, none, {}},
       {"TEAMCOMPARE", {{"FBREPORTVALID", Modal}, {"TEAMCOMPAREFORM", Modal}}, none, {}},
-      {"AWARDS", {}, none, {}},
+      {"AWARDS", {{"FBREPORTVALID", Modal}}, none, {}},
       {"TEAMSTATS", {{"TEAMREPORTS", Modal}}, none, {}},
       {"LEAGUELEADERS", {{"LEADERFORM", Modal}}, none, {}},
       {"WEEKREPORTS", {{"FBWEEKREPORTS", Modal}},
@@ -252,7 +253,10 @@ class TestMainMenuCommands : public QObject {
       if (row.before) row.before(f);
       QAction* action = f.window->Command(row.control);
       QVERIFY2(action != nullptr, row.control);
-      const bool opensNone = QString(row.control) == "InternetDisconnect" || QString(row.control) == "FindIpAddress2006";
+      const bool opensNone =
+          QStringList{"InternetDisconnect", "FindIpAddress2006", "STANDINGS", "POWERRANKINGS", "INJURIES", "SALARYCAP",
+                      "DIRECTORY", "RECORDS"}
+              .contains(row.control);
       QVERIFY2(action->isEnabled() == (!row.opens.empty() || opensNone), row.control);
       action->trigger();  // a disabled command does nothing
       QCOMPARE(f.seen.size(), row.opens.size());
@@ -300,7 +304,7 @@ class TestMainMenuCommands : public QObject {
       const char* form;  // nullptr: disabled
     };
     for (Case c : {Case{"Label5", "AUTOPLAYSKED"}, Case{"ROSTERLABEL", "TEAMMENU"}, Case{"DataBaseLabel", "FBDATABASE"},
-                   Case{"TeamStatsLabel", "TEAMREPORTS"}, Case{"Label3", nullptr},
+                   Case{"TeamStatsLabel", "TEAMREPORTS"},
                    Case{"LeagueToolsLabel", "FBLEAGUETOOLS"}, Case{"SetupLabel", "SETUPFORM"}}) {
       f.Idle();
       QPushButton* button = f.window->Button(c.button);
@@ -346,7 +350,7 @@ class TestMainMenuCommands : public QObject {
     QVERIFY(f.window->Command("FindIpAddress2006")->isEnabled());
     for (const char* button : {"Label5", "ROSTERLABEL", "DataBaseLabel", "ExitLabel"})
       QCOMPARE(f.window->Button(button)->isEnabled(), enabled);
-    QVERIFY(!f.window->Button("Label3")->isEnabled());  // its report is not part of the program yet
+    QCOMPARE(f.window->Button("Label3")->isEnabled(), enabled);
     QCOMPARE(f.state->switches.GameInProgress, noDisplay ? inProgress : inProgress && !over);
     QCOMPARE(f.state->switches.AutoplayContinue, noDisplay);
     // The panels are rebuilt only outside a game.

@@ -198,6 +198,10 @@ int DivisionOfTeam(int teamNumber) {
   return 0;
 }
 
+void MarkTeamsOfChosenDivisions(ReportFilter& filter) {
+  for (int n = 1; n <= kMaxTeams; ++n) filter.SelectedTeams[n] = filter.SelectedDivisions[DivisionOfTeam(n)] == 1 ? 1 : 0;
+}
+
 int ConferenceOfDivision(int division) {
   if (division == 1 || division == 2 || division == 3 || division == 7) return 1;
   if (division == 4 || division == 5 || division == 6 || division == 8) return 2;

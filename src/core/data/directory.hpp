@@ -40,6 +40,10 @@ void WriteShippedParks(const fs::path& folder);
 // Division of a team number: 1..48 lie in divisions 1..6 (eight each, in the order
 // 1, 4, 2, 5, 3, 6), 49..192 in divisions 7..18 (twelve each).
 int DivisionOfTeam(int teamNumber);
+// The report filter's OK: every team number of a chosen division marked in SelectedTeams,
+// every other one cleared.
+void MarkTeamsOfChosenDivisions(ReportFilter& filter);
+
 // Conference of a division: 1 for 1, 2, 3 and 7; 2 for 4, 5, 6 and 8; 0 for the rest.
 int ConferenceOfDivision(int division);
 

@@ -21,6 +21,7 @@
 #include "core/data/play_odds_state.hpp"
 #include "core/data/player_records.hpp"
 #include "core/data/random.hpp"
+#include "core/data/report_filter.hpp"
 #include "core/data/rules_state.hpp"
 #include "core/data/slots.hpp"
 #include "core/data/sound_sink.hpp"
@@ -106,6 +107,7 @@ struct League {
   FreeAgentPool agents;
   PhraseTable phrases;
   AddressBookState addressBook;  // the league address book (FBADDRESSBOOK)
+  ReportFilter reportFilter;     // the divisions and teams the filtered reports cover
   RunTallies tallies;
   // What the loaders could not read or write and went on without, oldest first, each once.
   std::vector<StartupProblem> startupProblems;

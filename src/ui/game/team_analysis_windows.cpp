@@ -67,9 +67,9 @@ void TeamAnalysisWindow::changeEvent(QEvent* event) {
 }
 
 void TeamAnalysisWindow::Gather() {
-  std::vector<int> chosen = chosen_;
-  if (chosen.empty() && !chosenGiven_)
-    for (int n = 1; n <= kMaxTeams; ++n) chosen.push_back(n);
+  std::vector<int> chosen;
+  for (int n = 1; n <= kMaxTeams; ++n)
+    if (state_.reportFilter.SelectedTeams[n] == 1) chosen.push_back(n);
   try {
     teams_ = GatherTeamAnalyses(state_, chosen);
   } catch (const std::exception& e) {

@@ -1,7 +1,8 @@
 #pragma once
-// The team analyses (forms OFFENSIVEANALYSIS and DEFENSIVEANALYSIS): one row per chosen
-// team for the platoon of the selected tab, its sums, averages and stars, sorted by the
-// grid's current column. Every activation gathers the figures again from the team files.
+// The team analyses (forms OFFENSIVEANALYSIS and DEFENSIVEANALYSIS): one row per team the
+// report filter (FBREPORTVALID) marked, for the platoon of the selected tab: its sums,
+// averages and stars, sorted by the grid's current column. Every activation gathers the
+// figures again from the team files.
 
 #include <QWidget>
 #include <vector>
@@ -19,12 +20,8 @@ class TeamAnalysisWindow : public QWidget {
  public:
   enum class Side { Offense, Defense };
 
-  // The teams to show; every named team until a choice is given.
-  void SetChosenTeams(std::vector<int> teams) {
-    chosen_ = std::move(teams);
-    chosenGiven_ = true;
-  }
-  // Gathers the figures again (every activation does).
+  // Gathers the figures again (every activation does), of the named teams the report
+  // filter marked.
   void Gather();
   // Sorts by the current column and fills the grid for the current platoon.
   void Display();
@@ -40,8 +37,6 @@ class TeamAnalysisWindow : public QWidget {
  private:
   ProgramState& state_;
   Side side_;
-  std::vector<int> chosen_;
-  bool chosenGiven_ = false;
   std::vector<TeamAnalysis> teams_;
   int platoon_ = 1;
   QTabBar* tabs_ = nullptr;

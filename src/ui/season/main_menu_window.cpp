@@ -33,6 +33,7 @@
 #include "ui/common/qt_text.hpp"
 #include "ui/common/scaling.hpp"
 #include "ui/common/waits.hpp"
+#include "ui/reports/league_reports.hpp"
 #include "ui/season/season_data_tools.hpp"
 
 namespace tolvane::ui {
@@ -97,15 +98,16 @@ const std::vector<W::MenuCommand>& W::MenuCommands() {
       {"SETUPMENU", nullptr, "PLAYBYPLAY", "Play-&By-Play", "DESCRIP", M, K, nullptr, nullptr, true},
       {"SETUPMENU", nullptr, "PARKS", "Stadiums", "PARKFORM", M, R, nullptr, nullptr, true},
 
-      {"REPORTS", "&League", "STANDINGS", "&Standings", "STATREPORT", M, K, nullptr, nullptr, false},
-      {"REPORTS", "&League", "POWERRANKINGS", "&Power Rankings", "STATREPORT", M, K, nullptr, nullptr, false},
-      {"REPORTS", "&League", "INJURIES", "&Injuries", "STATREPORT", M, K, nullptr, nullptr, false},
-      {"REPORTS", "&League", "SALARYCAP", "Salary &Cap", "STATREPORT", M, K, nullptr, nullptr, false},
-      {"REPORTS", "&League", "DIRECTORY", "&Directory", "STATREPORT", M, K, nullptr, nullptr, false},
-      {"REPORTS", "&League", "RECORDS", "&Records", "STATREPORT", M, K, nullptr, nullptr, false},
+      {"REPORTS", "&League", "STANDINGS", "&Standings", "STATREPORT", M, K, &W::Standings, nullptr, true},
+      {"REPORTS", "&League", "POWERRANKINGS", "&Power Rankings", "STATREPORT", M, K, &W::PowerRankings, nullptr,
+       true},
+      {"REPORTS", "&League", "INJURIES", "&Injuries", "STATREPORT", M, K, &W::Injuries, nullptr, true},
+      {"REPORTS", "&League", "SALARYCAP", "Salary &Cap", "STATREPORT", M, K, &W::SalaryCap, nullptr, true},
+      {"REPORTS", "&League", "DIRECTORY", "&Directory", "STATREPORT", M, K, &W::Directory, nullptr, true},
+      {"REPORTS", "&League", "RECORDS", "&Records", "STATREPORT", M, K, &W::Records, nullptr, true},
       {"REPORTS", "&League", "BIGGAMES", "&Big Games", "BIGGAMEFORM", ML, K, nullptr, nullptr, true},
       {"REPORTS", "&League", "TEAMCOMPARE", "&Team Compare", "TEAMCOMPAREFORM", M, R, nullptr, "FBREPORTVALID", true},
-      {"REPORTS", "&League", "AWARDS", "&Awards", "STATREPORT", M, K, nullptr, "FBREPORTVALID", false},
+      {"REPORTS", "&League", "AWARDS", "&Awards", "STATREPORT", M, K, &W::Awards, "FBREPORTVALID", true},
       {"REPORTS", nullptr, "TEAMSTATS", "&Team", "TEAMREPORTS", M, K, nullptr, nullptr, true},
       {"REPORTS", nullptr, "LEAGUELEADERS", "L&eaders", "LEADERFORM", M, R, nullptr, nullptr, true},
       {"REPORTS", nullptr, "WEEKREPORTS", "&Week Reports", "FBWEEKREPORTS", M, K, &W::WeekReports, nullptr, true},
@@ -505,6 +507,14 @@ void MainMenuWindow::ViewDatabase() {
   }
   OpenCommandForm();
 }
+
+void MainMenuWindow::Standings() { ShowStandingsReport(*windows_, state_); }
+void MainMenuWindow::Records() { ShowRecordsReport(*windows_, state_); }
+void MainMenuWindow::PowerRankings() { ShowPowerRankings(*windows_, state_); }
+void MainMenuWindow::SalaryCap() { ShowSalaryCapReport(*windows_, state_, this); }
+void MainMenuWindow::Directory() { ShowDirectoryReport(*windows_, state_); }
+void MainMenuWindow::Injuries() { ShowInjuryReport(*windows_, state_, this); }
+void MainMenuWindow::Awards() { ShowAwardsReport(*windows_, state_, this); }
 
 void MainMenuWindow::LiveGameReports() {
   // Live scores are received until the program ends; the saved preferences stay as they are.

@@ -133,6 +133,14 @@ class MainMenuWindow : public QMainWindow {
   void Encyclopedia();
   void WeekReports();
   void ViewDatabase();
+  // The league reports.
+  void Standings();
+  void Records();
+  void PowerRankings();
+  void SalaryCap();
+  void Directory();
+  void Injuries();
+  void Awards();
   void LiveGameReports();
   void FindIpAddress();
   void InternetDisconnect();
