@@ -1,5 +1,7 @@
 #include "core/reports/team_compare.hpp"
 
+#include "core/data/passer_rating.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -158,14 +160,7 @@ double CompareStatisticValue(const TeamRecord& team, int games, ChartSide side, 
 }
 
 double TeamPassRate(double attempts, double completions, double interceptions, double touchdowns, double yards) {
-  if (attempts == 0) return 0;
-  const double completion = std::clamp((100 * completions / attempts - 30) / 47.5 * 2.375, 0.0, 2.375);
-  const double touchdown = std::min(0.2 * 100 * touchdowns / attempts, 2.375);
-  const double interception = std::max(9.5 - 100 * interceptions / attempts, 0.0) / 9.5 * 2.375;
-  const double yardage = std::clamp((yards / attempts - 3) / 9.5 * 2.375, 0.0, 2.375);
-  const double rating =
-      std::floor((completion + touchdown + interception + yardage) * 16.666 * 10 + 0.5) / 10;
-  return rating < 0 ? 0.0 : rating;
+  return CardPasserRating({attempts, completions, yards, touchdowns, interceptions});
 }
 
 TeamComparison::TeamComparison(std::vector<CompareTeam> teams) : teams_(std::move(teams)), order_(teams_.size()) {
