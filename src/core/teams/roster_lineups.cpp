@@ -209,13 +209,13 @@ void PlaceInPlatoon(PerLineupSlotPlayer<Byte>& places, int slot, int platoon, in
 
 }  // namespace
 
-const std::vector<std::string>& OffensePlatoonNames() {
+const std::vector<std::string>& RosterOffensePlatoons() {
   static const std::vector<std::string> names = {"   Basic 1", "   Basic 2", "   Basic 3", "   Pass 1",
                                                  "   Pass 2",  "   Run 1",   "   Run 2"};
   return names;
 }
 
-const std::vector<std::string>& DefensePlatoonNames() {
+const std::vector<std::string>& RosterDefensePlatoons() {
   static const std::vector<std::string> names = {"   Basic 1", "   Basic 2", "   Nickel", "   Dime",
                                                  "   Quarter", "   Run 1",   "   Run 2"};
   return names;

@@ -16,8 +16,8 @@ namespace tolvane {
 inline constexpr int kSpecialJobs = 11;  // FG, KO, P, PR, KR1..KR3, LS, HLD, Gun1, Gun2
 
 // The platoon names as the lists show them ("   Basic 1", ..., three leading blanks).
-const std::vector<std::string>& OffensePlatoonNames();
-const std::vector<std::string>& DefensePlatoonNames();
+const std::vector<std::string>& RosterOffensePlatoons();
+const std::vector<std::string>& RosterDefensePlatoons();
 
 // The eleven entries of the list: places 1..11 of platoon `platoon` (a number outside 1..7
 // is 1) of the side, or the jobs. Showing an offensive platoon counts its personnel and lead

@@ -1,6 +1,7 @@
 // The roster screen's left pane: the "Lineups" page (platoons, places and jobs, strengths,
 // autofill and erase) and the "Depth" page (the five depth charts).
 #include <QHeaderView>
+#include <algorithm>
 
 #include "core/coach/depth_chart.hpp"
 #include "core/data/text.hpp"
@@ -15,9 +16,13 @@ namespace tolvane::ui {
 
 void RosterWindow::SSTab1_Click(int tab) {
   if (tab < 0 || tab > 2) return;
-  if (ssTab_->currentIndex() != tab) ssTab_->setCurrentIndex(tab);
+  if (ssTab_->currentIndex() != tab) return ssTab_->setCurrentIndex(tab);
   state_.switches.RosterSide = static_cast<PlatoonSide>(tab);
   platoonLists_->setCurrentIndex(tab);
+  // The platoon list shows which platoon the places are of.
+  const int shown = std::clamp(state_.switches.RosterLineupShown, 1, kLineups) - 1;
+  if (tab == 0) offenseList_->setCurrentRow(shown);
+  if (tab == 1) defenseList_->setCurrentRow(shown);
   DisplayLineupList();
 }
 
@@ -111,7 +116,7 @@ void RosterWindow::DisplayDepthChartGrid() {
 
 void RosterWindow::DepthTab_Click(int chart) {
   if (chart < 0 || chart >= kDepthCharts) return;
-  if (depthTab_->currentIndex() != chart) depthTab_->setCurrentIndex(chart);
+  if (depthTab_->currentIndex() != chart) return depthTab_->setCurrentIndex(chart);
   DisplayDepthChartGrid();
 }
 

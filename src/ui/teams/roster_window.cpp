@@ -143,9 +143,7 @@ RosterWindow::RosterWindow(ProgramState& state, WindowHost& windows, MessageServ
   body->addLayout(right, 1);
   layout->addLayout(body, 1);
 
-  connect(rosterTabs_, &QTabBar::tabBarClicked, this, [this](int t) {
-    if (t >= 0) ROSTERTAB_Click(t);
-  });
+  connect(rosterTabs_, &QTabBar::currentChanged, this, &RosterWindow::ROSTERTAB_Click);
   connect(masterTab_, &QTabWidget::currentChanged, this, &RosterWindow::MasterTab_Click);
   connect(grid_, &QTableView::clicked, this, [this](const QModelIndex& i) { Grid_Click(i.row()); });
   connect(grid_, &QTableView::doubleClicked, this, [this](const QModelIndex& i) { Grid_DblClick(i.row()); });
@@ -264,9 +262,9 @@ void RosterWindow::BuildLineupPage(QWidget* page) {
     l->addWidget(rating);
     platoonLists_->addWidget(w);
   };
-  makeSide("Label1", "OffenseList", "Offensive platoons", OffensePlatoonNames(), offenseList_, offenseRating_,
+  makeSide("Label1", "OffenseList", "Offensive platoons", RosterOffensePlatoons(), offenseList_, offenseRating_,
            "OffenseRatingLabel");
-  makeSide("Label2", "DefenseList", "Defensive platoons", DefensePlatoonNames(), defenseList_, defenseRating_,
+  makeSide("Label2", "DefenseList", "Defensive platoons", RosterDefensePlatoons(), defenseList_, defenseRating_,
            "DefenseRatingLabel");
   platoonLists_->addWidget(new QWidget(platoonLists_));  // the jobs need no platoon
   layout->addWidget(platoonLists_);
@@ -438,14 +436,16 @@ void RosterWindow::Refresh() {
 
 // ---- tabs and the grid -------------------------------------------------------------------
 
+// A tab chosen in code goes through the strip, whose change comes back here.
 void RosterWindow::ROSTERTAB_Click(int tab) {
-  if (rosterTabs_->currentIndex() != tab) rosterTabs_->setCurrentIndex(tab);
+  if (tab < 0 || tab >= kRosterTabs) return;
+  if (rosterTabs_->currentIndex() != tab) return rosterTabs_->setCurrentIndex(tab);
   selectedPlayer_ = 0;
   DisplayRosterGrid();
 }
 
 void RosterWindow::MasterTab_Click(int page) {
-  if (masterTab_->currentIndex() != page) masterTab_->setCurrentIndex(page);
+  if (masterTab_->currentIndex() != page) return masterTab_->setCurrentIndex(page);
   DisplayRosterGrid();
 }
 
