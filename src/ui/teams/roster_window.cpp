@@ -307,6 +307,11 @@ void RosterWindow::BuildDepthPage(QWidget* page) {
   depthGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   depthGrid_->setSelectionMode(QAbstractItemView::SingleSelection);
   for (int c = 2; c < 6; ++c) depthGrid_->setColumnHidden(c, true);
+  // The number column as narrow as its numbers, the names in the rest of the width.
+  depthGrid_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+  depthGrid_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+  depthGrid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  depthGrid_->verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 6);
   layout->addWidget(depthGrid_, 1);
   auto* buttons = new QHBoxLayout;
   QPushButton* computer = LeagueButton(page, "Command1", "Computer Depth");
@@ -330,8 +335,6 @@ void RosterWindow::showEvent(QShowEvent* e) {
 void RosterWindow::resizeEvent(QResizeEvent* e) {
   QDialog::resizeEvent(e);
   SizeGridColumns();
-  depthGrid_->setColumnWidth(0, 24);
-  depthGrid_->setColumnWidth(1, std::max(depthGrid_->viewport()->width() - 24, 60));
 }
 
 int RosterWindow::TeamOfSlot() const { return state_.teamSlots.SlotTeamNumbers[slot_]; }
