@@ -19,6 +19,7 @@
 #include <span>
 #include <stdexcept>
 
+#include "core/data/team_password.hpp"
 #include "core/data/files.hpp"
 #include "core/data/league_lock.hpp"
 #include "core/data/lineups.hpp"
@@ -769,10 +770,11 @@ TEST(CoachExchange, ProgramAndUsageTravelByRosterPositionWithoutThePassword) {
   auto [programA, usageA] = loaded(a);
   auto [programB, usageB] = loaded(b);
   EXPECT_EQ(usageA, usageB);
-  EXPECT_EQ(programB.Password, "OWNPW");
+  EXPECT_TRUE(TeamPasswordMatches(programB, "OWNPW"));
   EXPECT_EQ(programB.PasswordSet, 1);
   EXPECT_EQ(programB.ShotgunPct, 42);
   programA.Password = programB.Password;
+  programA.PasswordHash = programB.PasswordHash;
   EXPECT_EQ(programA, programB);
 }
 

@@ -31,7 +31,7 @@ TEST(RecordLayouts, SizesOfEveryRecord) {
   EXPECT_EQ(RecordSize<DepthRankRecord>, 95u);
   EXPECT_EQ(RecordSize<TeamRecord>, 420u);
   EXPECT_EQ(RecordSize<TeamMiscRecord>, 1000u);
-  EXPECT_EQ(RecordSize<CoachProgramRecord>, 1353u);
+  EXPECT_EQ(RecordSize<CoachProgramRecord>, 1481u);
   EXPECT_EQ(RecordSize<SettingsRecord>, 224u);
   EXPECT_EQ(RecordSize<ParkRecord>, 65u);
   EXPECT_EQ(RecordSize<ScheduleGameRecord>, 345u);

@@ -8,6 +8,7 @@
 #include "core/data/files.hpp"
 #include "core/data/lineups.hpp"
 #include "core/data/team_load.hpp"
+#include "core/data/team_password.hpp"
 #include "core/data/team_save.hpp"
 #include "support/temp_folder.hpp"
 #include "support/test_league.hpp"
@@ -54,8 +55,9 @@ TEST(LegacyRecordLayouts, SizesAndTellingOffsets) {
 
 TEST_F(TeamFilesTest, ASettledTeamLoadsAndSavesWithoutChangingAByte) {
   TestTeam team = SmallTestTeam(3);
-  team.coach.Password = "open sesame";
-  team.coach.PasswordSet = 1;
+  // A settled team keeps its password as a hash (an older file's clear one is hashed at
+  // its first save).
+  SetTeamPassword(team.coach, "open sesame");
   test::WriteTeam(dir.path(), team);
   const auto before = Snapshot(3);
 
@@ -116,7 +118,9 @@ TEST_F(TeamFilesTest, ARepairedTeamIsAFixpointAfterOneLoadAndSave) {
   EXPECT_EQ(misc.RoadBackColor, 16777215);  // old road index 15: white
   const auto coach = RecordFile(dir.path() / "COACHES", kCoachesRecordLength).read<CoachProgramRecord>(7);
   EXPECT_EQ(coach.ValidMark, kCoachValidMark);
-  EXPECT_EQ(coach.Password, "pw");
+  // The clear password of the older file is kept as its hash.
+  EXPECT_EQ(coach.Password, "");
+  EXPECT_TRUE(TeamPasswordMatches(coach, "pw"));
 }
 
 TEST_F(TeamFilesTest, AnOlderLayoutTeamGetsItsPhotosAndSplitsAndIsWrittenInSevenRecords) {
@@ -438,8 +442,8 @@ TEST_F(TeamFilesTest, TeamsSavedThroughTablesFoundOnceAreEachAsSavedAlone) {
     std::filesystem::rename(dir.path() / name, dir.path() / spelled);
   Load(3, 1);
   Load(7, 2);
-  ts.CoachPrograms[1].Password = "first";
-  ts.CoachPrograms[2].Password = "second";
+  ts.CoachPrograms[1].MotionPct = 11;
+  ts.CoachPrograms[2].MotionPct = 22;
   ts.SlotTeams[1].City = "Newtown";
   ts.TeamMiscs[2].LogoFile = "NEW.BMP";
   Player(2, 1).FullName = "Changed,Carl";

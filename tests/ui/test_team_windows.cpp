@@ -123,8 +123,8 @@ class TeamWindowsTest : public QObject {
       QVERIFY(teams != nullptr);
       QCOMPARE(teams->windowTitle(), QString("Organize Teams and Rosters"));
       QCOMPARE(test::UnnamedOrRichControl(*teams), QString());
-      // The roster screen is not part of the program yet; the import is.
-      QVERIFY(!teams->Button("TEAMROSTER")->isEnabled());
+      // The roster screen and the import are part of the program.
+      QVERIFY(teams->Button("TEAMROSTER")->isEnabled());
       QVERIFY(teams->Button("IMPORTCommand")->isEnabled());
       QCOMPARE(teams->Button("RELOCATETEAM")->toolTip().isEmpty(), false);
       QCOMPARE(teams->FolderLabel()->text(), QDir::toNativeSeparators(QString::fromStdString(f.folder.string())));

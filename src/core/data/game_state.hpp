@@ -322,6 +322,16 @@ constexpr int ZoomSecondsLeft(Zoom zoom) {
   return 0;
 }
 
+// Which line-ups the roster screen shows: the offensive or defensive platoons, or the
+// kicking and return jobs.
+enum class PlatoonSide { Offense, Defense, Special };
+
+// Why a window shared by several callers was opened: the roster screen from the team menu
+// (Roster) or from the game window's line-up buttons (GameLineup); Game while a game is in
+// progress, which the roster screen sets again when it closes over a game.
+enum class WindowContext { None, Roster, GameLineup, Game };
+constexpr bool IsGameContext(WindowContext c) { return c == WindowContext::GameLineup || c == WindowContext::Game; }
+
 // What kind of game is running.
 struct GameSwitches {
   bool GameInProgress = false;
@@ -356,6 +366,14 @@ struct GameSwitches {
   bool InternetGamePlayed = false;  // the game was played over the network
   bool RefreshNews = false;         // league results changed: the main menu rebuilds its panels
   bool AutoplayContinue = false;    // the autoplay window starts the next marked game on its next tick
+  // The roster screen over the game (the game window's line-up buttons): open while shown,
+  // the side and platoon it shows, and whether it refilled the line-ups when it closed.
+  bool LineupEditOpen = false;
+  WindowContext FormCallerMode = WindowContext::None;
+  int RosterSlot = 1;  // the slot the roster screen shows
+  PlatoonSide RosterSide = PlatoonSide::Offense;
+  int RosterLineupShown = 1;
+  bool LineupsEdited = false;
 };
 
 }  // namespace tolvane

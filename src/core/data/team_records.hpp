@@ -382,6 +382,26 @@ inline constexpr int kSituations = 45;
 inline constexpr int kSpecialSituations = 63;
 inline constexpr Byte kCoachValidMark = 56;
 
+// A text whose field is padded with zero bytes rather than blanks: the coach record's tail,
+// which every save has always written as zeros, stays byte for byte as it was while it holds
+// nothing.
+struct ZeroPaddedText {
+  std::string text;
+  bool operator==(const ZeroPaddedText&) const = default;
+};
+
+template <>
+struct Codec<ZeroPaddedText> {
+  static constexpr std::size_t count = 1;
+  static constexpr bool fits(std::size_t width) { return width > 0; }
+  static void read(const Byte* p, std::size_t width, ZeroPaddedText& out) { Codec<std::string>::read(p, width, out.text); }
+  static void write(Byte* p, std::size_t width, const ZeroPaddedText& v) {
+    const std::size_t n = v.text.size() < width ? v.text.size() : width;
+    std::memcpy(p, v.text.data(), n);
+    std::memset(p + n, 0, width - n);
+  }
+};
+
 struct CoachProgramRecord {
   Byte ValidMark = 0;
   Arr<Byte, 0, 359> OffensePlayWeights;      // 45k + s, kind k 0..7
@@ -410,6 +430,10 @@ struct CoachProgramRecord {
   Arr<Byte, 0, 44> KeyRunnerPct;
   Arr<Byte, 0, 44> DoubleReceiverPct;
   Byte TeamNumber = 0;
+  // The team password as a salted hash (team_password.hpp), in the record's unused tail;
+  // `Password` itself stays blank once the team is saved, and a file of an older copy that
+  // still holds the clear text there is given the hash at the team's next save.
+  ZeroPaddedText PasswordHash;
   bool operator==(const CoachProgramRecord&) const = default;
 };
 
@@ -417,7 +441,7 @@ template <class R>
   requires std::same_as<R, CoachProgramRecord>
 struct RecordLayout<R> {
   static constexpr const char* name = "CoachProgramRecord";
-  static constexpr std::size_t size = 1353;
+  static constexpr std::size_t size = 1481;
   static constexpr auto fields = std::make_tuple(
       field("ValidMark", 0, 1, &R::ValidMark), field("OffensePlayWeights", 1, 360, &R::OffensePlayWeights),
       field("OffensePlatoons", 361, 45, &R::OffensePlatoons),
@@ -435,7 +459,8 @@ struct RecordLayout<R> {
       field("Blitz1Pct", 1037, 45, &R::Blitz1Pct), field("Blitz2Pct", 1082, 45, &R::Blitz2Pct),
       field("Blitz3Pct", 1127, 45, &R::Blitz3Pct), field("LineSlantPct", 1172, 45, &R::LineSlantPct),
       field("VaryDepthPct", 1217, 45, &R::VaryDepthPct), field("KeyRunnerPct", 1262, 45, &R::KeyRunnerPct),
-      field("DoubleReceiverPct", 1307, 45, &R::DoubleReceiverPct), field("TeamNumber", 1352, 1, &R::TeamNumber));
+      field("DoubleReceiverPct", 1307, 45, &R::DoubleReceiverPct), field("TeamNumber", 1352, 1, &R::TeamNumber),
+      field("PasswordHash", 1353, 128, &R::PasswordHash));
 };
 
 }  // namespace tolvane

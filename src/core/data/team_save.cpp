@@ -12,6 +12,7 @@
 #include "core/data/numbers.hpp"
 #include "core/data/record_in_place.hpp"
 #include "core/data/roster_entries.hpp"
+#include "core/data/team_password.hpp"
 #include "core/data/text.hpp"
 
 namespace tolvane {
@@ -66,7 +67,8 @@ void SaveTeam(const League& league, Game& game, int slot, int n, TeamSaveFiles& 
   ts.TeamMiscs[slot].FormatVersion = kTeamMiscFormatVersion;
   team.FormatVersion = kTeamFormatVersion;
 
-  // 4.
+  // 4. A password an older copy kept in the clear is stored as its hash from now on.
+  HashClearPassword(ts.CoachPrograms[slot]);
   WriteRecordFrom(files.Of(league, TeamSaveFiles::Table::Coaches), n, ts.CoachPrograms[slot]);
 
   // 5. A playoff game counts for the season only when the bracket says so.

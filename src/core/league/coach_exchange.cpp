@@ -9,6 +9,7 @@
 #include "core/data/lineups.hpp"
 #include "core/data/startup.hpp"
 #include "core/data/team_load.hpp"
+#include "core/data/team_password.hpp"
 #include "core/data/team_save.hpp"
 #include "core/data/text.hpp"
 
@@ -162,8 +163,7 @@ CoachExportOutcome ExportCoaches(League& state, const std::vector<int>& teams, c
           RecordFile(state.LeagueFile("COACHES"), kCoachesRecordLength).read<CoachProgramRecord>(team);
       program.TeamNumber = static_cast<Byte>(team);
       // The password stays with the league that set it.
-      program.Password.clear();
-      program.PasswordSet = 0;
+      ClearTeamPassword(program);
       {
         // Loading the team writes nothing of it.
         FileTransaction lookOnly;
@@ -228,6 +228,7 @@ std::vector<CoachImportResult> ImportCoaches(League& state, const fs::path& fold
         const CoachProgramRecord& own = ts.CoachPrograms[1];
         program.Password = own.Password;
         program.PasswordSet = own.PasswordSet;
+        program.PasswordHash = own.PasswordHash;
         program.TeamNumber = static_cast<Byte>(r.team);
         ts.CoachPrograms[1] = program;
         ApplyUsageBlock(*scratch, 1, std::span<const Byte>(bytes).subspan(kCoachFileRecordLength, kUsageBlockBytes));

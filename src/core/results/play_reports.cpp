@@ -28,4 +28,8 @@ void SendLineup(const Game& game, PlayReports* reports) {
   if (reports != nullptr) reports->SendLineup(game);
 }
 
+void SendSlotLineup(const Game& game, PlayReports* reports, int slot) {
+  if (reports != nullptr) reports->SendSlotLineup(game, slot);
+}
+
 }  // namespace tolvane

@@ -24,6 +24,10 @@ class PlayReports {
   virtual void SendGameDone(const Game& /*game*/) {}
   // The network host's line-ups of both teams after a player was taken out ("LINEUP").
   virtual void SendLineup(const Game& /*game*/) {}
+  // This machine's line-ups of slot `slot` after the roster screen closed over a network
+  // game ("LINEUP": the seven offensive and seven defensive platoons, the kicking and
+  // return jobs and the platoon in use).
+  virtual void SendSlotLineup(const Game& /*game*/, int /*slot*/) {}
 };
 
 // The calls as the engine makes them, to the listener the program installed
@@ -34,5 +38,6 @@ void SendSpecialUpdate(const Game& game, PlayReports* reports);
 void SendStatsUpdate(const Game& game, PlayReports* reports);
 void SendGameDone(const Game& game, PlayReports* reports);
 void SendLineup(const Game& game, PlayReports* reports);
+void SendSlotLineup(const Game& game, PlayReports* reports, int slot);
 
 }  // namespace tolvane

@@ -9,6 +9,7 @@
 #include "core/data/numbers.hpp"
 #include "core/data/startup.hpp"
 #include "core/data/team_repairs.hpp"
+#include "core/data/team_password.hpp"
 #include "core/data/team_save.hpp"
 #include "core/data/text.hpp"
 
@@ -62,8 +63,7 @@ TeamEditorForm OpenTeamEditor(League& league, Game& game, int slot, TeamEditorMo
     misc.HomeBackColor = kWhiteColour;
     misc.RoadBackColor = kWhiteColour;
     CoachProgramRecord& program = ts.CoachPrograms[slot];
-    program.Password.clear();
-    program.PasswordSet = 0;
+    ClearTeamPassword(program);
   }
   if (team.BaseYear == 0) team.BaseYear = kUnsetBaseYear;
   if (team.PenaltyRating == 0 || team.PenaltyRating > 5) team.PenaltyRating = 3;

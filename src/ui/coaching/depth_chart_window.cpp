@@ -94,7 +94,14 @@ void DepthChartWindow::Form_Activate() {
   playerList_->clear();
   listed_.clear();
   const int count = std::min<int>(ts.PlayerCounts[slot_], kMaxPlayers);
-  for (int p = 1; p <= count; ++p) {
+  std::vector<int> players;
+  if (only_) {
+    players = *only_;
+  } else {
+    for (int p = 1; p <= count; ++p) players.push_back(p);
+  }
+  for (int p : players) {
+    if (p < 1 || p > kMaxPlayers) continue;
     const PlayerRecord& r = ts.Players(slot_, p);
     std::string position = Trim(r.OffensePosition);
     if (position.empty()) position = Trim(r.DefensePosition);

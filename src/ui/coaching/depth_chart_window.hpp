@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
+#include <optional>
 #include <vector>
 
 #include "core/data/state.hpp"
@@ -23,6 +24,10 @@ class DepthChartWindow : public QDialog {
   // while the slot holds none (a team being edited before a game).
   void SetSlot(int slot, int team = 0);
   int Slot() const { return slot_; }
+  // From the next showing on, only these players are listed (the roster screen's players of
+  // its position tab, in their order); ListAll() lists the whole roster again.
+  void ListOnly(std::vector<int> players) { only_ = std::move(players); }
+  void ListAll() { only_.reset(); }
 
   void Form_Activate();
   void DisplayDepth();
@@ -49,6 +54,7 @@ class DepthChartWindow : public QDialog {
  private:
   ProgramState& state_;
   int slot_ = 1;
+  std::optional<std::vector<int>> only_;
   int fallbackTeam_ = 0;
   int playerIndex_ = 0;
   std::vector<int> listed_;  // the player index of each list item

@@ -95,6 +95,7 @@ void UsageWindow::displaySTATUS() {
   std::vector<std::string> names;
   const int count = std::min<int>(ts.PlayerCounts[slot_], kMaxPlayers);
   for (int p = 1; p <= count; ++p) {
+    if (only_ && std::find(only_->begin(), only_->end(), p) == only_->end()) continue;
     players_.push_back(p);
     names.push_back(Trim(ts.Players(slot_, p).FullName));
   }

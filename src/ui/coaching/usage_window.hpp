@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QPushButton>
 #include <QTableWidget>
+#include <optional>
 #include <vector>
 
 #include "core/data/state.hpp"
@@ -20,6 +21,10 @@ class UsageWindow : public QDialog {
   // The slot shown from the next showing on.
   void SetSlot(int slot);
   int Slot() const { return slot_; }
+  // From the next showing on, only these players are listed (the roster screen's players of
+  // its position tab, in their order); ListAll() lists the whole roster again.
+  void ListOnly(std::vector<int> players) { only_ = std::move(players); }
+  void ListAll() { only_.reset(); }
 
   void Form_Activate();
   void displaySTATUS();
@@ -41,6 +46,7 @@ class UsageWindow : public QDialog {
  private:
   ProgramState& state_;
   int slot_ = 1;
+  std::optional<std::vector<int>> only_;
   std::vector<int> players_;  // by name
   QTableWidget* grid_ = nullptr;
   QPushButton* setReal_ = nullptr;

@@ -236,9 +236,13 @@ void GameWindow::BuildMenus() {
   };
   QMenu* lineups = menuBar()->addMenu("Lineups");
   lineups->setObjectName("LineupsMenu");
-  // The line-up editor is not part of the program yet.
+  // The roster screen over the game, on the visitor's or the home team's line-ups.
   visitorLineup_ = add(lineups, "VisitorLineup", "Visitor Lineup", nullptr);
   homeLineup_ = add(lineups, "HomeLineup", "Home Lineup", nullptr);
+  for (auto [action, slot] : {std::pair{visitorLineup_, 1}, std::pair{homeLineup_, 2}}) {
+    action->setEnabled(windows_.Has("ROSTERFORM"));
+    connect(action, &QAction::triggered, this, [this, slot] { LineupCommand(slot); });
+  }
   QMenu* reports = menuBar()->addMenu("Reports");
   reports->setObjectName("ReportsMenu");
   add(reports, "BoxScoreReport", "Box Score", &GameWindow::BoxScoreView);
@@ -1244,18 +1248,37 @@ void GameWindow::ScreenResetCommand() {
 
 void GameWindow::PauseClockCommand() { playClockLabel_->hide(); }
 
+void GameWindow::LineupCommand(int slot) {
+  GameSwitches& sw = state_.switches;
+  if ((sw.InternetHost || sw.InternetClient) && !state_.flow.MyTurnToCall) return;
+  if (!windows_.Has("ROSTERFORM") || slot < 1 || slot > kSlots) return;
+  sw.FormCallerMode = WindowContext::GameLineup;
+  sw.RosterSlot = slot;
+  sw.RosterSide = slot == state_.situation.OffenseSlot ? PlatoonSide::Offense : PlatoonSide::Defense;
+  sw.LineupEditOpen = true;
+  windows_.Open("ROSTERFORM", Modality::Modal);
+  sw.LineupEditOpen = false;
+  // Also when a game routine hid the screen without its closing steps.
+  sw.FormCallerMode = WindowContext::Game;
+  DrawOffenseFormation(state_);
+  DrawDefenseFormation(state_);
+  UpdateGameDisplay(state_);
+}
+
 // ---- Play clock ----
 
 void GameWindow::Timer1_Timer() {
-  // The clock runs on behind the match-up window and the defence's quick substitution, and
-  // closes them in time; every other window opened from here stops it.
+  // The clock runs on behind the match-up window, the defence's quick substitution and the
+  // roster screen, and closes them in time; every other window opened from here stops it.
   auto* matchup = qobject_cast<MatchupWindow*>(windows_.Find("FBMATCH"));
   QWidget* quickSub = windows_.Find("QUICKSUB");
+  QWidget* roster = windows_.Find("ROSTERFORM");
   const bool matchupUp = matchup != nullptr && matchup->isVisible();
   const bool quickSubUp = quickSub != nullptr && quickSub->isVisible() && !list1_->isHidden();
+  const bool rosterUp = state_.switches.LineupEditOpen && roster != nullptr && roster->isVisible();
   if ((list1_->isHidden() && !matchupUp) || list1_->count() == 0) return;
   if (playClockLabel_->isHidden() || !state_.flow.PlayClockOn) return;
-  if (windows_.ModalOpen() && !matchupUp && !quickSubUp) return;
+  if (windows_.ModalOpen() && !matchupUp && !quickSubUp && !rosterUp) return;
   if (!state_.flow.MyTurnToCall || Busy()) return;
   const ClockExpiry expiry = PlayClockTick(state_);
   playClockLabel_->setText(QString::fromStdString(state_.flow.PlayClockText));
@@ -1265,6 +1288,9 @@ void GameWindow::Timer1_Timer() {
   }
   if (quickSubUp && state_.flow.PlayClockSeconds < 5) quickSub->hide();
   if (expiry == ClockExpiry::None) return;
+  // The game needs its window back: the roster screen goes without its closing steps, the
+  // line-up changes made so far staying with the team.
+  if (rosterUp) roster->hide();
   firstCodeKey_.clear();
   if (expiry == ClockExpiry::BasicDefense) {
     // The defence's time is up: the report it opened beside the game closes.

@@ -14,6 +14,7 @@
 #include "ui/exchange/import_team_window.hpp"
 #include "ui/league/controls.hpp"
 #include "ui/league/league_paths.hpp"
+#include "ui/teams/roster_window.hpp"
 
 namespace tolvane::ui {
 
@@ -279,7 +280,11 @@ void TeamMenuWindow::TEAMCHOSEN() {
     return;
   }
   state_.teamSlots.SlotTeamNumbers[1] = team_;
+  state_.switches.GameInProgress = false;
+  state_.switches.FormCallerMode = WindowContext::Roster;
+  state_.switches.RosterSlot = 1;
   windows_.Open("ROSTERFORM", Modality::Modal);
+  state_.switches.FormCallerMode = WindowContext::None;
   RemakeTeamList();
 }
 
@@ -390,6 +395,7 @@ void RegisterTeamWindows(WindowHost& host, ProgramState& state, MessageService& 
   host.Register("TEAMMENU", [&host, &state, &messages](QWidget* parent) {
     return new TeamMenuWindow(state, host, messages, parent);
   });
+  RegisterRosterWindows(host, state, messages);
 }
 
 }  // namespace tolvane::ui

@@ -95,7 +95,8 @@ class TeamMenuWindow : public QDialog {
   TeamEditorWindow* editor_ = nullptr;
 };
 
-// Registers the team menu with the window host as "TEAMMENU".
+// Registers the team menu with the window host as "TEAMMENU", and the roster screen with
+// its password windows.
 void RegisterTeamWindows(WindowHost& host, ProgramState& state, MessageService& messages);
 
 }  // namespace tolvane::ui
