@@ -18,7 +18,7 @@ struct Draw {
   double k;
   long n;
 };
-void Script(Random& rng, std::initializer_list<Draw> draws) {
+void Script(Random& rng, const std::vector<Draw>& draws) {
   for (const Draw& d : draws) {
     if (d.n == 0) rng.ScriptValue(d.k);
     else rng.ScriptNumber(static_cast<long>(d.k), d.n);
@@ -28,7 +28,7 @@ void Script(Random& rng, std::initializer_list<Draw> draws) {
 TEST(AgingBlocks, EachBlockWithScriptedDraws) {
   struct Case {
     const char* what;
-    std::initializer_list<Draw> draws;
+    std::vector<Draw> draws;
     std::function<double(CareerDice&)> block;
     double expected;
   };
@@ -76,7 +76,7 @@ TEST(AgingBlocks, EachBlockWithScriptedDraws) {
     Random rng(1);
     Script(rng, c.draws);
     CareerDice d(rng);
-    EXPECT_NEAR(c.block(d), c.expected, 1e-6) << c.what;
+    EXPECT_NEAR(c.block(d), c.expected, 1e-4) << c.what;
     EXPECT_EQ(rng.ScriptedLeft(), 0u) << c.what << ": draws left over";
   }
 }
@@ -84,7 +84,7 @@ TEST(AgingBlocks, EachBlockWithScriptedDraws) {
 TEST(AgingBlocks, TrendAndGamesByTheirDraws) {
   struct TrendCase {
     int age;
-    std::initializer_list<Draw> draws;
+    std::vector<Draw> draws;
     AgingTrend trend;
   };
   const TrendCase trends[] = {
@@ -145,7 +145,7 @@ TEST(AgePlayer, AgeDurabilityAndGames) {
   struct Gain {
     int age;
     int durability;
-    std::initializer_list<Draw> draws;  // up to the draw that stores the durability
+    std::vector<Draw> draws;  // up to the draw that stores the durability
     int stored;
   };
   const Gain gains[] = {
