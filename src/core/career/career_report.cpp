@@ -11,7 +11,7 @@ namespace tolvane {
 namespace {
 
 constexpr std::size_t kSecondColumn = 39;  // column 40, counted from 0
-constexpr Byte kAvailableAgent = 255;
+constexpr Byte kStatusAvailableAgent = 255;
 
 }  // namespace
 
@@ -27,7 +27,7 @@ CareerLeagueStatus ReadCareerLeagueStatus(League& league) {
     const std::size_t teamNumberAt = FieldPlace<PlayerRecord>("TeamNumber").first;
     for (long e = 0; e < entries; ++e) {
       const std::size_t at = static_cast<std::size_t>(e) * kEntryBytes + teamNumberAt;
-      if (at < bytes.size() && bytes[at] == kAvailableAgent) ++status.freeAgents;
+      if (at < bytes.size() && bytes[at] == kStatusAvailableAgent) ++status.freeAgents;
     }
   }
   LoadSchedule(league);

@@ -12,7 +12,7 @@ namespace {
 
 constexpr const char* kAgentsFileName = "AGENTS";
 
-std::string Padded(const std::string& text, std::size_t width) {
+std::string ChangeLineField(const std::string& text, std::size_t width) {
   std::string out = text.substr(0, width);
   out.resize(width, ' ');
   return out;
@@ -54,7 +54,7 @@ void ClearPlacesAndKickingJobs(PlayerRecord& player) {
 }
 
 std::string CareerChangeLine(const std::string& abbreviation, const std::string& fullName, CareerChange change) {
-  return Padded(abbreviation, 3) + " " + Padded(fullName, 20) +
+  return ChangeLineField(abbreviation, 3) + " " + ChangeLineField(fullName, 20) +
          (change == CareerChange::Retired ? " Retired" : " Free Agent");
 }
 

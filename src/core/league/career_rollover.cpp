@@ -14,7 +14,7 @@ namespace {
 constexpr const char* kRookieStep = "Random Rookies";
 
 // A league tool's failures as the one message that stops the run.
-std::string StepFailures(const char* step, const ToolReport& report) {
+std::string CareerStepFailureText(const char* step, const ToolReport& report) {
   std::string text = step;
   text += ":";
   for (const std::string& f : report.failures) text += "\n" + f;
@@ -41,7 +41,7 @@ CareerOutcome RunCareerTools(League& league, Game& game, const CareerSteps& step
       }
       const ToolReport report = encyclopedia(league, progress);
       if (!report.ok()) {
-        outcome.failure = StepFailures(kEncyclopediaStep, report);
+        outcome.failure = CareerStepFailureText(kEncyclopediaStep, report);
         return outcome;
       }
     }
@@ -52,7 +52,7 @@ CareerOutcome RunCareerTools(League& league, Game& game, const CareerSteps& step
       game.teamSlots.PlayerGameLogTable.fill(CombinedSplitsRecord{});
       if (report.ok()) report = WeeksOff(league, 99, progress);
       if (!report.ok()) {
-        outcome.failure = StepFailures(kResetStep, report);
+        outcome.failure = CareerStepFailureText(kResetStep, report);
         return outcome;
       }
     }
