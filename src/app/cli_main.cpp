@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
   AddPlayGameCommand(app, ctx);
   AddLeagueCommand(app, ctx);
   AddResetStatsCommand(app, ctx);
+  AddCareerCommand(app, ctx);
   AddReplayCheckCommand(app, ctx);
   AddBenchCommand(app, ctx);
   AddHelpCommand(app, ctx);

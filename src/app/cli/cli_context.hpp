@@ -85,6 +85,7 @@ void AddPlayCommand(CLI::App& app, Context& ctx);
 void AddPlayGameCommand(CLI::App& app, Context& ctx);
 void AddLeagueCommand(CLI::App& app, Context& ctx);
 void AddResetStatsCommand(CLI::App& app, Context& ctx);
+void AddCareerCommand(CLI::App& app, Context& ctx);
 void AddReplayCheckCommand(CLI::App& app, Context& ctx);
 void AddBenchCommand(CLI::App& app, Context& ctx);
 // "help [COMMAND]": the list of commands, or one command's options. Added last.

@@ -1,0 +1,120 @@
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+#include <memory>
+#include <optional>
+
+#include "app/cli/cli_context.hpp"
+#include "core/career/career_report.hpp"
+#include "core/league/career_rollover.hpp"
+
+namespace tolvane::cli {
+
+namespace {
+
+// "[3/32] Random Retirements" on a terminal, rewritten in place; nothing in a file.
+class CareerStepLine : public ToolProgress {
+ public:
+  void Step(std::string_view task, int done, int total) override {
+    if (!terminal_) return;
+    std::cout << "\r\033[K[" << done << "/" << total << "] " << task << std::flush;
+    shown_ = true;
+  }
+  void Clear() {
+    if (shown_) std::cout << "\r\033[K" << std::flush;
+    shown_ = false;
+  }
+
+ private:
+  bool terminal_ = ::isatty(STDOUT_FILENO) == 1;
+  bool shown_ = false;
+};
+
+struct CareerOptions {
+  bool yes = false;
+  bool resetStats = false;
+  bool age = false;
+  bool retire = false;
+  int release = 0;
+  int rookies = 0;
+  std::optional<std::uint64_t> seed;
+};
+
+// The season rollover on the current league, as the career tools window runs it; only
+// with --yes, which also answers the question about games still to play.
+int CmdCareer(Context& ctx, const CareerOptions& options) {
+  if (options.release % 5 != 0)
+    return WrongCommandLine("career", "--release " + std::to_string(options.release) +
+                                          ": the share released is 5 to 100 in steps of 5");
+  if (options.rookies % 50 != 0)
+    return WrongCommandLine("career", "--rookies " + std::to_string(options.rookies) +
+                                          ": the rookies are 50 to 500 in steps of 50");
+  if (!options.yes) {
+    std::cerr << "career rolls the current league over into its next season with the steps chosen (statistics "
+                 "reset, aging, retirements, free agency, rookies), and cannot be undone. "
+                 "Run it again with --yes to go ahead.\n";
+    return kWorkFailed;
+  }
+  if (!ctx.Start(LeagueAccess::Write)) return kWorkFailed;
+  ProgramState& state = *ctx.state;
+  if (options.seed) {
+    state.rng.Seed(*options.seed);
+    state.rng.SetFixedSeed(true);
+  }
+  CareerLeagueStatus before;
+  try {
+    before = ReadCareerLeagueStatus(state);
+  } catch (const std::exception& e) {
+    std::cerr << TerminalText(e.what()) << "\n";
+    return kWorkFailed;
+  }
+  if (before.unplayedGames > 0)
+    std::cout << "The league still has " << before.unplayedGames << " unplayed games.\n";
+
+  CareerSteps steps;
+  steps.resetStats = options.resetStats;
+  steps.age = options.age;
+  steps.retire = options.retire;
+  steps.releasePercent = options.release;
+  steps.rookies = options.rookies;
+  auto names = std::make_unique<RookieNameLists>();
+  LoadNames(*names);
+  CareerStepLine progress;
+  const CareerOutcome outcome = RunCareerTools(state, state, steps, *names, progress);
+  progress.Clear();
+
+  for (const std::string& line : CareerReportLines(outcome.changes)) std::cout << TerminalText(line) << "\n";
+  if (!outcome.ok()) {
+    std::cerr << TerminalText(outcome.failure) << "\n";
+    return kWorkFailed;
+  }
+  try {
+    for (const std::string& text : CareerStatusTexts(ReadCareerLeagueStatus(state))) std::cout << text << "\n";
+  } catch (const std::exception& e) {
+    std::cerr << TerminalText(e.what()) << "\n";
+    return kWorkFailed;
+  }
+  return kDone;
+}
+
+}  // namespace
+
+void AddCareerCommand(CLI::App& app, Context& ctx) {
+  auto options = std::make_shared<CareerOptions>();  // kept alive by the callback
+  auto* career = app.add_subcommand(
+      "career", "Roll the current league over into its next season: reset, aging, retirements, free agency, rookies");
+  career->add_flag("--reset-stats", options->resetStats, "Reset the statistics and heal every injury");
+  career->add_flag("--age", options->age, "Age every player one year");
+  career->add_flag("--retire", options->retire, "Random retirements");
+  career->add_option("--release", options->release, "Release PERCENT of the players (5 to 100, steps of 5) "
+                                                    "into a new free-agent pool")
+      ->check(WholeNumber(5, 100));
+  career->add_option("--rookies", options->rookies, "Add N random rookies (50 to 500, steps of 50) to the free agents")
+      ->check(WholeNumber(50, 500));
+  career->add_option("--seed", options->seed, "Seed for a repeatable rollover")->check(SeedNumber());
+  career->add_flag("--yes", options->yes, "Confirm the rollover");
+  career->callback([&ctx, options] { ctx.result = CmdCareer(ctx, *options); });
+}
+
+}  // namespace tolvane::cli
