@@ -52,7 +52,7 @@ struct Fixture {
   explicit Fixture(bool fakePlays = true) {
     if (fakePlays) s.playRoutines = &routines;
     s.setup.ComputerGameSpeed = GameSpeed::Instant;
-    s.rng.SetFixedSeed(true);
+    s.leagueRng.SetFixedSeed(true);
     s.rules.TickerRule = false;
     messages.SetScript(ui::AlwaysAnswer(QMessageBox::Yes));
     s.messages = &messages;
