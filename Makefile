@@ -11,7 +11,7 @@ CMAKE_ARGS ?=
 # Where make install puts the programs (PREFIX/bin) and their files (PREFIX/share).
 PREFIX ?= $(HOME)/.local
 
-.PHONY: all bootstrap configure build run test install bench fuzz clean
+.PHONY: all bootstrap configure build run test install bench fuzz tsan clean
 
 all: build
 
@@ -59,5 +59,15 @@ fuzz: build
 	  $(FUZZ_DIR)/fuzz_$$t -runs=$(FUZZ_RUNS) -timeout=10 -print_final_stats=1 $(FUZZ_DIR)/corpus/$$t || exit 1; \
 	done
 
+# tolvane-cli under ThreadSanitizer, in a build folder of its own ($(TSAN_DIR)), playing a
+# season of the largest sample league with several games at once, and replaying seasons side
+# by side; it stops on the first data race. Not part of make test: the build is long.
+TSAN_DIR ?= build-tsan
+tsan: bootstrap
+	@cmake -S . -B $(TSAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
+	  -DCMAKE_CXX_FLAGS=-fsanitize=thread -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread $(CMAKE_ARGS) >/dev/null
+	@cmake --build $(TSAN_DIR) -j $(JOBS) --target tolvane-cli
+	@scripts/tsan-season $(TSAN_DIR)/bin/tolvane-cli
+
 clean:
-	rm -rf $(BUILD_DIR) $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) $(FUZZ_DIR) $(TSAN_DIR)

@@ -5,6 +5,7 @@
 // nothing written.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <memory>
 
 #include "core/game/engine_routines.hpp"
@@ -17,7 +18,7 @@ namespace {
 
 using namespace tolvane;
 
-// The real routines, counting every play they run.
+// The real routines, counting every play they run (the games of a week play at once).
 class CountingRoutines : public EngineRoutines {
  public:
   void RunPlay(ProgramState& state) override {
@@ -40,7 +41,7 @@ class CountingRoutines : public EngineRoutines {
     ++plays;
     EngineRoutines::RunExtraPointTry(state);
   }
-  long plays = 0;
+  std::atomic<long> plays{0};
 };
 
 // The game ends without its end-of-game processing: nothing is written, and the two teams
@@ -69,8 +70,8 @@ void FullSeason(benchmark::State& st, int teams) {
     CountingRoutines routines;
     s.playRoutines = &routines;
     s.setup.ComputerGameSpeed = GameSpeed::Instant;
-    s.rng.Seed(7);
-    s.rng.SetFixedSeed(true);
+    s.leagueRng.Seed(7);
+    s.leagueRng.SetFixedSeed(true);
     AutoplayChain chain(s);
     chain.Activate();
     chain.SelectAll();
@@ -78,7 +79,7 @@ void FullSeason(benchmark::State& st, int teams) {
     RunAutoplayChain(chain, s, [&](const AutoplayStep& step) {
       if (step.outcome == AutoplayOutcome::GamePlayed) ++games;
     });
-    plays += routines.plays;
+    plays += routines.plays.load();
   }
   CountGames(st, games, plays);
 }
@@ -95,8 +96,8 @@ void PlaysOfTheEngineAlone(benchmark::State& st) {
   EngineOnly routines;
   s.playRoutines = &routines;
   s.setup.ComputerGameSpeed = GameSpeed::Instant;
-  s.rng.Seed(7);
-  s.rng.SetFixedSeed(true);
+  s.leagueRng.Seed(7);
+  s.leagueRng.SetFixedSeed(true);
   s.switches.GameInProgress = true;
   s.switches.GameType = GameKind::League;
   test::LoadLeagueTeam(s, 1, 1);
@@ -112,7 +113,7 @@ void PlaysOfTheEngineAlone(benchmark::State& st) {
     PlayEngineGame(s);
     ++games;
   }
-  CountGames(st, games, routines.plays);
+  CountGames(st, games, routines.plays.load());
 }
 BENCHMARK(PlaysOfTheEngineAlone)->Unit(benchmark::kMillisecond);
 

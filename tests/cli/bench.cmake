@@ -1,10 +1,11 @@
 # tolvane-cli bench: a small season of a new sample league and one shown game give the
-# pinned signature, the same again on a second run, and another one from another seed.
+# pinned signature, the same again on a second run and for any number of games at once,
+# and another one from another seed.
 # The pinned value moves only with a change that is meant to change what the engine plays,
 # writes or narrates; such a change says so in its commit.
 include(${CMAKE_CURRENT_LIST_DIR}/cli_common.cmake)
 
-set(PINNED_SIGNATURE a1e7aa491548f1ec)
+set(PINNED_SIGNATURE b3c22df51ff39e14)
 set(SMALL_RUN --teams 4 --games 6 --shown 1 --engine-games 2 --large-teams 0)
 
 function(expect_signature label)
@@ -34,6 +35,15 @@ expect_signature("the small run again")
 if(NOT signature STREQUAL PINNED_SIGNATURE)
   message(FATAL_ERROR "a second run gave ${signature}, the first ${PINNED_SIGNATURE}")
 endif()
+
+# The games of a week played one at a time or four at once: the same signature.
+foreach(jobs 1 4)
+  run_cli(bench ${SMALL_RUN} --jobs ${jobs})
+  expect_signature("the small run with --jobs ${jobs}")
+  if(NOT signature STREQUAL PINNED_SIGNATURE)
+    message(FATAL_ERROR "--jobs ${jobs} gave ${signature}, pinned ${PINNED_SIGNATURE}")
+  endif()
+endforeach()
 
 run_cli(bench ${SMALL_RUN} --seed 2)
 expect_signature("another seed")

@@ -1,7 +1,8 @@
 // A season that survives being killed, two programs at once, and a full disk:
 // kill_play CLI CHECK WORK.
 //
-// A small sample league is made in WORK. Then tolvane-cli play --all is killed at each step
+// A small sample league is made in WORK. Then tolvane-cli play --all, four games of a week
+// at once (--jobs 4), is killed at each step
 // of the file writes of its first games (through the file layer's fault injection) and at
 // random moments; after each kill the league is checked as the next program that writes
 // would find it (check_season --partial), and from time to time a resumed run plays the
@@ -109,7 +110,7 @@ bool CheckPartial(const std::string& after) {
 
 // A resumed run plays the rest of the season, which then adds up.
 void ResumeAndCheck(const std::string& after) {
-  const Ended e = Run(Cli({"play", "--all", "--seed", "2"}));
+  const Ended e = Run(Cli({"play", "--all", "--seed", "2", "--jobs", "4"}));
   if (e.code != 0) Fail("the run resumed after " + after + " failed:\n" + ReadText(work / "err"));
   const Ended c = Run({check, league.string(), std::to_string(Games())});
   if (c.code != 0) Fail("the season resumed after " + after + " does not add up:\n" + ReadText(work / "out"));
@@ -162,7 +163,7 @@ int main(int argc, char** argv) {
 
   // An undisturbed run, for its length.
   const auto start = std::chrono::steady_clock::now();
-  if (Run(Cli({"play", "--all", "--seed", "1"})).code != 0) Fail("the undisturbed run failed");
+  if (Run(Cli({"play", "--all", "--seed", "1", "--jobs", "4"})).code != 0) Fail("the undisturbed run failed");
   const auto runTime = std::chrono::steady_clock::now() - start;
   if (Run({check, league.string(), std::to_string(Games())}).code != 0)
     Fail("the undisturbed season does not add up:\n" + ReadText(work / "out"));
@@ -210,7 +211,7 @@ int main(int argc, char** argv) {
   int step = 1;
   for (; step <= 160; ++step) {
     Restore();
-    const Ended e = Run(Cli({"play", "--all", "--seed", "1"}), "kill:" + std::to_string(step));
+    const Ended e = Run(Cli({"play", "--all", "--seed", "1", "--jobs", "4"}), "kill:" + std::to_string(step));
     if (!e.killed) break;  // the run has fewer steps
     const std::string what = "a kill at write step " + std::to_string(step);
     if (CheckPartial(what) && step % 16 == 0) ResumeAndCheck(what);
@@ -220,7 +221,7 @@ int main(int argc, char** argv) {
   // A full disk at a step of the end of a game: the game is in no file.
   for (int at : {4, 9, 14, 19, 25, 31}) {
     Restore();
-    const Ended e = Run(Cli({"play", "--all", "--seed", "1"}), "fail:" + std::to_string(at));
+    const Ended e = Run(Cli({"play", "--all", "--seed", "1", "--jobs", "4"}), "fail:" + std::to_string(at));
     const std::string err = ReadText(work / "err");
     const std::string what = "a full disk at write step " + std::to_string(at);
     if (e.killed || e.code != 1) Fail(what + " did not end the run with a failure");
@@ -277,7 +278,7 @@ int main(int argc, char** argv) {
   const auto longest = std::chrono::duration_cast<std::chrono::microseconds>(runTime).count();
   for (int trial = 1; trial <= 10; ++trial) {
     Restore();
-    const pid_t pid = Spawn(Cli({"play", "--all", "--seed", "1"}));
+    const pid_t pid = Spawn(Cli({"play", "--all", "--seed", "1", "--jobs", "4"}));
     std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<long long>(0, longest)(rng)));
     ::kill(pid, SIGKILL);
     Wait(pid);
@@ -290,7 +291,7 @@ int main(int argc, char** argv) {
   // nothing. A first game is played before, so that there is a box score to look at.
   Restore();
   if (Run(Cli({"play", "--games", "1", "--seed", "4"})).code != 0) Fail("the first game failed");
-  const pid_t first = Spawn(Cli({"play", "--all", "--seed", "1"}));
+  const pid_t first = Spawn(Cli({"play", "--all", "--seed", "1", "--jobs", "4"}));
   const std::string holder = "tolvane-cli " + std::to_string(first) + "\n";
   for (int i = 0; i < 2000 && ReadText(league / "LEAGUE.LCK") != holder; ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -347,7 +348,7 @@ int main(int argc, char** argv) {
     cities.replace(record * 15, hostile.size(), hostile);
     std::ofstream(league / "CITY", std::ios::binary | std::ios::trunc) << cities;
   }
-  if (Run(Cli({"play", "--all", "--seed", "1"})).code != 0) Fail("the season with a hostile name failed");
+  if (Run(Cli({"play", "--all", "--seed", "1", "--jobs", "4"})).code != 0) Fail("the season with a hostile name failed");
   const std::string shown = ReadText(work / "out") + ReadText(work / "err");
   if (shown.find('\x1b') != std::string::npos || shown.find('\x07') != std::string::npos ||
       shown.find("\xc2\x81") != std::string::npos)

@@ -61,8 +61,8 @@ std::vector<std::string> SeededGameBoxScore(BoxScoreStyle style) {
   test::SampleLeague league(2, 7);
   ProgramState& s = *league.state;
   s.setup.BoxStyle = style;
-  s.rng.Seed(11);
-  s.rng.SetFixedSeed(true);
+  s.leagueRng.Seed(11);
+  s.leagueRng.SetFixedSeed(true);
   const ComputerGameOutcome game = PlayComputerGame(s, {1, 2, true});
   EXPECT_TRUE(game.Played) << game.Refusal;
   const Bytes bytes = ReadWholeFile(s.LeagueFile("BOX1.BOX"));

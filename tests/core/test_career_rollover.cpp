@@ -113,8 +113,8 @@ struct RolloverTest : ::testing::Test {
 
   RolloverTest() {
     LoadNames(*names);
-    s.rng.Seed(77);
-    s.rng.SetFixedSeed(true);
+    s.leagueRng.Seed(77);
+    s.leagueRng.SetFixedSeed(true);
   }
   template <class F>
   void Change(int team, F change) {
@@ -227,10 +227,10 @@ TEST_F(RolloverTest, ATeamWhoseEveryPlayerRetiresKeepsAnEmptyRoster) {
     for (int p = 1; p <= ts.PlayerCounts[1]; ++p) ts.Players(1, p).Age = 0;
   });
   const int count = static_cast<int>(Roster(1).size());
-  for (int p = 1; p <= count; ++p) s.rng.ScriptNumber(1, 25);
+  for (int p = 1; p <= count; ++p) s.leagueRng.ScriptNumber(1, 25);
   std::vector<std::string> changes;
   RetirePlayers(s, changes, {});
-  EXPECT_EQ(s.rng.ScriptedLeft(), 0u);
+  EXPECT_EQ(s.leagueRng.ScriptedLeft(), 0u);
   EXPECT_TRUE(fs::exists(folder / "FB3.1"));
   EXPECT_EQ(fs::file_size(folder / "FB3.1"), 0u);
   EXPECT_GE(static_cast<int>(changes.size()), count);

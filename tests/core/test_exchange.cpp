@@ -159,8 +159,8 @@ struct TwoCopies {
     request.Visitor = 1;
     request.Home = 2;
     request.LeagueGame = true;
-    a.rng.Seed(kGameSeed);
-    a.rng.SetFixedSeed(true);  // the game's own reseeding from the clock is held off
+    a.leagueRng.Seed(kGameSeed);
+    a.leagueRng.SetFixedSeed(true);  // the game's own reseeding from the clock is held off
     const ComputerGameOutcome played = PlayComputerGame(a, request);
     if (!played.Played) throw std::runtime_error(played.Refusal);
     const ExportOutcome exported = ExportGames(a, {1}, exchange.path());
@@ -273,8 +273,8 @@ TEST(GameExchange, ImportedScheduledGamesGiveTheScheduleThePlayedGamesWrote) {
   EngineRoutines routines;
   a.playRoutines = &routines;
   a.setup.ComputerGameSpeed = GameSpeed::Instant;
-  a.rng.Seed(11);
-  a.rng.SetFixedSeed(true);
+  a.leagueRng.Seed(11);
+  a.leagueRng.SetFixedSeed(true);
   auto playNext = [&](int games) {
     AutoplayChain chain(a);
     chain.Activate();

@@ -46,8 +46,8 @@ ComputerGameOutcome PlayGame(ProgramState& state, bool shown) {
 TEST(GameFilm, EveryShownPlayIsCountedAndFilmedWithItsOwnOddsAndPenaltyLines) {
   test::SampleLeague league(2, 1);
   ProgramState& s = *league.state;
-  s.rng.Seed(11);
-  s.rng.SetFixedSeed(true);
+  s.leagueRng.Seed(11);
+  s.leagueRng.SetFixedSeed(true);
   FilmWatcher first(s);
   s.display = &first;
   ASSERT_TRUE(PlayGame(s, true).Played);
@@ -106,8 +106,8 @@ TEST(GameFilm, EveryShownPlayIsCountedAndFilmedWithItsOwnOddsAndPenaltyLines) {
 TEST(GameFilm, AGameWithoutDisplayCountsAndFilmsNothing) {
   test::SampleLeague league(2, 1);
   ProgramState& s = *league.state;
-  s.rng.Seed(11);
-  s.rng.SetFixedSeed(true);
+  s.leagueRng.Seed(11);
+  s.leagueRng.SetFixedSeed(true);
   ASSERT_TRUE(PlayGame(s, false).Played);
   EXPECT_EQ(s.situation.PlayCount, 0);
   EXPECT_TRUE(s.narration.GameFilmLines.empty());

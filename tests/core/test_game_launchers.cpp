@@ -164,20 +164,21 @@ TEST_F(LauncherTest, PlayoffsReadTheBracketAndScenariosReseed) {
 
   // Two scenario games in a row do not repeat: the generator is reseeded from the clock
   // (nanoseconds), so it no longer follows the seed it had.
-  state->rng.Seed(5);
+  state->leagueRng.Seed(5);
   PrepareGameLaunch(*state, GameLauncher::Scenario);
   Random same(5);
   std::vector<long> after, seeded;
   for (int k = 0; k < 4; ++k) {
-    after.push_back(state->RandomNumber(1000000));
+    after.push_back(state->leagueRng.RandomNumber(1000000));
     seeded.push_back(same.RandomNumber(1000000));
   }
   EXPECT_NE(after, seeded);
-  // The other launchers leave the generator alone.
-  state->rng.Seed(5);
+  // The other launchers leave the generator alone but for the draw that seeds the new game.
+  state->leagueRng.Seed(5);
   PrepareGameLaunch(*state, GameLauncher::Exhibition);
   Random again(5);
-  EXPECT_EQ(state->RandomNumber(1000000), again.RandomNumber(1000000));
+  again.SeedDraw();
+  EXPECT_EQ(state->leagueRng.RandomNumber(1000000), again.RandomNumber(1000000));
 }
 
 }  // namespace

@@ -82,8 +82,8 @@ TEST(HeadlessGames, HundredsOfGamesEndOnceWithTheirSummaryScoreAndModernFigures)
     request.Visitor = teams[static_cast<std::size_t>(k % 4)];
     request.Home = teams[static_cast<std::size_t>((k / 4 + k + 1) % 4)];
     if (request.Home == request.Visitor) request.Home = teams[static_cast<std::size_t>((k + 2) % 4)];
-    s.rng.Seed(1000 + static_cast<std::uint64_t>(k));
-    s.rng.SetFixedSeed(true);
+    s.leagueRng.Seed(1000 + static_cast<std::uint64_t>(k));
+    s.leagueRng.SetFixedSeed(true);
     const ComputerGameOutcome outcome = PlayComputerGame(s, request);
     ASSERT_TRUE(outcome.Played) << "game " << k << ": " << outcome.Refusal;
     ASSERT_EQ(routines.finishCalls, k + 1) << "game " << k;
@@ -130,8 +130,8 @@ TEST(HeadlessGames, ALeagueGameEndsAsALeagueGameAndTheSameSeedPlaysTheSameGame) 
   test::SampleLeague league(2, 3);
   ProgramState& s = *league.state;
   ComputerGameRequest request{1, 2, true};
-  s.rng.Seed(99);
-  s.rng.SetFixedSeed(true);
+  s.leagueRng.Seed(99);
+  s.leagueRng.SetFixedSeed(true);
   const ComputerGameOutcome first = PlayComputerGame(s, request);
   ASSERT_TRUE(first.Played) << first.Refusal;
   EXPECT_TRUE(first.SaveFailures.empty());
@@ -143,8 +143,8 @@ TEST(HeadlessGames, ALeagueGameEndsAsALeagueGameAndTheSameSeedPlaysTheSameGame) 
   // The same game again, from the teams as they were.
   test::SampleLeague again(2, 3);
   ProgramState& t = *again.state;
-  t.rng.Seed(99);
-  t.rng.SetFixedSeed(true);
+  t.leagueRng.Seed(99);
+  t.leagueRng.SetFixedSeed(true);
   const ComputerGameOutcome second = PlayComputerGame(t, request);
   EXPECT_EQ(second.ScoringSummary, first.ScoringSummary);
   EXPECT_EQ(second.VisitorPoints, first.VisitorPoints);
@@ -174,8 +174,8 @@ TEST(HeadlessGames, AComputerGameRunsByItsOwnSettingsAndLeavesTheProgramsAsTheyW
     ProgramState& s = *league.state;
     s.setup.ComputerGameSpeed = GameSpeed::Regular;
     s.rules.TickerRule = true;
-    s.rng.Seed(5);
-    s.rng.SetFixedSeed(true);
+    s.leagueRng.Seed(5);
+    s.leagueRng.SetFixedSeed(true);
     const std::uintmax_t tickerBefore = LengthOf(s, "TICKER");
     ComputerGameRequest request;
     request.Visitor = 1;
@@ -199,12 +199,12 @@ TEST(HeadlessGames, AComputerGameRunsByItsOwnSettingsAndLeavesTheProgramsAsTheyW
 TEST(HeadlessGames, EachGameStartsFromNothingOfTheLastButTheGenerator) {
   test::SampleLeague league(4, 9);
   ProgramState& s = *league.state;
-  s.rng.Seed(17);
-  s.rng.SetFixedSeed(true);
+  s.leagueRng.Seed(17);
+  s.leagueRng.SetFixedSeed(true);
   const ComputerGameOutcome first = PlayComputerGame(s, {1, 2, false});
   ASSERT_TRUE(first.Played) << first.Refusal;
   // All the first game leaves to the next is the generator's place.
-  const Random where = s.rng;
+  const Random where = s.leagueRng;
   const ComputerGameOutcome second = PlayComputerGame(s, {3, 4, false});
   ASSERT_TRUE(second.Played) << second.Refusal;
 
@@ -212,13 +212,13 @@ TEST(HeadlessGames, EachGameStartsFromNothingOfTheLastButTheGenerator) {
   // as it was, so nothing else can make it play otherwise.
   test::SampleLeague fresh(4, 9);
   ProgramState& f = *fresh.state;
-  f.rng = where;
+  f.leagueRng = where;
   const ComputerGameOutcome alone = PlayComputerGame(f, {3, 4, false});
   ASSERT_TRUE(alone.Played) << alone.Refusal;
   EXPECT_EQ(second.ScoringSummary, alone.ScoringSummary);
   EXPECT_EQ(second.VisitorPoints, alone.VisitorPoints);
   EXPECT_EQ(second.HomePoints, alone.HomePoints);
-  EXPECT_EQ(s.rng.DrawCount() - where.DrawCount(), f.rng.DrawCount() - where.DrawCount());
+  EXPECT_EQ(s.leagueRng.DrawCount() - where.DrawCount(), f.leagueRng.DrawCount() - where.DrawCount());
   // A computer game after another one is a game of its own: it does not count as begun
   // before its kickoff, so it draws its own weather instead of keeping the last game's.
   EXPECT_EQ(s.weather.WeatherText, f.weather.WeatherText);
@@ -245,8 +245,8 @@ TEST(HeadlessGames, AGameOnTheScreenIsNarratedToItsEnd) {
   s.playRoutines = &routines;
   s.display = &display;
   s.setup.ComputerGameSpeed = GameSpeed::Regular;
-  s.rng.Seed(31);
-  s.rng.SetFixedSeed(true);
+  s.leagueRng.Seed(31);
+  s.leagueRng.SetFixedSeed(true);
   s.switches.GameType = GameKind::Exhibition;
   s.switches.GameInProgress = true;
   s.situation.CoachTypes.fill(CoachKind::Computer);
@@ -311,8 +311,8 @@ TEST(HeadlessGames, EveryPlayLeavesThePlatoonRatingsOfAFreshRating) {
   s.playRoutines = &routines;
   for (int k = 0; k < 4; ++k) {
     SCOPED_TRACE("game " + std::to_string(k));
-    s.rng.Seed(700 + static_cast<std::uint64_t>(k));
-    s.rng.SetFixedSeed(true);
+    s.leagueRng.Seed(700 + static_cast<std::uint64_t>(k));
+    s.leagueRng.SetFixedSeed(true);
     const ComputerGameOutcome outcome = PlayComputerGame(s, {1 + k % 4, 1 + (k + 1) % 4, true});
     ASSERT_TRUE(outcome.Played) << outcome.Refusal;
     ASSERT_FALSE(routines.stale);

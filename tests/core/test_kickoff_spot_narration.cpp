@@ -90,8 +90,8 @@ TEST(KickoffSpotNarration, TheFirstPlayAfterAReturnStartsWhereTheReturnEnded) {
     request.Visitor = 1 + game % 4;
     request.Home = 1 + (game + 1 + game / 4) % 4;
     request.Shown = true;
-    s.rng.Seed(500 + static_cast<std::uint64_t>(game));
-    s.rng.SetFixedSeed(true);
+    s.leagueRng.Seed(500 + static_cast<std::uint64_t>(game));
+    s.leagueRng.SetFixedSeed(true);
     const ComputerGameOutcome outcome = PlayComputerGame(s, request);
     ASSERT_TRUE(outcome.Played) << outcome.Refusal;
 

@@ -71,8 +71,8 @@ struct LeagueEnvironmentTest : ::testing::Test {
 
   LeagueEnvironmentTest() {
     s.playRoutines = &routines;
-    s.rng.Seed(11);
-    s.rng.SetFixedSeed(true);
+    s.leagueRng.Seed(11);
+    s.leagueRng.SetFixedSeed(true);
     RecordFile teams(s.LeagueFile("TEAMS"), kTeamsRecordLength);
     for (int n = 1; n <= kTeams; ++n) {
       TeamRecord team = teams.read<TeamRecord>(n);
@@ -178,8 +178,8 @@ TEST_F(LeagueEnvironmentTest, AResumedGameMeasuresItAgain) {
   r.setup.LeagueFolder = s.setup.LeagueFolder;
   r.playRoutines = &engine;
   r.league.TeamCities = s.league.TeamCities;
-  r.rng.Seed(12);  // a sample that draws at least one roster
-  r.rng.SetFixedSeed(true);
+  r.leagueRng.Seed(12);  // a sample that draws at least one roster
+  r.leagueRng.SetFixedSeed(true);
   ASSERT_EQ(ResumeHaltedGame(r, file), ResumeOutcome::Resumed)
       << (r.silentMessages.shown.empty() ? "" : r.silentMessages.shown.back().text);
   EXPECT_EQ(r.switches.GameType, GameKind::League);

@@ -376,7 +376,7 @@ void PlayBracketOfASampleLeague(PlayRoutines& routines) {
   ProgramState& s = *league.state;
   s.playRoutines = &routines;
   s.setup.ComputerGameSpeed = GameSpeed::Instant;
-  s.rng.SetFixedSeed(true);
+  s.leagueRng.SetFixedSeed(true);
   PlayoffsRecord& bracket = s.league.PlayoffBracket;
   LoadPlayoffs(s);
 

@@ -50,8 +50,8 @@ TEST(ProgramState, ANewGameDropsTheLastGameAndKeepsTheLeagueThePortsAndTheGenera
   s->display = &display;
   s->decisions = &decisions;
   s->playRoutines = &routines;
-  s->rng.Seed(41);
-  s->RandomNumber(6);
+  s->leagueRng.Seed(41);
+  s->leagueRng.RandomNumber(6);
   // A game played some way.
   s->teamSlots.SlotTeams[2].City = "Rivertown";
   s->teamSlots.Players(1, 7).FullName = "Hollis,Dan";
@@ -78,7 +78,7 @@ TEST(ProgramState, ANewGameDropsTheLastGameAndKeepsTheLeagueThePortsAndTheGenera
   s->narration.InnerIndex = 4;
   s->run.Instant = true;
   s->run.OwnRoutines = std::make_shared<NoRoutines>();
-  Random next = s->rng;
+  Random next = s->leagueRng;
 
   s->NewGame();
 
@@ -111,7 +111,12 @@ TEST(ProgramState, ANewGameDropsTheLastGameAndKeepsTheLeagueThePortsAndTheGenera
   EXPECT_EQ(s->messages, &s->silentMessages);
   EXPECT_EQ(s->GameRoutines(), &routines);
   // The generator goes on where it was: a new game does not start its sequence again.
-  for (int k = 0; k < 5; ++k) EXPECT_EQ(s->RandomNumber(1000), next.RandomNumber(1000));
+  // The league's generator goes on where it stood but for the one draw that seeded the
+  // new game's generators, which start from it.
+  Random game(next.SeedDraw());
+  game.SeedDraw();  // the narration's seed
+  for (int k = 0; k < 5; ++k) EXPECT_EQ(s->RandomNumber(1000), game.RandomNumber(1000));
+  for (int k = 0; k < 5; ++k) EXPECT_EQ(s->leagueRng.RandomNumber(1000), next.RandomNumber(1000));
 }
 
 // A new game builds the narration from its members' own initialisers, without clearing it

@@ -353,7 +353,7 @@ struct AgentsFileTest : RookiesTest {
   AgentsFileTest() {
     state->setup.ProgramFolder = dir.path();
     state->setup.LeagueFolder = dir.path();
-    state->rng.Seed(99);
+    state->leagueRng.Seed(99);
   }
   Bytes TenAgents() const {
     Bytes data;
@@ -435,7 +435,7 @@ TEST_F(AgentsFileTest, TheSameSeedMakesTheSameRookies) {
   RandomRookies(*state, *names, 20);
   const Bytes first = ReadWholeFile(dir.path() / "AGENTS");
   RemoveFile(dir.path() / "AGENTS");
-  state->rng.Seed(99);
+  state->leagueRng.Seed(99);
   RandomRookies(*state, *names, 20);
   EXPECT_EQ(ReadWholeFile(dir.path() / "AGENTS"), first);
 }

@@ -34,8 +34,9 @@ constexpr std::size_t kEntryLength = 700;  // a player's seven records
 
 // The sample with every roster drawn, so that each is summed.
 LeagueSample SampleEveryRoster(League& league) {
-  for (int n = 1; n <= kMaxTeams; ++n) league.rng.ScriptNumber(1, 4);
-  return SampleRosters(league);
+  Random rng;
+  for (int n = 1; n <= kMaxTeams; ++n) rng.ScriptNumber(1, 4);
+  return SampleRosters(league, rng);
 }
 
 // The same sample with nothing kept: every roster read afresh.
@@ -388,8 +389,8 @@ TEST_F(RosterSampleTest, ARunOfGamesIsSampledAsIfEveryRosterWereReadAfresh) {
   EngineRoutines engine;
   s.playRoutines = &engine;
   s.setup.ComputerGameSpeed = GameSpeed::Instant;
-  s.rng.Seed(17);
-  s.rng.SetFixedSeed(true);
+  s.leagueRng.Seed(17);
+  s.leagueRng.SetFixedSeed(true);
   AutoplayChain chain(s);
   chain.Activate();
   MarkGames(s, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});

@@ -212,22 +212,25 @@ TEST_F(RunResolutionTest, MeasurementNarratedWhenShown) {
   n.MeasurementResultPhrase = "that's a first";
   n.PlayPhrases[159] = "he's short   ";
 
-  Script(5, 10);
-  Script(3, 3);  // the narration's own wording stays
-  Script(1, 10);
+  // The result is drawn from the game's generator, as in a game unshown; the wordings from
+  // the narration's.
+  Random& words = game.s.narrationRng;
+  Script(9, 10);  // short
+  words.ScriptNumber(5, 10);
+  words.ScriptNumber(3, 3);  // the narration's own wording stays
   MeasureFirstDown(game.s, game.s.rules, game.s.setup.Settings, game.s.rng);
   ASSERT_EQ(n.PbpLineCount, 3);
   EXPECT_EQ(n.PlayTextLines[1], "close to the first down marker");
   EXPECT_EQ(n.PlayTextLines[2], "the chains are coming");
   EXPECT_EQ(n.PlayTextLines[3], "he's short");
-  EXPECT_EQ(p.MeasurementResult, Measurement::None);  // short: the down goes on with nothing to go
+  EXPECT_EQ(p.MeasurementResult, Measurement::Short);
 
   n.PbpLineCount = 0;
-  Script(1, 10);
-  Script(1, 3);
-  Script(4, 10);
-  Script(2, 3);  // the result is told in our own words,
-  Script(1, 2);  // "first down!"
+  Script(4, 10);  // good
+  words.ScriptNumber(1, 10);
+  words.ScriptNumber(1, 3);
+  words.ScriptNumber(2, 3);  // the result is told in our own words,
+  words.ScriptNumber(1, 2);  // "first down!"
   MeasureFirstDown(game.s, game.s.rules, game.s.setup.Settings, game.s.rng);
   ASSERT_EQ(n.PbpLineCount, 3);
   EXPECT_EQ(n.PlayTextLines[1], "near the first down ");
@@ -237,15 +240,16 @@ TEST_F(RunResolutionTest, MeasurementNarratedWhenShown) {
 
   n.PbpLineCount = 0;
   n.MeasurementResultPhrase = "that's a first";
-  Script(3, 10);
-  Script(3, 3);
-  Script(10, 10);
-  Script(3, 3);  // the narration's wording of the result
+  Script(8, 10);  // good
+  words.ScriptNumber(3, 10);
+  words.ScriptNumber(3, 3);
+  words.ScriptNumber(3, 3);  // the narration's wording of the result
   MeasureFirstDown(game.s, game.s.rules, game.s.setup.Settings, game.s.rng);
   EXPECT_EQ(n.PlayTextLines[1], "close to a first down");
   EXPECT_EQ(n.PlayTextLines[2], "here come the sticks");
   EXPECT_EQ(n.PlayTextLines[3], "that's a first");
   EXPECT_EQ(p.MeasurementResult, Measurement::Good);
+  EXPECT_EQ(words.ScriptedLeft(), 0u);
 }
 
 }  // namespace

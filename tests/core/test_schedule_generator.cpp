@@ -19,8 +19,8 @@ namespace {
 std::unique_ptr<ProgramState> LeagueOf(const std::vector<int>& teams, std::uint64_t seed) {
   auto state = std::make_unique<ProgramState>();
   for (int n : teams) state->league.TeamCities[n] = "Team " + std::to_string(n);
-  state->rng.Seed(seed);
-  state->rng.SetFixedSeed(true);
+  state->leagueRng.Seed(seed);
+  state->leagueRng.SetFixedSeed(true);
   return state;
 }
 
@@ -316,7 +316,7 @@ TEST(ScheduleGenerator, TableWeeksBeyondTheSeasonAreNotMadeAndAreReported) {
 // The shuffle of the weeks ends even when the draws keep hitting a number already used.
 TEST(ScheduleGenerator, TheWeekShuffleEndsWhateverTheDraws) {
   auto state = LeagueOf({1}, 1);  // one team: no pairing draws, one pass
-  for (int i = 0; i < 3 * kWeekShuffleDraws; ++i) state->rng.ScriptNumber(2, 3);
+  for (int i = 0; i < 3 * kWeekShuffleDraws; ++i) state->leagueRng.ScriptNumber(2, 3);
   const ScheduleOutcome out = Schedule2002(*state, {0, 3, 0});
   EXPECT_EQ(out.Passes, 1);
   EXPECT_EQ(out.NewWeekNumbers[1], 2);
@@ -389,9 +389,9 @@ TEST(ScheduleGenerator, TheSameSeedMakesTheSameScheduleAsAlways) {
       for (int v : {int(g.Status), int(g.Week), int(g.HomeTeam), int(g.VisitorTeam)}) mix(static_cast<std::uint64_t>(v));
     for (int w = 1; w <= c.in.Weeks; ++w) mix(static_cast<std::uint64_t>(out.NewWeekNumbers[w]));
     mix(static_cast<std::uint64_t>(out.GamesMade));
-    mix(static_cast<std::uint64_t>(state->rng.RandomNumber(1000000)));  // where the sequence goes on
+    mix(static_cast<std::uint64_t>(state->leagueRng.RandomNumber(1000000)));  // where the sequence goes on
     EXPECT_EQ(out.Passes, c.passes);
-    EXPECT_EQ(state->rng.DrawCount(), c.draws);
+    EXPECT_EQ(state->leagueRng.DrawCount(), c.draws);
     EXPECT_EQ(h, c.fingerprint);
   }
 }

@@ -50,8 +50,8 @@ RosterSnapshot Rosters(const fs::path& league, const std::vector<int>& teams) {
 TEST(StatsReset, APlayedSeasonStartsAgainAndTheNextSeasonPlaysThrough) {
   test::SampleLeague league(4, 5);
   ProgramState& s = *league.state;
-  s.rng.Seed(11);
-  s.rng.SetFixedSeed(true);
+  s.leagueRng.Seed(11);
+  s.leagueRng.SetFixedSeed(true);
   const fs::path folder = s.setup.LeagueFolder;
   const std::vector<int> teams = NamedTeams(s);
   ASSERT_EQ(teams.size(), 4u);

@@ -39,8 +39,8 @@ TEST(StepFailures, AFailingStepIsRecordedWithItsMomentAndTheGameGoesOn) {
   ProgramState& s = *league.state;
   FailingStatistics routines;
   s.playRoutines = &routines;
-  s.rng.Seed(3);
-  s.rng.SetFixedSeed(true);
+  s.leagueRng.Seed(3);
+  s.leagueRng.SetFixedSeed(true);
   ComputerGameRequest request;
   request.Visitor = 1;
   request.Home = 2;

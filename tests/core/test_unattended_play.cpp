@@ -89,7 +89,7 @@ struct AutoplayChainTest : ::testing::Test {
   AutoplayChainTest() {
     s.playRoutines = &routines;
     s.setup.ComputerGameSpeed = GameSpeed::Instant;
-    s.rng.SetFixedSeed(true);
+    s.leagueRng.SetFixedSeed(true);
     chain.Activate();
   }
   const std::vector<SilentMessages::Shown>& Shown() const { return s.silentMessages.shown; }
@@ -257,13 +257,13 @@ TEST(ChainedGameTest, PlaysLikeTheSameGameStartedAloneFromTheGeneratorsPlace) {
   EngineRoutines chainRoutines;
   c.playRoutines = &chainRoutines;
   c.setup.ComputerGameSpeed = GameSpeed::Instant;
-  c.rng.Seed(23);
-  c.rng.SetFixedSeed(true);
+  c.leagueRng.Seed(23);
+  c.leagueRng.SetFixedSeed(true);
   AutoplayChain chain{c};
   chain.Activate();
   chain.ClickStatus(1);
   const ScheduleGameRecord game = c.league.Schedule[1];
-  const Random where = c.rng;
+  const Random where = c.leagueRng;
   const AutoplayStep step = chain.Play();
   ASSERT_EQ(step.outcome, AutoplayOutcome::GamePlayed);
   ASSERT_EQ(step.entry, 1);
@@ -275,14 +275,14 @@ TEST(ChainedGameTest, PlaysLikeTheSameGameStartedAloneFromTheGeneratorsPlace) {
   ProgramState& f = *fresh.state;
   EngineRoutines aloneRoutines;
   f.playRoutines = &aloneRoutines;
-  f.rng = where;
+  f.leagueRng = where;
   const ComputerGameOutcome alone = PlayComputerGame(f, {game.VisitorTeam, game.HomeTeam, true});
   ASSERT_TRUE(alone.Played) << alone.Refusal;
   EXPECT_TRUE(alone.StepFailures.empty());
   EXPECT_EQ(summary, alone.ScoringSummary);
   EXPECT_EQ(c.situation.ScoreBySlot[1], alone.VisitorPoints);
   EXPECT_EQ(c.situation.ScoreBySlot[2], alone.HomePoints);
-  EXPECT_EQ(c.rng.DrawCount() - where.DrawCount(), f.rng.DrawCount() - where.DrawCount());
+  EXPECT_EQ(c.leagueRng.DrawCount() - where.DrawCount(), f.leagueRng.DrawCount() - where.DrawCount());
   // The weather is drawn once, for the month the home team has reached.
   EXPECT_EQ(c.weather.WeatherMonth, f.weather.WeatherMonth);
   EXPECT_EQ(c.weather.Temperature, f.weather.Temperature);
@@ -298,8 +298,9 @@ TEST_F(AutoplayChainTest, PauseBetweenGamesThenPlayGoesOn) {
   EXPECT_FALSE(s.switches.AutoplayContinue);
   EXPECT_FALSE(s.switches.GameInProgress);
   EXPECT_EQ(chain.Tick().outcome, AutoplayOutcome::Nothing);
-  EXPECT_EQ(routines.played.size(), 1u);
-  EXPECT_EQ(Count(SavedSchedule(), "N"), 11);  // the marks stay, saved
+  // "Play" played the first week, its two games side by side.
+  EXPECT_EQ(routines.played, (std::vector<int>{1, 2}));
+  EXPECT_EQ(Count(SavedSchedule(), "N"), 10);  // the marks stay, saved
 
   // A request left over while paused starts nothing.
   s.switches.AutoplayContinue = true;
@@ -308,7 +309,8 @@ TEST_F(AutoplayChainTest, PauseBetweenGamesThenPlayGoesOn) {
 
   const AutoplayStep step = chain.Play();
   EXPECT_EQ(step.outcome, AutoplayOutcome::GamePlayed);
-  EXPECT_EQ(step.entry, 2);
+  EXPECT_EQ(step.entry, 4);  // the last game of the second week
+  EXPECT_EQ(routines.played, (std::vector<int>{1, 2, 3, 4}));
   EXPECT_FALSE(chain.Paused());
   EXPECT_TRUE(Shown().empty());
 }
@@ -405,7 +407,9 @@ TEST_F(AutoplayChainTest, AGameThatDoesNotFinishStopsTheChain) {
 
 // A schedule entry or a team the league cannot book a result for is not played: the chain
 // stops on it, says why, naming the file and the record, and no file but the schedule
-// (which keeps the marks) changes.
+// (which keeps the marks) changes. A team that cannot be loaded fails its game alone: the
+// other game of its week, played beside it, is kept, and the chain stops after the week
+// naming the schedule game that failed.
 TEST(AutoplayRefusals, AGameThatCannotBeBookedIsNotPlayed) {
   enum class Damage { TeamAgainstItself, Week0, Week255, EmptyRoster };
   for (const Damage damage : {Damage::TeamAgainstItself, Damage::Week0, Damage::Week255, Damage::EmptyRoster}) {
@@ -443,10 +447,19 @@ TEST(AutoplayRefusals, AGameThatCannotBeBookedIsNotPlayed) {
     const AutoplayStep step = RunAutoplayChain(chain, s);
     EXPECT_EQ(step.outcome, AutoplayOutcome::Stopped) << told;
     EXPECT_EQ(step.entry, 1) << told;
-    EXPECT_TRUE(routines.played.empty()) << told;
-    EXPECT_EQ(routines.plays, 0) << told;
     ASSERT_FALSE(s.silentMessages.shown.empty()) << told;
     EXPECT_NE(s.silentMessages.shown.back().text.find(told), std::string::npos) << s.silentMessages.shown.back().text;
+    if (damage == Damage::EmptyRoster) {
+      ASSERT_EQ(s.league.Schedule[2].Week, s.league.Schedule[1].Week);
+      EXPECT_EQ(routines.played, std::vector<int>{2});
+      EXPECT_EQ(s.league.Schedule[1].Status, ScheduleStatus::Next);
+      EXPECT_EQ(s.league.Schedule[2].Status, ScheduleStatus::Played);
+      EXPECT_EQ(s.silentMessages.shown.back().text.rfind("Schedule game 1 (Week 1, ", 0), 0u)
+          << s.silentMessages.shown.back().text;
+      continue;
+    }
+    EXPECT_TRUE(routines.played.empty()) << told;
+    EXPECT_EQ(routines.plays, 0) << told;
     std::map<std::string, Bytes> after;
     for (const auto& e : fs::directory_iterator(s.setup.LeagueFolder))
       if (e.is_regular_file() && e.path().filename() != "SKED")
@@ -527,14 +540,15 @@ TEST(AutoplayChainSaves, AScheduleChangedBetweenChainedGamesIsSavedFirst) {
     ChainRoutines routines;
     s.playRoutines = &routines;
     s.setup.ComputerGameSpeed = GameSpeed::Instant;
-    s.rng.SetFixedSeed(true);
+    s.leagueRng.SetFixedSeed(true);
     AutoplayChain chain{s};
     chain.Activate();
+    // Games of weeks 1 and 2: one game each time, as no other game of their weeks is marked.
     chain.ClickStatus(1);
-    chain.ClickStatus(2);
+    chain.ClickStatus(3);
     ASSERT_EQ(chain.Play().outcome, AutoplayOutcome::GamePlayed);
     ASSERT_EQ(chain.Tick().outcome, AutoplayOutcome::GamePlayed);  // the timer's chain goes on
-    chain.ClickStatus(3);
+    chain.ClickStatus(2);
     ASSERT_EQ(chain.Play().outcome, AutoplayOutcome::GamePlayed);
     chain.ClickStatus(4);
     chain.ClickStatus(5);  // left for the next tick

@@ -52,7 +52,7 @@ struct Fixture {
   explicit Fixture(bool fakePlays = true) {
     if (fakePlays) s.playRoutines = &routines;
     s.setup.ComputerGameSpeed = GameSpeed::Instant;
-    s.rng.SetFixedSeed(true);
+    s.leagueRng.SetFixedSeed(true);
     s.rules.TickerRule = false;
     messages.SetScript(ui::AlwaysAnswer(QMessageBox::Yes));
     s.messages = &messages;
@@ -161,23 +161,22 @@ class AutoplayWindowTest : public QObject {
     QCOMPARE(f.messages.History()[0].title, QString("No games are marked to play"));
     QVERIFY(!f.s.switches.GameInProgress);
 
-    // Three marked games: one played, then a pause; the clock starts nothing; Play goes on.
+    // Three marked games: the two of week 1 played side by side, then a pause; the clock
+    // starts nothing; Play goes on with week 2.
     f.messages.ClearHistory();
     f.window->Button("Command2")->click();  // Select Week (week 1: two games)
     f.window->Button("Command4")->click();  // Next Week
     f.window->Grid_Click(0, 0);             // one game of week 2
     f.window->Button("Command7")->click();
-    QCOMPARE(f.routines.played.size(), 1u);
+    QCOMPARE(f.routines.played.size(), 2u);
     f.window->Button("Command1")->click();
     QVERIFY(f.window->Paused());
     f.window->Timer1_Timer();
-    QCOMPARE(f.routines.played.size(), 1u);
+    QCOMPARE(f.routines.played.size(), 2u);
     int marked = 0;
     for (const auto& g : f.Saved()) marked += g.Status == ScheduleStatus::Next;
-    QCOMPARE(marked, 2);  // the pause saved the marks
+    QCOMPARE(marked, 1);  // the pause saved the marks and the games played
     f.window->Button("Command7")->click();
-    QCOMPARE(f.routines.played.size(), 2u);
-    f.window->Timer1_Timer();
     QCOMPARE(f.routines.played.size(), 3u);
     QCOMPARE(f.routines.played, (std::vector<int>{f.EntryOfWeek(1), f.EntryOfWeek(1, 1), f.EntryOfWeek(2)}));
     QVERIFY(f.Texts().isEmpty());

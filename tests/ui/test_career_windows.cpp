@@ -173,8 +173,8 @@ class CareerWindowsTest : public QObject {
     Fixture f;
     test::SampleLeague twin{4, 6};
     for (ProgramState* s : {&f.s, twin.state.get()}) {
-      s->rng.Seed(21);
-      s->rng.SetFixedSeed(true);
+      s->leagueRng.Seed(21);
+      s->leagueRng.SetFixedSeed(true);
     }
     QWidget owner;
     ui::WindowHost host(&owner);

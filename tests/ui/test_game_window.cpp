@@ -741,8 +741,8 @@ class TestGameWindow : public QObject {
 
     // Expiry on offence: a delay of game, then the next box. The draws are fixed, so that no
     // timeout drawn for a computer coach comes before the flag.
-    s.rng.Seed(1);
-    s.rng.SetFixedSeed(true);
+    s.leagueRng.Seed(1);
+    s.leagueRng.SetFixedSeed(true);
     s.flow.PlayClockSeconds = 999;
     CallBox(s, "OFFENSE");
     for (int i = 0; i < 10; ++i) game->Timer1_Timer();
@@ -753,8 +753,8 @@ class TestGameWindow : public QObject {
 
     // Expiry on defence: the basic defence is called and the play runs. The draws are fixed,
     // so that the snap is not cut short by a forced timeout or a flag before it.
-    s.rng.Seed(2);
-    s.rng.SetFixedSeed(true);
+    s.leagueRng.Seed(2);
+    s.leagueRng.SetFixedSeed(true);
     CallBox(s, "DEFENSE");
     QCOMPARE(label->text(), QString(":05"));
     const int before = s.situation.PlayCount;

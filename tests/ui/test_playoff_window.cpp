@@ -217,7 +217,7 @@ class PlayoffWindowTest : public QObject {
     Fixture f;
     EngineRoutines engine;
     f.s.setup.ComputerGameSpeed = GameSpeed::Instant;
-    f.s.rng.SetFixedSeed(true);
+    f.s.leagueRng.SetFixedSeed(true);
     RegisterSeasonWindows(f.host, f.s);
 
     // The season, from the autoplay window on its own clock.

@@ -9,6 +9,7 @@
 
 #include "app/cli/cli_context.hpp"
 #include "core/data/text.hpp"
+#include "core/season/game_pool.hpp"
 #include "core/season/season_signature.hpp"
 
 namespace tolvane::cli {
@@ -23,6 +24,7 @@ struct BenchOptions {
   int engineGames = 20;
   int largeTeams = kMaxSampleTeams;
   int largeGames = 0;
+  int jobs = 0;  // 0: one per core
 };
 
 // A fresh folder under the system's temporary folder, removed again at the end.
@@ -65,6 +67,7 @@ int CmdBench(const BenchOptions& options) {
   run.GameSeed = options.seed;
   run.SeasonGames = options.games;
   run.ShownGames = options.shown;
+  run.Jobs = options.jobs;
   SignatureRun result;
   {
     ScratchFolder folder;
@@ -90,6 +93,7 @@ int CmdBench(const BenchOptions& options) {
     large.GameSeed = options.seed;
     large.SeasonGames = options.largeGames;
     large.ShownGames = 0;
+    large.Jobs = options.jobs;
     SignatureRun largeResult;
     {
       ScratchFolder folder;
@@ -127,6 +131,8 @@ void AddBenchCommand(CLI::App& app, Context& ctx) {
       ->check(CLI::Range(0, 0) | CLI::Range(kMinSampleTeams, kMaxSampleTeams))->capture_default_str();
   bench->add_option("--large-games", options->largeGames, "Play only the first N games of its schedule (0: all)")
       ->check(CLI::Range(0, 100000))->capture_default_str();
+  bench->add_option("--jobs", options->jobs, "Games of a week played at once (default: one per core)")
+      ->check(WholeNumber(1, kMaxJobs));
   bench->callback([&ctx, options] { ctx.result = CmdBench(*options); });
 }
 

@@ -59,8 +59,8 @@ int CmdCareer(Context& ctx, const CareerOptions& options) {
   if (!ctx.Start(LeagueAccess::Write)) return kWorkFailed;
   ProgramState& state = *ctx.state;
   if (options.seed) {
-    state.rng.Seed(*options.seed);
-    state.rng.SetFixedSeed(true);
+    state.leagueRng.Seed(*options.seed);
+    state.leagueRng.SetFixedSeed(true);
   }
   CareerLeagueStatus before;
   try {

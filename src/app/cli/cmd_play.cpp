@@ -16,6 +16,7 @@
 
 #include "core/data/text.hpp"
 #include "core/game/engine_routines.hpp"
+#include "core/season/game_pool.hpp"
 #include "core/season/league_teams.hpp"
 #include "core/season/unattended_play.hpp"
 
@@ -28,6 +29,7 @@ struct PlayOptions {
   std::optional<int> week;
   std::optional<int> games;
   std::optional<std::uint64_t> seed;
+  std::optional<int> jobs;  // games of a week played at once; one per core unless given
 };
 
 // The first `count` unplayed games of the schedule, in schedule order.
@@ -112,8 +114,8 @@ int CmdPlay(Context& ctx, const PlayOptions& options) {
   if (!ctx.Start(LeagueAccess::Write)) return kWorkFailed;
   ProgramState& state = *ctx.state;
   if (options.seed) {
-    state.rng.Seed(*options.seed);
-    state.rng.SetFixedSeed(true);
+    state.leagueRng.Seed(*options.seed);
+    state.leagueRng.SetFixedSeed(true);
   }
   EngineRoutines routines;
   state.playRoutines = &routines;
@@ -121,6 +123,7 @@ int CmdPlay(Context& ctx, const PlayOptions& options) {
   state.setup.ComputerGameSpeed = GameSpeed::Instant;
 
   AutoplayChain chain(state);
+  if (options.jobs) chain.SetJobs(*options.jobs);
   chain.Activate();
   if (state.league.Schedule.size() == 0) {
     std::cerr << "The league in " << state.setup.LeagueFolder.string()
@@ -214,6 +217,8 @@ void AddPlayCommand(CLI::App& app, Context& ctx) {
   all->excludes(week)->excludes(games);
   week->excludes(games);
   play->add_option("--seed", playOptions->seed, "Seed for repeatable games")->check(SeedNumber());
+  play->add_option("--jobs", playOptions->jobs, "Games of a week played at once (default: one per core)")
+      ->check(WholeNumber(1, kMaxJobs));
   play->callback([&ctx, playOptions] { ctx.result = CmdPlay(ctx, *playOptions); });
 }
 

@@ -33,8 +33,8 @@ int CmdPlayGame(Context& ctx, const PlayGameOptions& options) {
   if (!ctx.Start(LeagueAccess::Write)) return kWorkFailed;
   ProgramState& state = *ctx.state;
   if (options.seed) {
-    state.rng.Seed(*options.seed);
-    state.rng.SetFixedSeed(true);
+    state.leagueRng.Seed(*options.seed);
+    state.leagueRng.SetFixedSeed(true);
   }
   ComputerGameRequest request;
   const TeamChoice visitor = FindTeam(state, options.visitor);

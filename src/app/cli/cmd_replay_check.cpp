@@ -13,6 +13,7 @@
 #include "core/data/rules.hpp"
 #include "core/data/startup.hpp"
 #include "core/game/engine_routines.hpp"
+#include "core/season/game_pool.hpp"
 #include "core/season/league_rates.hpp"
 #include "core/season/player_rates.hpp"
 #include "core/season/sample_league.hpp"
@@ -29,6 +30,7 @@ struct ReplayOptions {
   bool players = false;  // also the table of the regulars, player by player
   int teams = kDefaultSampleTeams;
   std::uint64_t leagueSeed = kDefaultSampleSeed;
+  int jobs = 0;  // 0: one per core
 };
 
 // A program folder of its own under the system's temporary folder, removed at the end,
@@ -68,22 +70,33 @@ class ReplayMessages : public Messages {
   Messages& inner_;
 };
 
-// Plays every unplayed game of a copy of the league with one game seed; returns the
-// league's lines afterwards (and adds the season to `players` when given), or false when
-// a game failed (the engine has told why).
-bool ReplaySeason(Context& ctx, const ReplayOptions& options, std::uint64_t gameSeed, LeagueLines& lines, int& games,
-                  PlayerReplayTally* players) {
+// One replayed season: the league's lines afterwards, the games played, the regulars' lines
+// when asked for, and what the engine told, held until the seasons beside it are done.
+struct ReplayedSeason {
+  bool played = false;  // every game played and saved
+  LeagueLines lines;
+  int games = 0;
+  std::vector<PlayerLines> players;
+  SilentMessages told;
+};
+
+// Plays every unplayed game of a copy of the league with one game seed, in a scratch
+// folder of its own and a state of its own, `jobs` games at once; false in `played` when a
+// game failed (the engine has told why, in `told`). Seasons run side by side: this touches
+// nothing shared but what it reads of the command's own state.
+void ReplaySeason(const Context& ctx, const ReplayOptions& options, std::uint64_t gameSeed, int jobs,
+                  ReplayedSeason& season) {
   ScratchFolder scratch;
   auto owned = std::make_unique<ProgramState>();
   ProgramState& state = *owned;
-  ReplayMessages messages(ctx.messages);
+  ReplayMessages messages(season.told);
   state.messages = &messages;
   state.setup.ProgramFolder = scratch.path();
   if (const std::string problem = InstallShippedFiles(scratch.path()); !problem.empty()) {
-    std::cerr << problem << "\n";
-    return false;
+    messages.MessageBox(problem, "Replay", MessageIcon::Exclamation);
+    return;
   }
-  if (RunStartupLoaders(state) != StartupOutcome::Ready) return false;
+  if (RunStartupLoaders(state) != StartupOutcome::Ready) return;
 
   if (options.current) {
     const fs::path from = ctx.state->setup.LeagueFolder;
@@ -107,12 +120,14 @@ bool ReplaySeason(Context& ctx, const ReplayOptions& options, std::uint64_t game
   EngineRoutines routines;
   state.playRoutines = &routines;
   state.setup.ComputerGameSpeed = GameSpeed::Instant;
-  state.rng.Seed(gameSeed);
-  state.rng.SetFixedSeed(true);
+  state.leagueRng.Seed(gameSeed);
+  state.leagueRng.SetFixedSeed(true);
   AutoplayChain chain(state);
+  chain.SetJobs(jobs);
   chain.Activate();
   chain.SelectAll();
   bool failed = false;
+  int& games = season.games;
   games = 0;
   const AutoplayStep last = RunAutoplayChain(chain, state, [&](const AutoplayStep& step) {
     if (step.outcome == AutoplayOutcome::GamePlayed) ++games;
@@ -120,9 +135,9 @@ bool ReplaySeason(Context& ctx, const ReplayOptions& options, std::uint64_t game
     if (!state.stats.FinishGameFailures.empty()) failed = true;
   });
   if (last.outcome == AutoplayOutcome::GamePlayed) failed = true;  // the chain was cut short
-  lines = SumLeagueLines(state);
-  if (players && !failed) players->AddSeason(ReadPlayerLines(state));
-  return !failed;
+  season.lines = SumLeagueLines(state);
+  if (options.players && !failed) season.players = ReadPlayerLines(state);
+  season.played = !failed;
 }
 
 std::string Figure(const LeagueRateRow& row, const LeagueRates& rates) {
@@ -147,24 +162,38 @@ int CmdReplayCheck(Context& ctx, const ReplayOptions& options) {
                                       std::to_string(options.leagueSeed))
             << "\n";
 
+  // The seasons side by side, each in its own scratch league; the jobs are shared out
+  // among the seasons played at once, and each season's figures come out the same
+  // whatever its share. They are told in the order of their seeds.
+  const int jobs = options.jobs > 0 ? options.jobs : AllCoresJobs();
+  const int together = std::min(jobs, options.seeds);
+  std::vector<ReplayedSeason> seasons(static_cast<std::size_t>(options.seeds));
+  {
+    GamePool pool(together);
+    pool.Run(options.seeds, [&](int k, int) {
+      ReplaySeason(ctx, options, options.seed + static_cast<std::uint64_t>(k), std::max(1, jobs / together),
+                   seasons[static_cast<std::size_t>(k)]);
+    });
+  }
+
   std::vector<LeagueRates> simulated;
   LeagueLineTotals pooled;
   LeagueRates real;
   PlayerReplayTally players;
   for (int k = 0; k < options.seeds; ++k) {
     const std::uint64_t seed = options.seed + static_cast<std::uint64_t>(k);
-    LeagueLines lines;
-    int games = 0;
-    const bool played = ReplaySeason(ctx, options, seed, lines, games, options.players ? &players : nullptr);
-    std::cout << "Seed " << seed << ": " << games << " game" << (games == 1 ? "" : "s") << " played\n";
+    const ReplayedSeason& season = seasons[static_cast<std::size_t>(k)];
+    for (const SilentMessages::Shown& told : season.told.shown) ctx.messages.MessageBox(told.text, told.title, told.icon);
+    std::cout << "Seed " << seed << ": " << season.games << " game" << (season.games == 1 ? "" : "s") << " played\n";
     std::cout.flush();
-    if (!played) {
+    if (!season.played) {
       std::cerr << "The season of seed " << seed << " did not finish.\n";
       return 1;
     }
-    simulated.push_back(RatesOf(lines.Season));
-    real = RatesOf(lines.Real);
-    AddTotals(pooled, lines.Season);
+    simulated.push_back(RatesOf(season.lines.Season));
+    real = RatesOf(season.lines.Real);
+    AddTotals(pooled, season.lines.Season);
+    if (options.players) players.AddSeason(season.players);
   }
 
   // One column per seed, then all seeds together, the real lines and the difference.
@@ -215,6 +244,8 @@ void AddReplayCheckCommand(CLI::App& app, Context& ctx) {
   replay->add_option("--league-seed", replayOptions->leagueSeed, "Seed that makes the sample league")->check(SeedNumber())
       ->capture_default_str()
       ->excludes(current);
+  replay->add_option("--jobs", replayOptions->jobs, "Games played at once, shared among the seasons (default: one per core)")
+      ->check(WholeNumber(1, kMaxJobs));
   replay->callback([&ctx, replayOptions] { ctx.result = CmdReplayCheck(ctx, *replayOptions); });
 }
 

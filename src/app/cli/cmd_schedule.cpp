@@ -49,8 +49,8 @@ int CmdSchedule(Context& ctx, const ScheduleOptions& options) {
     return 1;
   }
   if (options.seed) {
-    state.rng.Seed(*options.seed);
-    state.rng.SetFixedSeed(true);
+    state.leagueRng.Seed(*options.seed);
+    state.leagueRng.SetFixedSeed(true);
   }
   const ScheduleOutcome outcome = Schedule2002(state, options.inputs);
   if (!outcome.Complete) {

@@ -586,8 +586,8 @@ void AgeTeam(SlotState& ts, int slot, CareerDice& d) {
 }
 
 void AgePlayers(League& league, const CareerProgress& progress) {
-  league.rng.SeedFromClock();
-  CareerDice dice(league.rng);
+  league.leagueRng.SeedFromClock();
+  CareerDice dice(league.leagueRng);
   ForEachCareerTeam(league, "Age All Players One Year", progress, [&dice](League& l, Game& game, int team) {
     AgeTeam(game.teamSlots, 1, dice);
     SaveTeam(l, game, 1, team);

@@ -108,7 +108,7 @@ void ReleaseTeamPlayers(SlotState& ts, int slot, int team, int percent, CareerDi
 
 void RetirePlayers(League& league, std::vector<std::string>& changes, const CareerProgress& progress) {
   LoadCities(league);
-  CareerDice dice(league.rng);
+  CareerDice dice(league.leagueRng);
   std::vector<std::string> made;
   ForEachCareerTeam(league, "Random Retirements", progress, [&](League& l, Game& game, int team) {
     RetireTeamPlayers(game.teamSlots, 1, team, dice, made);
@@ -119,7 +119,7 @@ void RetirePlayers(League& league, std::vector<std::string>& changes, const Care
 
 void FreeAgents(League& league, int percent, std::vector<std::string>& changes, const CareerProgress& progress) {
   LoadCities(league);
-  CareerDice dice(league.rng);
+  CareerDice dice(league.leagueRng);
   std::vector<std::string> made;
   Bytes agents;  // the earlier pool, signed or not, is discarded
   ForEachCareerTeam(

@@ -548,7 +548,7 @@ void RandomRookies(League& state, const RookieNameLists& names, int count) {
   // any part-entry of a damaged file are kept and padded, never overwritten.
   const std::size_t whole = (data.size() + kEntryBytes - 1) / kEntryBytes * kEntryBytes;
   data.resize(whole, 0);
-  for (int i = 0; i < count; ++i) AppendEntry(data, MakeRookie(state.rng, names));
+  for (int i = 0; i < count; ++i) AppendEntry(data, MakeRookie(state.leagueRng, names));
   data.resize(data.size() - (kEntrySlot - RecordSize<DepthRankRecord>));
   WriteWholeFile(path, data);
 }

@@ -271,8 +271,9 @@ pid_t ProcessId() {
   return id;
 }
 
-// What a temporary file is when WriteTemporary returns: on the disk, or written but left
-// for one flush of the whole file system later (FlushFileSystem).
+// What a temporary file is when WriteTemporary returns: on the disk, or written, its
+// writing to the disk begun, and left for the caller to flush (FlushFiles) with the other
+// files of its commit.
 enum class Flush { Now, Later };
 
 // A new temporary file's name beside `path`: named after it, this process and a counter,
@@ -309,8 +310,14 @@ void WriteHalves(int fd, const fs::path& path, std::span<const Byte> bytes) {
   }
 }
 
+// Starts putting the file of `fd` on the disk without waiting for it, so that the flush of
+// the commit that holds it finds it written or on its way.
+void StartWriteBack(int fd) { ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE); }
+
 // Writes `bytes` to a new temporary file beside `path` (TemporaryName). Returns its path.
-fs::path WriteTemporary(const fs::path& path, std::span<const Byte> bytes, Flush flush = Flush::Now) {
+// A file left to flush later is kept open, its handle put in `held`.
+fs::path WriteTemporary(const fs::path& path, std::span<const Byte> bytes, Flush flush = Flush::Now,
+                        int* held = nullptr) {
   const fs::path tmp = TemporaryName(path);
   FileWriteStep(path);
   int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
@@ -328,6 +335,11 @@ fs::path WriteTemporary(const fs::path& path, std::span<const Byte> bytes, Flush
     throw;
   }
   if (flush == Flush::Now && ::fsync(fd) != 0) fail(ErrnoText());
+  if (flush == Flush::Later && held != nullptr) {
+    StartWriteBack(fd);
+    *held = fd;
+    return tmp;
+  }
   if (::close(fd) != 0) {
     std::string why = ErrnoText();
     ::unlink(tmp.c_str());
@@ -349,21 +361,21 @@ fs::path NameUnnamed(const fs::path& path, int fd, Flush flush) {
   const fs::path tmp = TemporaryName(path);
   FileWriteStep(path);
   if (flush == Flush::Now && ::fsync(fd) != 0) throw FileError("Cannot write " + path.string() + ": " + ErrnoText());
+  if (flush == Flush::Later) StartWriteBack(fd);
   const std::string handle = "/proc/self/fd/" + std::to_string(fd);
   if (::linkat(AT_FDCWD, handle.c_str(), AT_FDCWD, tmp.c_str(), AT_SYMLINK_FOLLOW) != 0)
     throw FileError("Cannot write " + path.string() + ": " + ErrnoText());
   return tmp;
 }
 
-// Puts every file written so far on the file system of `folder` on the disk: one flush
-// for any number of temporary files.
-void FlushFileSystem(const fs::path& folder) {
-  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) throw FileError("Cannot open the folder " + folder.string() + ": " + ErrnoText());
-  const int rc = ::syncfs(fd);
-  const std::string why = rc != 0 ? ErrnoText() : "";
-  ::close(fd);
-  if (rc != 0) throw FileError("Cannot flush the files of " + folder.string() + ": " + why);
+// Puts the temporary files of a commit on the disk, each through its handle (`fds`, in
+// the order of `paths`), then their names in `folder`: only the files of the commit are
+// flushed, not the whole file system. Their writing began as each was written, so the
+// flushes mostly wait for what is already under way.
+void FlushFiles(const std::vector<fs::path>& paths, const std::vector<int>& fds, const fs::path& folder) {
+  for (std::size_t i = 0; i < fds.size(); ++i)
+    if (::fdatasync(fds[i]) != 0) throw FileError("Cannot write " + paths[i].string() + ": " + ErrnoText());
+  SyncFolder(folder);
 }
 
 void RenameOver(const fs::path& from, const fs::path& to) {
@@ -1190,16 +1202,32 @@ void FileTransaction::Commit() {
   // Before the journal is in place a failure leaves every file as it was.
   std::vector<fs::path> written;
   std::vector<JournalEntry> entries;
+  // The handles of the temporaries until they are flushed; those this commit opened are
+  // closed again (the handles of files written out belong to their transaction).
+  std::vector<int> flushed;
+  std::vector<int> opened;
+  struct Closing {
+    std::vector<int>& fds;
+    ~Closing() {
+      for (int fd : fds) ::close(fd);
+    }
+  } closing{opened};
   try {
-    // The temporaries reach the disk with one flush, before the journal names them.
+    // The temporaries reach the disk, each flushed by itself, before the journal names them.
     for (std::size_t i = 0; i < files.size(); ++i) {
       const auto& [path, bytes] = files[i];
-      written.push_back(unnamed[i] >= 0 ? NameUnnamed(path, unnamed[i], Flush::Later)
-                                        : WriteTemporary(path, bytes, Flush::Later));
+      int fd = unnamed[i];
+      if (fd >= 0) {
+        written.push_back(NameUnnamed(path, fd, Flush::Later));
+      } else {
+        written.push_back(WriteTemporary(path, bytes, Flush::Later, &fd));
+        opened.push_back(fd);
+      }
+      flushed.push_back(fd);
       entries.push_back({written.back().filename().string(), path.filename().string()});
     }
     for (const fs::path& gone : removals) entries.push_back({std::string(), gone.filename().string()});
-    FlushFileSystem(folder);
+    FlushFiles(written, flushed, folder);
     const std::string text = JournalText(entries);
     written.push_back(
         WriteTemporary(journal, std::span<const Byte>(reinterpret_cast<const Byte*>(text.data()), text.size())));

@@ -101,9 +101,10 @@ void SyncFolder(const fs::path& folder);
 // without Commit writes nothing, which is also how a view-only session reads a league
 // without touching it.
 //
-// Commit flushes once per commit, not per file, so a caller that wants fewer flushes keeps
-// one transaction open over several units of work and commits it when it likes; every
-// guarantee above holds for whatever the commit holds.
+// Commit flushes the files it writes, each by itself, and their folder, never the whole
+// file system: the flushes wait only for this program's files. A caller that wants fewer
+// flushes keeps one transaction open over several units of work and commits it when it
+// likes; every guarantee above holds for whatever the commit holds.
 //
 // A transaction opened while another is open on the same thread is nested: its reads see
 // the outer one's files, its Commit hands its files to the outer one, and dropping it

@@ -71,6 +71,11 @@ class PlayRoutines {
   // The newest line of the scoring summary; empty when nobody has scored.
   virtual std::string LatestScoringSummaryLine(const Game& game) const = 0;
   virtual void AddTeamGameTotal(Game& game, TeamGameTotal total, int slot, int amount) = 0;
+
+  // Whether several games may be played through these routines at once, each on a thread
+  // of its own: routines that keep nothing of their own between calls. Routines that count
+  // or remember what they are asked play one game at a time.
+  virtual bool PlaysSideBySide() const { return false; }
 };
 
 }  // namespace tolvane

@@ -127,6 +127,24 @@ void Random::RandomNumbers(long n, std::span<long> out) {
   }
 }
 
+std::uint64_t Random::SeedDraw() {
+  ++draws_;
+  if (next_ >= limit_) {
+    if (!scripted_.empty()) {
+      const double u = scripted_.front();
+      scripted_.pop_front();
+      if (scripted_.empty()) limit_ = kBlockSize;
+      return static_cast<std::uint64_t>(u * 0x1.0p63) * 2;
+    }
+    limit_ = kBlockSize;
+    if (next_ == kBlockSize) {
+      engine_.Refill();
+      next_ = 0;
+    }
+  }
+  return engine_.Number(next_++);
+}
+
 double Random::UniformAfterBlock() {
   if (!scripted_.empty()) {
     const double u = scripted_.front();

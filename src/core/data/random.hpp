@@ -40,6 +40,10 @@ class Random {
   // before they look at one).
   void RandomNumbers(long n, std::span<long> out);
 
+  // One draw as a seed for another generator: the next 64-bit number of the block, or a
+  // scripted value scaled to 64 bits.
+  std::uint64_t SeedDraw();
+
   // Scripted draws: the given uniform values are handed out first, in order.
   void Script(std::initializer_list<double> values) {
     scripted_.insert(scripted_.end(), values);

@@ -54,7 +54,7 @@ constexpr bool kSetByItsInitialisers = std::is_same_v<Part, NarrationState>;
 // part, so a part added to Game stops the build here until it is made new too.
 void RenewGameKeepingTeams(Game& game) {
   [[maybe_unused]] auto& [teamSlots, situation, calls, lastPlay, switches, stats, flow, weather, statLists, box,
-                          narration, odds, run] = game;
+                          narration, odds, run, rng, narrationRng] = game;
   // A part whose building cannot throw is made again where it stands, with the initialisers
   // a new part is given (Part{}): no second part is built beside it, copied over it and
   // taken apart, and none is left taken apart. One that might throw (a text set to a
@@ -78,7 +78,21 @@ void RenewGameKeepingTeams(Game& game) {
   renew(situation, calls, lastPlay, switches, stats, flow, weather, statLists, box, narration, odds, run);
 }
 
+void StartGameGenerators(Random& leagueRng, Game& game) {
+  // The game's generators are seeded here at every start and are not made new with the
+  // game (RenewGameKeepingTeams), which would seed them from the clock for nothing.
+  game.rng.Seed(leagueRng.SeedDraw());
+  game.rng.SetFixedSeed(leagueRng.FixedSeed());
+  game.narrationRng.Seed(game.rng.SeedDraw());
+  game.narrationRng.SetFixedSeed(leagueRng.FixedSeed());
+}
+
 void ProgramState::NewGame() {
+  DropGame();
+  StartGameGenerators(leagueRng, *this);
+}
+
+void ProgramState::DropGame() {
   RenewGameKeepingTeams(*this);
   MakeSlotsNew(teamSlots);
 }

@@ -111,9 +111,10 @@ struct League {
   RunTallies tallies;
   // What the loaders could not read or write and went on without, oldest first, each once.
   std::vector<StartupProblem> startupProblems;
-  // One generator for the whole run: each game draws on from where the last one stopped, so
-  // a seeded run plays the same season whatever games it holds.
-  Random rng;
+  // The league's generator: schedules, sample leagues, drafts, and one draw at the start of
+  // each game, which seeds the game's own generator (Game::rng). A seeded run plays the same
+  // season whatever games it holds and however many of them are played at once.
+  Random leagueRng;
 
   // The user's side of the engine; silent unless a front end installs its own.
   Messages* messages = &silentMessages;
@@ -125,8 +126,6 @@ struct League {
   std::shared_ptr<RosterSample> rosterSample;
   // The record book's file as LoadRecords last read it, with each entry as it was decoded.
   std::shared_ptr<RecordBookReading> recordBookReading;
-
-  long RandomNumber(long n) { return rng.RandomNumber(n); }
 
   // A file of the league folder or of the program folder, found without regard to case.
   fs::path LeagueFile(std::string_view name) const;
@@ -141,6 +140,10 @@ struct GameRun {
   std::optional<bool> Ticker;   // the game writes the league's score ticker
   // The game's own engine, for a start that plays without the front end's routines.
   std::shared_ptr<PlayRoutines> OwnRoutines;
+  // The plays stop at the end of the game and leave its end (FinishGame) to the start that
+  // asked for it: a game played beside others, whose ends are applied to the league one by
+  // one in schedule order, by the thread that holds the league.
+  bool FinishElsewhere = false;
 };
 
 // A game between two computer coaches runs at once: the game's own setting, or else the
@@ -167,7 +170,20 @@ struct Game {
   NarrationState narration;
   PlayOdds odds;
   GameRun run;
+  // The game's own generator, seeded at the game's start from one draw of the league's
+  // (StartGameGenerators), so that a game plays alike wherever and whenever it is played;
+  // and the narration's, seeded from the game's, so that the wordings of a shown game
+  // draw nothing from the plays and a game shown and the same game unshown end alike.
+  Random rng;
+  Random narrationRng;
+
+  long RandomNumber(long n) { return rng.RandomNumber(n); }
 };
+
+// Seeds the game's generators at its start: the game's from one draw of the league's, the
+// narration's from one draw of the game's. A league whose seed is fixed gives games whose
+// seeds are fixed too.
+void StartGameGenerators(Random& leagueRng, Game& game);
 
 // Makes every part of the game new but its team slots: the two teams stay loaded, neither
 // cleared nor copied (ProgramState::NewGame makes the slots new too).
@@ -196,8 +212,11 @@ struct GamePorts {
 // The running program: the league, the game in progress and the ports. A routine that needs
 // only the league takes `League&`, one of the game `Game&`; a ProgramState is both.
 struct ProgramState : League, Game, GamePorts {
-  // Drops the game in progress and makes a new, empty one; the league and the ports stay.
+  // Drops the game in progress and makes a new, empty one, whose generators are seeded from
+  // the league's (StartGameGenerators): the start of a game. The league and the ports stay.
   void NewGame();
+  // Drops the game that has ended: a new, empty game, and nothing drawn.
+  void DropGame();
 
   // The routines of the game in progress: the installed ones, or else the game's own.
   PlayRoutines* GameRoutines() const {

@@ -30,6 +30,9 @@ class EngineRoutines : public PlayRoutines {
   void SetPlayLogText(Game& game, int row, PlayLogColumn column, std::string_view text) override;
   std::string LatestScoringSummaryLine(const Game& game) const override;
   void AddTeamGameTotal(Game& game, TeamGameTotal total, int slot, int amount) override;
+
+  // The engine's routines keep nothing of their own: every game may use them at once.
+  bool PlaysSideBySide() const override { return true; }
 };
 
 }  // namespace tolvane

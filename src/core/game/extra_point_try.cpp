@@ -214,7 +214,7 @@ void ExtraPointTry::Narrate() {
   line_.SoundAt(1, kSoundKick);
   play_.BallCarrierName = PlayerShortName(s_, off_, calls_.BallCarrier);
   n.PasserName = PlayerLastName(s_, off_, OffensePlayerAt(s_, 6));
-  if (Shown()) BuildPlayDescription(s_, s_.rules, s_.setup.Settings, s_.phrases, s_.rng);
+  if (Shown()) BuildPlayDescription(s_, s_.rules, s_.setup.Settings, s_.phrases, s_.narrationRng);
   play_.TouchdownFlag = play_.PlayYards >= 2;
   if (n.PbpLineCount < kPbpLineCapacity) ++n.PbpLineCount;
   sit_.TryState = play_.PlayYards >= 2 ? Try::TwoPointGood : Try::TwoPointFailed;

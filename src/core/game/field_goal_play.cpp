@@ -206,12 +206,12 @@ void FieldGoalPlay::Kick() {
 void FieldGoalPlay::Narrate() {
   StartPlayLines(s_.narration);
   calls_.PlayKind = 4;
-  if (Shown()) BuildPlayDescription(s_, s_.rules, s_.setup.Settings, s_.phrases, s_.rng);
+  if (Shown()) BuildPlayDescription(s_, s_.rules, s_.setup.Settings, s_.phrases, s_.narrationRng);
   if (Result() == FieldGoal::Fumbled || Result() == FieldGoal::Blocked) ResolveFumble(s_, s_.rules, s_.phrases, s_.rng);
   if (Result() == FieldGoal::Good) {
     // The score as it will stand with the three points.
     sit_.ScoreBySlot[kick_] += 3;
-    narration::Narrator line(s_, s_.rules, s_.setup.Settings, s_.rng);
+    narration::Narrator line(s_, s_.rules, s_.setup.Settings, s_.narrationRng);
     line.AddLine("");
     line.AddLine(NarrationScoreLine(s_));
     sit_.ScoreBySlot[kick_] -= 3;

@@ -246,7 +246,7 @@ void ReadRoster(RosterSample::Roster& roster, const fs::path& path) {
 
 }  // namespace
 
-LeagueSample SampleRosters(League& league) {
+LeagueSample SampleRosters(League& league, Random& rng) {
   // Another league's rosters are not this one's; the paths kept are spelled as the folder.
   if (!league.rosterSample || league.rosterSample->folder.native() != league.setup.LeagueFolder.native()) {
     league.rosterSample = std::make_shared<RosterSample>();
@@ -255,7 +255,7 @@ LeagueSample SampleRosters(League& league) {
   RosterSample& kept = *league.rosterSample;
   LeagueSample sum;
   for (int n = 1; n <= kMaxTeams; ++n) {
-    if (league.RandomNumber(4) != 1 || Trimmed(league.league.TeamCities[n]).empty()) continue;
+    if (rng.RandomNumber(4) != 1 || Trimmed(league.league.TeamCities[n]).empty()) continue;
     RosterSample::Roster& roster = kept.rosters[static_cast<std::size_t>(n)];
     if (roster.path.empty()) roster.path = kept.folder / ("FB3." + std::to_string(n));
     // A roster read under its name as spelled, whose file is still there as it was, is the
@@ -273,10 +273,10 @@ void SampleLeagueEnvironment(League& league, Game& state) {
   const SlotState& t = state.teamSlots;
   const int visitorGames = t.SlotTeams[1].Wins + t.SlotTeams[1].Losses;
   const int homeGames = t.SlotTeams[2].Wins + t.SlotTeams[2].Losses;
-  if (!(league.RandomNumber(4) < visitorGames)) return;
-  if (!(league.RandomNumber(4) < homeGames)) return;
+  if (!(state.RandomNumber(4) < visitorGames)) return;
+  if (!(state.RandomNumber(4) < homeGames)) return;
 
-  const LeagueSample sum = SampleRosters(league);
+  const LeagueSample sum = SampleRosters(league, state.rng);
   if (sum.carries < 150 || sum.passes < 250 || sum.sacks < 1 || sum.interceptions < 1) return;
 
   GameFlow& f = state.flow;

@@ -44,11 +44,11 @@ struct LeagueSample {
   double interceptions = 0, expInterceptions = 0;
   double sacks = 0, expSacks = 0;
 };
-// Draws, team by team, whether the sample takes its roster (one draw in four, a team with
+// Draws (from the game's generator), team by team, whether the sample takes its roster (one draw in four, a team with
 // a city only), and sums every player of those it takes, in order. What it reads of a
 // roster is kept with the league (League::rosterSample) and read again only once the file
 // may have changed; the sums are the same either way.
-LeagueSample SampleRosters(League& league);
+LeagueSample SampleRosters(League& league, Random& rng);
 
 // Month option for an unattended game from the home team's games so far:
 // 0..3 September, 4..7 October, 8..11 November, 12 and more December (2..5).

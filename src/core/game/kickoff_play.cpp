@@ -473,7 +473,7 @@ void Kickoff::Return() {
                                                          real.PuntReturns, real.KickReturns, real.TimesSacked);
   if (Shown()) {
     calls_.PlayKind = 5;
-    BuildPlayDescription(s_, s_.rules, s_.setup.Settings, s_.phrases, s_.rng);
+    BuildPlayDescription(s_, s_.rules, s_.setup.Settings, s_.phrases, s_.narrationRng);
   }
   if (play_.FumbleResult == Fumble::Loose) ResolveFumble(s_, s_.rules, s_.phrases, s_.rng);
   PublishNarration(s_);
@@ -626,7 +626,7 @@ void Kickoff::Onside() {
     Line(play_.ReturnerName + " recovers it ");
     if (StatLineRecord* line = GameLineOf(s_, recv_, recoverer)) AddToCounter(line->KickReturns, 1);
     who_.returner = {recoverer, recv_};
-    if (Shown()) BuildPlayDescription(s_, s_.rules, s_.setup.Settings, s_.phrases, s_.rng);
+    if (Shown()) BuildPlayDescription(s_, s_.rules, s_.setup.Settings, s_.phrases, s_.narrationRng);
     PublishNarration(s_);
     sit_.PlayCallMode = PlayPhase::Offense;
   } else {
@@ -648,7 +648,7 @@ void Kickoff::Onside() {
     Line(play_.ReturnerName + " recovers it!");
     Line(SlotCity(s_, kick_) + " has the ball!");
     who_.recoverer = {recoverer, kick_};
-    if (Shown()) BuildPlayDescription(s_, s_.rules, s_.setup.Settings, s_.phrases, s_.rng);
+    if (Shown()) BuildPlayDescription(s_, s_.rules, s_.setup.Settings, s_.phrases, s_.narrationRng);
     PublishNarration(s_);
     std::swap(sit_.OffenseSlot, sit_.DefenseSlot);
   }

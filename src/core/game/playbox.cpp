@@ -272,6 +272,9 @@ void SetPlaybox(ProgramState& state) {
       if (BothComputer(state.situation) && instant) w.NoDisplayMode = true;
 
       if (w.GameOver && !w.GameDoneProcessed) {
+        // The end of a game played beside others is applied by the thread that holds the
+        // league; it enters here again to do so.
+        if (state.run.FinishElsewhere) return;
         s.PlayCallMode = PlayPhase::None;
         UpdateGameDisplay(state, *state.display, true);
         RunRoutine(state, [&](PlayRoutines& r) { r.FinishGame(state); });

@@ -348,7 +348,7 @@ void PuntPlay::Narrate() {
     if (sit_.YardsToGoal < 70 && R(10) == 1) play_.PlayYards = -(R(15) + 15);
     if (std::abs(play_.PlayYards) >= 100 - sit_.YardsToGoal) play_.SafetyFlag = true;
   }
-  if (Shown()) BuildPlayDescription(s_, s_.rules, s_.setup.Settings, s_.phrases, s_.rng);
+  if (Shown()) BuildPlayDescription(s_, s_.rules, s_.setup.Settings, s_.phrases, s_.narrationRng);
   if (play_.FumbleResult == Fumble::Loose || blocked) ResolveFumble(s_, s_.rules, s_.phrases, s_.rng);
   if (blocked && play_.TouchdownFlag) sit_.PlayCallMode = PlayPhase::ExtraPoint;
   if (!blocked && !play_.TouchdownFlag) {

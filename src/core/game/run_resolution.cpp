@@ -76,12 +76,13 @@ void CheckOutOfBounds(Game& state, Random& rng) {
 
 namespace {
 
-// The chains brought out in a shown game, and the narration of what they find. A routine of
-// its own, so the check every play makes does not set up the narrator's frame.
+// The chains brought out in a shown game, and the narration of what they find (`good`,
+// drawn from the game's generator as in a game unshown). The wordings draw from the
+// narration's generator. A routine of its own, so the check every play makes does not set
+// up the narrator's frame.
 [[gnu::noinline]] void NarrateMeasurement(Game& state, const RulesState& rules, const SettingsRecord& settings,
-                                          Random& rng) {
-  LastPlay& p = state.lastPlay;
-  narration::Narrator r(state, rules, settings, rng);
+                                          bool good) {
+  narration::Narrator r(state, rules, settings, state.narrationRng);
   NarrationState& n = state.narration;
   const long first = r.Draw(10);
   r.AddLine(first <= 2   ? "near the first down "
@@ -89,13 +90,12 @@ namespace {
                          : "close to the first down marker");
   if (r.Draw(3) < 3) n.MeasurementPhrase = "here come the sticks";
   r.AddLine(n.MeasurementPhrase);
-  if (r.Draw(10) <= 2) {
+  if (!good) {
     r.AddLine(TrimRight(n.PlayPhrases[159]));
-    return;  // short: no result
+    return;  // short
   }
   if (r.Draw(3) <= 2) n.MeasurementResultPhrase = r.Draw(2) == 1 ? "first down!" : "he got it";
   r.AddLine(n.MeasurementResultPhrase);
-  p.MeasurementResult = Measurement::Good;
 }
 
 }  // namespace
@@ -113,11 +113,10 @@ void MeasureFirstDown(Game& state, const RulesState& rules, const SettingsRecord
       p.PlayYards >= s.YardsToGoal || thrownAndLost)
     return;
 
-  if (!Shown(state)) {
-    p.MeasurementResult = rng.RandomNumber(10) <= 8 ? Measurement::Good : Measurement::Short;
-    return;
-  }
-  NarrateMeasurement(state, rules, settings, rng);
+  // The chains find what they find whether the game is shown or not.
+  const bool good = rng.RandomNumber(10) <= 8;
+  p.MeasurementResult = good ? Measurement::Good : Measurement::Short;
+  if (Shown(state)) NarrateMeasurement(state, rules, settings, good);
 }
 
 }  // namespace tolvane

@@ -267,7 +267,7 @@ void RunPlay(ProgramState& state) {
   Step(state, CheckOutOfBounds);                                                     // 17
   CleanUps(state);                                                                   // 18
   if (Shown(state))                                                                  // 19
-    RunStep(state, [&] { BuildPlayDescription(state, state.rules, state.setup.Settings, state.phrases, state.rng); });
+    RunStep(state, [&] { BuildPlayDescription(state, state.rules, state.setup.Settings, state.phrases, state.narrationRng); });
   Step(state, LooseBall);                                                            // 20
   Step(state, MeasureFirstDown);                                                     // 21
   if (Shown(state) && p.FumbleResult == Fumble::None && c.PlayKind < 3)

@@ -119,7 +119,7 @@ void SetWeather(League& league, Game& state) {
     const TeamRecord& home = state.teamSlots.SlotTeams[2];
     state.weather.WeatherMonth = MonthByGamesPlayed(home.Wins + home.Losses + home.Ties);
   }
-  auto R = [&](long n) { return static_cast<int>(league.RandomNumber(n)); };
+  auto R = [&](long n) { return static_cast<int>(state.RandomNumber(n)); };
   state.weather.Temperature = dome ? park.AugTemp : MonthTemperature(park, state.weather.WeatherMonth) + R(15) - R(15);
 
   if (park.Wind != 0) {

@@ -36,7 +36,7 @@ void ExitGameOver(ProgramState& state) {
     state.messages->MessageBox(news, news, MessageIcon::None);
   // The game is dropped: between games both sides are the user's, and the main menu
   // rebuilds its panels on what the game left in the league.
-  state.NewGame();
+  state.DropGame();
   OpenGameOver(state);
   state.switches.RefreshNews = true;
 }

@@ -74,7 +74,7 @@ std::vector<std::string> ScenarioPossessionEntries(const Game& state) {
 
 ScenarioOutcome ApplyScenario(League& league, Game& state, const ScenarioEntry& entry) {
   if (!PlaceSituation(league, state, entry)) return ScenarioOutcome::Refused;
-  PlacePossession(state, league.rng, entry.possession);
+  PlacePossession(state, state.rng, entry.possession);
   Situation& s = state.situation;
   s.ScoreBySlot[1] = BoxNumber(entry.visitorScore);
   s.ScoreBySlot[2] = BoxNumber(entry.homeScore);
@@ -93,18 +93,18 @@ ScenarioOutcome ApplyScenario(League& league, Game& state, const ScenarioEntry& 
 
 ScenarioOutcome RandomScenario(League& league, Game& state, ScenarioEntry* drawn) {
   ScenarioEntry entry;
-  const long minutes = league.RandomNumber(15);
-  const long seconds = league.RandomNumber(60) - 1;
-  entry.quarter = TrimmedNumber(league.RandomNumber(4));
+  const long minutes = state.RandomNumber(15);
+  const long seconds = state.RandomNumber(60) - 1;
+  entry.quarter = TrimmedNumber(state.RandomNumber(4));
   entry.minutes = TrimmedNumber(minutes);
   entry.seconds = minutes == 15 ? "" : TrimmedNumber(seconds);
-  entry.down = TrimmedNumber(league.RandomNumber(4));
-  const long r = league.RandomNumber(10);
-  entry.toGo = r <= 3 ? TrimmedNumber(league.RandomNumber(10)) : r == 4 ? TrimmedNumber(league.RandomNumber(30)) : "10";
-  long toGoal = league.RandomNumber(99);
-  if (league.RandomNumber(5) < 5) toGoal = league.RandomNumber(60) + 20;
+  entry.down = TrimmedNumber(state.RandomNumber(4));
+  const long r = state.RandomNumber(10);
+  entry.toGo = r <= 3 ? TrimmedNumber(state.RandomNumber(10)) : r == 4 ? TrimmedNumber(state.RandomNumber(30)) : "10";
+  long toGoal = state.RandomNumber(99);
+  if (state.RandomNumber(5) < 5) toGoal = state.RandomNumber(60) + 20;
   entry.yardsToGoal = TrimmedNumber(toGoal);
-  entry.possession = static_cast<ScenarioPossession>(league.RandomNumber(4) - 1);
+  entry.possession = static_cast<ScenarioPossession>(state.RandomNumber(4) - 1);
 
   // The score follows the game time gone, counted on four 15-minute quarters whatever the
   // league's quarter length.
@@ -115,15 +115,15 @@ ScenarioOutcome RandomScenario(League& league, Game& state, ScenarioEntry* drawn
   PerSlot<int> score;
   const long draws = RoundHalfEven((3600.0 - s.GameSecondsLeft) / 90.0);
   for (long k = 1; k <= draws; ++k) {
-    const int team = static_cast<int>(league.RandomNumber(2));
-    const long e = league.RandomNumber(100);
+    const int team = static_cast<int>(state.RandomNumber(2));
+    const long e = state.RandomNumber(100);
     if (e <= 12) {
       score[team] += 7;
-      if (league.RandomNumber(30) == 1) score[team] -= 1;
+      if (state.RandomNumber(30) == 1) score[team] -= 1;
     } else if (e <= 18) {
       score[team] += 3;
     } else if (e == 19) {
-      if (league.RandomNumber(10) == 1) score[team] += 2;
+      if (state.RandomNumber(10) == 1) score[team] += 2;
     }
   }
   entry.visitorScore = TrimmedNumber(score[1]);

@@ -30,7 +30,7 @@ CareerProgress StepProgress(ToolProgress& progress, const char* step) {
 CareerOutcome RunCareerTools(League& league, Game& game, const CareerSteps& steps, const RookieNameLists& names,
                              ToolProgress& progress, const EncyclopediaAppend& encyclopedia) {
   CareerOutcome outcome;
-  league.rng.SeedFromClock();
+  league.leagueRng.SeedFromClock();
   game.switches.RefreshNews = true;
   try {
     // 1. The season as it ended; a failure here keeps the statistics from being reset.

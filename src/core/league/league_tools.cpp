@@ -125,7 +125,7 @@ ToolReport ResetAutofill(League& state, ToolProgress& progress) {
   ForEachNamedTeam(state, "Autofill line-ups", progress, report, [](League& league, Game& s, int) {
     if (s.teamSlots.PlayerCounts[1] < kMinTeamForDefaults) return false;
     ClearLineupsAndJobs(s.teamSlots);
-    FillLineups(s, league.rules, league.rng, 1);
+    FillLineups(s, league.rules, league.leagueRng, 1);
     return true;
   });
   return report;

@@ -156,7 +156,7 @@ void ShowLinesOfNewPlay(ProgramState& state, bool horizontalReplay) {
     int sound = kSoundNone;
     if (sounds) {
       sound = n.LineSoundCodes[line];
-      PlayLineSound(n, settings, state.rng, *state.sounds, *state.waits, line);
+      PlayLineSound(n, settings, state.narrationRng, *state.sounds, *state.waits, line);
     }
     state.display->ShowNarrationLine(label, Trim(n.PlayTextLines[line]), sound,
                                      state.lastPlay.PenaltyFlagLine == label);
@@ -164,10 +164,10 @@ void ShowLinesOfNewPlay(ProgramState& state, bool horizontalReplay) {
   }
   StoreFilmOfNewPlay(state);
 
-  if (sounds && HomeCrowdCheers(state, state.rng)) {
+  if (sounds && HomeCrowdCheers(state, state.narrationRng)) {
     const bool big = state.lastPlay.TouchdownFlag && state.lastPlay.PlayYards > 50;
     n.LineSoundCodes[last] = big ? kSoundBigCheer : kSoundCheer;
-    PlayLineSound(n, settings, state.rng, *state.sounds, *state.waits, last);
+    PlayLineSound(n, settings, state.narrationRng, *state.sounds, *state.waits, last);
   }
   ShowDefenseSummary(state);
 }

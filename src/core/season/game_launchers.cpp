@@ -44,7 +44,7 @@ void PrepareGameLaunch(ProgramState& state, GameLauncher launcher) {
       break;
     case GameLauncher::Scenario:
       HumanGame(state, GameKind::Exhibition, true);
-      state.rng.SeedFromClock();  // two scenario games in a row do not repeat
+      state.leagueRng.SeedFromClock();  // two scenario games in a row do not repeat
       break;
     case GameLauncher::Playoffs:
       sw.GameInProgress = true;

@@ -92,7 +92,7 @@ bool ApplyGameChoices(League& league, Game& game, const GameChoices& choices) {
   }
   // 4.7-4.8
   league.setup.BoxStyle = choices.ExpandedBoxScore ? BoxScoreStyle::Expanded : BoxScoreStyle::Traditional;
-  if (newGame) SetNewGameState(game, league.rules, league.rng, choices.ReceiveFirstHalf);
+  if (newGame) SetNewGameState(game, league.rules, game.rng, choices.ReceiveFirstHalf);
   // 4.9-4.11
   ApplyZoom(game, league.rules);
   if (BothComputer(s) && InstantComputerGame(league.setup, game.run))

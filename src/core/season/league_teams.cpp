@@ -50,7 +50,7 @@ void LoadGameTeams(League& league, Game& game) {
     if (t.PlayerCounts[slot] == 0)
       throw FileError(league.LeagueFile("FB3." + std::to_string(t.SlotTeamNumbers[slot])).string() + " holds no players");
     BuildLineups(game, slot);
-    FillLineups(game, league.rules, league.rng, slot);
+    FillLineups(game, league.rules, game.rng, slot);
   }
 }
 

@@ -658,13 +658,13 @@ void SetTeamRecords(Game& state, int teamNumber, const Identity& id, Dice& d) {
 
 int BuildTeam(League& state, Game& game, int teamNumber, const Identity& id, const TeamSeason& season,
               const RookieNameLists& names) {
-  Dice d(state.rng);
+  Dice d(state.leagueRng);
   MakeSlotsNew(game.teamSlots);
   SlotState& ts = game.teamSlots;
   SetTeamRecords(game, teamNumber, id, d);
 
   std::vector<SamplePlayer> roster = MakeRoster(d, teamNumber, names, season);
-  SpreadTeamSeason(state.rng, season, roster);
+  SpreadTeamSeason(state.leagueRng, season, roster);
   for (SamplePlayer& p : roster) RateFromLine(p);
   const int count = static_cast<int>(roster.size());
   ts.PlayerCounts[1] = static_cast<Byte>(count);
@@ -689,7 +689,7 @@ int BuildTeam(League& state, Game& game, int teamNumber, const Identity& id, con
   ComputerDepth(ts, 1);
   RankTightEndsByCatches(ts, roster);
   BuildLineups(game, 1);
-  FillLineups(game, state.rules, state.rng, 1);
+  FillLineups(game, state.rules, state.leagueRng, 1);
 
   for (int p = 1; p <= count; ++p) {
     CalculateSalary(game, 1, p);
@@ -828,7 +828,7 @@ SampleLeagueSummary MakeSampleLeague(League& state, const Game& running, const S
 
   // One seed makes the whole league; the generator's own reseeding (the scheduler's) is
   // held off while it runs.
-  Random& rng = state.rng;
+  Random& rng = state.leagueRng;
   const bool wasFixed = rng.FixedSeed();
   rng.Seed(options.Seed);
   rng.SetFixedSeed(true);

@@ -58,7 +58,7 @@ std::vector<ScheduleInputs> SampleScheduleChoices(const std::vector<int>& teamNu
 // team directory, divisions with distinct names, teams with rosters, coach programs, line-ups and depth
 // charts, schedule and rules. The new folder becomes state.setup.LeagueFolder (the
 // preferences are not saved here). The stadium table must be loaded (start-up): the
-// teams' cities and home stadiums come from it. The league is drawn from state.rng,
+// teams' cities and home stadiums come from it. The league is drawn from state.leagueRng,
 // seeded with `options.Seed`, so the same options give the same files. The teams are
 // built in a game of the generator's own; the slots of `running` are not touched.
 // Throws std::invalid_argument when the options cannot make a league (team count, a name

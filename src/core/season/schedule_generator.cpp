@@ -68,7 +68,7 @@ struct PlannedGame {
 class ScheduleBuilder {
  public:
   ScheduleBuilder(League& state, const ScheduleInputs& inputs)
-      : rng_(state.rng),
+      : rng_(state.leagueRng),
         inputs_(inputs),
         homeGameCap_(static_cast<int>(Int(inputs.Games / 2.0 + 0.5))),
         occupied_(OccupiedTeams(state)),
@@ -313,7 +313,7 @@ std::vector<DivisionTableGame> DivisionTable(int teams, int divisionGames) {
 
 ScheduleOutcome Schedule2002(League& state, ScheduleInputs inputs, const ScheduleProgress& progress) {
   inputs = CapScheduleInputs(inputs);
-  state.rng.SeedFromClock();
+  state.leagueRng.SeedFromClock();
 
   ScheduleBuilder builder(state, inputs);
   ScheduleOutcome outcome;
@@ -335,7 +335,7 @@ ScheduleOutcome Schedule2002(League& state, ScheduleInputs inputs, const Schedul
     int x = 0;
     int draws = 0;
     do {
-      x = static_cast<int>(state.RandomNumber(weeks));
+      x = static_cast<int>(state.leagueRng.RandomNumber(weeks));
     } while (used[x] && ++draws < kWeekShuffleDraws);
     // Draws that keep hitting used numbers give way to the lowest number still free.
     if (used[x])

@@ -187,7 +187,7 @@ ProjectionResult ProjectSeason(League& program) {
     first = false;
     ts.SlotTeams[1].BaseYear = kProjectionYear;
     for (int p = 1; p <= kMaxPlayers; ++p)
-      ProjectPlayer(ts.Players(1, p), ts.PlayerStats(StatKind::RealLife, 1, p), kProjectionYear, program.rng);
+      ProjectPlayer(ts.Players(1, p), ts.PlayerStats(StatKind::RealLife, 1, p), kProjectionYear, program.leagueRng);
     SaveTeam(*league, *game, 1, n);
     ++result.teams;
   }

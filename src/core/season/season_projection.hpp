@@ -33,7 +33,7 @@ struct ProjectionResult {
 // Every named team of numbers 1..48, loaded with a copy of the league into a game of its
 // own (the league's season length stays as it is), projected and saved.
 // Refused (alreadyMade) when the first of them already has the projection year as its base
-// year. Draws from program.rng. Throws FileError.
+// year. Draws from program.leagueRng. Throws FileError.
 ProjectionResult ProjectSeason(League& program);
 
 }  // namespace tolvane

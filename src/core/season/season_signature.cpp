@@ -111,11 +111,12 @@ SignatureRun RunSignatureSeason(const fs::path& programFolder, const SignatureRu
   DatedRoutines routines;
   state.playRoutines = &routines;
   state.setup.ComputerGameSpeed = GameSpeed::Instant;
-  state.rng.Seed(options.GameSeed);
-  state.rng.SetFixedSeed(true);
+  state.leagueRng.Seed(options.GameSeed);
+  state.leagueRng.SetFixedSeed(true);
 
   // The season, as the autoplay window plays it.
   AutoplayChain chain(state);
+  if (options.Jobs > 0) chain.SetJobs(options.Jobs);
   chain.Activate();
   if (options.SeasonGames > 0) {
     std::vector<int> entries;
@@ -173,6 +174,7 @@ void PlayEngineGame(ProgramState& s) {
   // Every game is a new game; the two teams stay loaded, and their 250 KB of tables are
   // neither cleared nor copied.
   RenewGameKeepingTeams(s);
+  StartGameGenerators(s.leagueRng, s);
   s.switches.GameInProgress = true;
   s.switches.GameType = GameKind::League;
   s.situation.CoachTypes[1] = CoachKind::Computer;
@@ -213,8 +215,8 @@ GameTiming EngineAloneMsPerGame(const fs::path& programFolder, int games, std::u
   EngineOnly routines;
   s.playRoutines = &routines;
   s.setup.ComputerGameSpeed = GameSpeed::Instant;
-  s.rng.Seed(seed);
-  s.rng.SetFixedSeed(true);
+  s.leagueRng.Seed(seed);
+  s.leagueRng.SetFixedSeed(true);
   s.switches.GameInProgress = true;
   s.switches.GameType = GameKind::League;
   s.teamSlots.SlotTeamNumbers[1] = 1;

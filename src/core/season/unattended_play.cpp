@@ -12,6 +12,7 @@
 #include "core/game/play_flags.hpp"
 #include "core/game/playbox.hpp"
 #include "core/game/weather.hpp"
+#include "core/season/game_pool.hpp"
 #include "core/season/league_teams.hpp"
 
 namespace tolvane {
@@ -69,7 +70,7 @@ bool SameSchedule(const List1<ScheduleGameRecord>& a, const List1<ScheduleGameRe
 
 }  // namespace
 
-void QuickAutoLoadAndPlay(ProgramState& state, SlotsLoaded loaded) {
+void StartQuickGame(ProgramState& state, SlotsLoaded loaded) {
   GameSwitches& w = state.switches;
   w.ComputerOnlyGame = true;
   w.NoDisplayMode = true;
@@ -78,11 +79,67 @@ void QuickAutoLoadAndPlay(ProgramState& state, SlotsLoaded loaded) {
   state.situation.CoachTypes[1] = CoachKind::Computer;
   state.situation.CoachTypes[2] = CoachKind::Computer;
   InitAutoplayGame(state, loaded);
-  SetPlaybox(state);
-  w.GameStarted = true;
 }
 
+void QuickAutoLoadAndPlay(ProgramState& state, SlotsLoaded loaded) {
+  StartQuickGame(state, loaded);
+  SetPlaybox(state);
+  state.switches.GameStarted = true;
+}
+
+// ---- Games side by side ----
+
+// A place where one job plays its games: a program state of its own, with a copy of the
+// league as the batch found it, silent ports, and the installed play routines. The ends of
+// its games are applied elsewhere; what its games told the user is held for that.
+struct AutoplayChain::SideBySide {
+  explicit SideBySide(int jobs) : pool(jobs) {
+    for (int job = 0; job < jobs; ++job) seats.push_back(std::make_unique<ProgramState>());
+  }
+  GamePool pool;
+  std::vector<std::unique_ptr<ProgramState>> seats;
+  // The games of the batch between their start and their end, kept from batch to batch.
+  std::vector<std::unique_ptr<Game>> games;
+  struct Played {
+    RunTallies tallies;
+    std::vector<SilentMessages::Shown> told;
+    std::string failure;  // why the game could not be set up or played; empty when it was
+  };
+  std::vector<Played> played;
+};
+
+namespace {
+
+void AddTallies(RunTallies& to, const RunTallies& from) {
+  for (int d = 1; d <= 5; ++d) {
+    to.CalledDepthPlays[d] += from.CalledDepthPlays[d];
+    to.CalledDepthYards[d] += from.CalledDepthYards[d];
+    to.CalledDepthAttempts[d] += from.CalledDepthAttempts[d];
+    to.CalledDepthCompletions[d] += from.CalledDepthCompletions[d];
+    to.CalledDepthInterceptions[d] += from.CalledDepthInterceptions[d];
+    to.ThrownDepthPlays[d] += from.ThrownDepthPlays[d];
+    to.ThrownDepthYards[d] += from.ThrownDepthYards[d];
+    to.ThrownDepthAttempts[d] += from.ThrownDepthAttempts[d];
+    to.ThrownDepthCompletions[d] += from.ThrownDepthCompletions[d];
+    to.ThrownDepthInterceptions[d] += from.ThrownDepthInterceptions[d];
+  }
+  to.ChallengeablePlayCount += from.ChallengeablePlayCount;
+}
+
+}  // namespace
+
 // ---- The window ----
+
+AutoplayChain::AutoplayChain(ProgramState& state) : state_(state) { jobs_ = AllCoresJobs(); }
+
+AutoplayChain::~AutoplayChain() = default;
+
+void AutoplayChain::SetJobs(int jobs) {
+  jobs = std::max(jobs, 1);
+  if (jobs == jobs_) return;
+  jobs_ = jobs;
+  sideBySide_.reset();
+}
 
 void AutoplayChain::KeepSavedSchedule() {
   const List1<ScheduleGameRecord>& schedule = state_.league.Schedule;
@@ -179,6 +236,7 @@ AutoplayStep AutoplayChain::Play() {
   // 1. Every game of the chain is a new game; "Play" ends a pause.
   state_.NewGame();
   paused_ = false;
+  stoppedByObserver_ = false;
   GameSwitches& w = state_.switches;
   SlotState& t = state_.teamSlots;
   Situation& s = state_.situation;
@@ -238,11 +296,12 @@ AutoplayStep AutoplayChain::Play() {
     w.ComputerOnlyGame = true;
 
   // 12. A game with display starts now, before its teams are loaded, and measures its
-  // league environment once they are; a game without display starts once, at its kickoff
-  // (QuickAutoLoadAndPlay).
+  // league environment once they are; games without display start once, at their kickoff,
+  // and are played together with the games beside them.
   w.GameType = GameKind::League;
   w.RefreshNews = false;
-  if (!w.ComputerOnlyGame) InitializeGame(state_);
+  if (w.ComputerOnlyGame) return PlayBatch(BatchFrom(entry));
+  InitializeGame(state_);
 
   // 13.
   try {
@@ -250,35 +309,173 @@ AutoplayStep AutoplayChain::Play() {
   } catch (const std::exception& e) {
     return Stop(entry, GameName(state_, entry) + " could not be played:\n" + e.what());
   }
-  if (!w.ComputerOnlyGame) SetLeagueEnvironment(state_, state_);
+  SetLeagueEnvironment(state_, state_);
 
   // 14-16. A game with display: the home team's stadium gives the weather, the narration
   // runs at the preferred speed, and the chain stops while the game's windows take over.
-  if (!w.ComputerOnlyGame) {
-    const int park = t.SlotTeams[2].ParkNumber;
-    state_.weather.ParkNumber = park <= 0 ? 1 : park;
+  const int park = t.SlotTeams[2].ParkNumber;
+  state_.weather.ParkNumber = park <= 0 ? 1 : park;
+  try {
+    SetWeather(state_, state_);
+  } catch (const std::exception& e) {
+    // Without the stadium table the game is played in the weather it has.
+    RecordStartupProblem(state_, state_.ProgramFile("FBPARKS"),
+                         std::string(e.what()) + "; the game is played in the weather it has");
+  }
+  state_.flow.GamePbpSpeed = state_.setup.PbpSpeed;
+  try {
+    LoadRecords(state_);
+  } catch (const std::exception& e) {
+    // The record book is read again at the kickoff.
+    RecordStartupProblem(state_, state_.LeagueFile("RECORDS"), std::string(e.what()) + "; read again at the kickoff");
+  }
+  return {AutoplayOutcome::HandedOver, entry};
+}
+
+std::vector<int> AutoplayChain::BatchFrom(int first) const {
+  std::vector<int> entries{first};
+  // A league that writes the ticker writes it during the plays: one game at a time.
+  if (state_.rules.TickerRule) return entries;
+  const List1<ScheduleGameRecord>& schedule = state_.league.Schedule;
+  const int week = schedule[first].Week;
+  std::vector<bool> playing(kMaxTeams + 1, false);
+  auto mark = [&](const ScheduleGameRecord& g) {
+    playing[static_cast<std::size_t>(g.VisitorTeam)] = playing[static_cast<std::size_t>(g.HomeTeam)] = true;
+  };
+  mark(schedule[first]);
+  for (int g = first + 1; g <= schedule.size(); ++g) {
+    const ScheduleGameRecord& game = schedule[g];
+    if (game.Status != ScheduleStatus::Next) continue;
+    if (game.Week != week || !ScheduleGameFault(state_, g).empty()) break;
+    if (CoachKindAnyCase(game.VisitorCoach) != CoachKind::Computer ||
+        CoachKindAnyCase(game.HomeCoach) != CoachKind::Computer)
+      break;
+    if (playing[static_cast<std::size_t>(game.VisitorTeam)] || playing[static_cast<std::size_t>(game.HomeTeam)]) break;
+    mark(game);
+    entries.push_back(g);
+  }
+  return entries;
+}
+
+void AutoplayChain::SetUpQuickGame(int entry, bool newGame) {
+  if (newGame) state_.NewGame();
+  GameSwitches& w = state_.switches;
+  const ScheduleGameRecord& game = state_.league.Schedule[entry];
+  w.GameInProgress = true;
+  w.ScheduleGameIndex = entry;
+  w.ScheduleGame = true;
+  state_.teamSlots.SlotTeamNumbers[1] = game.VisitorTeam;
+  state_.teamSlots.SlotTeamNumbers[2] = game.HomeTeam;
+  state_.situation.CoachTypes[1] = CoachKindAnyCase(game.VisitorCoach);
+  state_.situation.CoachTypes[2] = CoachKindAnyCase(game.HomeCoach);
+  w.ComputerOnlyGame = true;
+  w.GameType = GameKind::League;
+  w.RefreshNews = false;
+  LoadGameTeams(state_, state_);
+  // 17. A game without display: the chain asks for the next game when this one is done.
+  w.AutoplayContinue = true;
+  // The slots were made new with the game and only LoadGameTeams has written them since.
+  StartQuickGame(state_, SlotsLoaded::IntoNewGame);
+  state_.run.FinishElsewhere = true;
+}
+
+AutoplayStep AutoplayChain::PlayBatch(const std::vector<int>& entries) {
+  const int count = static_cast<int>(entries.size());
+  // Routines that keep something of their own play one game at a time; the games and their
+  // order are the same either way.
+  const PlayRoutines* routines = state_.GameRoutines();
+  const int jobs = routines != nullptr && routines->PlaysSideBySide() ? jobs_ : 1;
+  if (!sideBySide_ || sideBySide_->pool.jobs() != jobs) sideBySide_ = std::make_unique<SideBySide>(jobs);
+  SideBySide& side = *sideBySide_;
+  while (static_cast<int>(side.games.size()) < count) side.games.push_back(std::make_unique<Game>());
+  side.played.assign(static_cast<std::size_t>(count), {});
+  Game& held = state_;
+
+  // Each game is set up here, in schedule order: its generator is the next draw of the
+  // league's, and it reads the league as the batch found it.
+  for (int i = 0; i < count; ++i) {
+    SideBySide::Played& played = side.played[static_cast<std::size_t>(i)];
     try {
-      SetWeather(state_, state_);
+      SetUpQuickGame(entries[static_cast<std::size_t>(i)], i > 0);
     } catch (const std::exception& e) {
-      // Without the stadium table the game is played in the weather it has.
-      RecordStartupProblem(state_, state_.ProgramFile("FBPARKS"),
-                           std::string(e.what()) + "; the game is played in the weather it has");
+      played.failure = e.what();
     }
-    state_.flow.GamePbpSpeed = state_.setup.PbpSpeed;
-    try {
-      LoadRecords(state_);
-    } catch (const std::exception& e) {
-      // The record book is read again at the kickoff.
-      RecordStartupProblem(state_, state_.LeagueFile("RECORDS"), std::string(e.what()) + "; read again at the kickoff");
-    }
-    return {AutoplayOutcome::HandedOver, entry};
+    *side.games[static_cast<std::size_t>(i)] = std::move(held);
   }
 
-  // 17. A game without display, to its end.
-  w.AutoplayContinue = true;
+  // The plays, side by side. Each job plays in its own state, on a copy of the league taken
+  // while nothing writes it; its games' ends wait for this thread.
+  const std::vector<std::unique_ptr<ProgramState>>& seats = side.seats;
+  std::vector<char> seatReady(seats.size(), 0);  // one byte a job: each job writes its own
+  side.pool.Run(count, [&](int i, int job) {
+    SideBySide::Played& played = side.played[static_cast<std::size_t>(i)];
+    if (!played.failure.empty()) return;
+    ProgramState& seat = *seats[static_cast<std::size_t>(job)];
+    if (!seatReady[static_cast<std::size_t>(job)]) {
+      static_cast<League&>(seat) = static_cast<const League&>(state_);
+      seat.messages = &seat.silentMessages;
+      seat.leagueHold = nullptr;
+      seat.playRoutines = state_.playRoutines;
+      seatReady[static_cast<std::size_t>(job)] = 1;
+    }
+    Game& game = seat;
+    game = std::move(*side.games[static_cast<std::size_t>(i)]);
+    seat.tallies = RunTallies{};
+    seat.silentMessages.shown.clear();
+    try {
+      SetPlaybox(seat);
+    } catch (const std::exception& e) {
+      played.failure = e.what();
+    }
+    played.tallies = seat.tallies;
+    played.told = std::move(seat.silentMessages.shown);
+    *side.games[static_cast<std::size_t>(i)] = std::move(game);
+  });
+
+  // The ends, in schedule order, here.
+  std::vector<std::string> failed;
+  AutoplayStep last{AutoplayOutcome::GamePlayed, entries.front()};
+  bool stopped = false;
+  for (int i = 0; i < count && !stopped; ++i) {
+    const int entry = entries[static_cast<std::size_t>(i)];
+    SideBySide::Played& played = side.played[static_cast<std::size_t>(i)];
+    held = std::move(*side.games[static_cast<std::size_t>(i)]);
+    for (const SilentMessages::Shown& told : played.told) state_.messages->MessageBox(told.text, told.title, told.icon);
+    if (!played.failure.empty()) {
+      failed.push_back("Schedule game " + std::to_string(entry) + " (" + GameName(state_, entry) +
+                       ") could not be played:\n" + played.failure);
+      if (last.outcome != AutoplayOutcome::Stopped) last = {AutoplayOutcome::Stopped, entry};
+      continue;
+    }
+    AddTallies(state_.tallies, played.tallies);
+    const AutoplayStep step = FinishQuickGame(entry);
+    if (step.outcome != AutoplayOutcome::GamePlayed) {
+      // Results that could not be saved stop the chain; no further end is applied on them.
+      if (last.outcome != AutoplayOutcome::Stopped) last = step;
+      stopped = true;
+      break;
+    }
+    if (last.outcome != AutoplayOutcome::Stopped) last = step;
+    if (observer_ && !observer_(step)) {
+      stoppedByObserver_ = true;
+      return {AutoplayOutcome::Stopped, entry};
+    }
+  }
+  if (!failed.empty()) {
+    std::string text;
+    for (const std::string& f : failed) text += (text.empty() ? "" : "\n") + f;
+    return Stop(last.entry, text + "\nNo further game is started.");
+  }
+  if (last.outcome == AutoplayOutcome::Stopped) savedScheduleValid_ = false;
+  return last;
+}
+
+AutoplayStep AutoplayChain::FinishQuickGame(int entry) {
+  GameSwitches& w = state_.switches;
+  state_.run.FinishElsewhere = false;
   try {
-    // The slots were made new at step 1 and only LoadGameTeams has written them since.
-    QuickAutoLoadAndPlay(state_, SlotsLoaded::IntoNewGame);
+    SetPlaybox(state_);
+    w.GameStarted = true;
   } catch (const std::exception& e) {
     return Stop(entry, GameName(state_, entry) + " could not be played:\n" + e.what());
   }
@@ -337,44 +534,59 @@ bool BeginHandedOverGame(Game& state, const SetupState& setup) {
           setup.ComputerGameSpeed == GameSpeed::Regular);
 }
 
+bool AutoplaySaves::Save(bool always) {
+  try {
+    if (always) batch_.Save();
+    else if (!batch_.Checkpoint()) return true;
+    unsaved_ = 0;
+    return true;
+  } catch (const FileError& e) {
+    // Past the journal's point of no return the games are kept: the next program that
+    // writes to the league puts them in place.
+    const bool kept = dynamic_cast<const CommitUnfinished*>(&e) != nullptr;
+    const std::string text =
+        "The results of the last " + std::to_string(unsaved_) +
+        (kept ? " games could not be put in place; they are kept and are put in place when the league is next "
+                "opened to write to it:\n"
+              : " games could not be saved; the league is as it was before them:\n") +
+        e.what();
+    unsaved_ = 0;
+    state_.stats.FinishGameFailures.push_back(e.what());
+    state_.messages->MessageBox(text, "Unable to save game results!", MessageIcon::Exclamation);
+    return false;
+  }
+}
+
 AutoplayStep RunAutoplayChain(AutoplayChain& chain, ProgramState& state,
                               const std::function<void(const AutoplayStep&)>& afterGame) {
-  SaveBatch batch(kUnattendedSaveInterval);
-  int unsaved = 0;
+  AutoplaySaves saves(state);
   // A save that fails loses the games it held, and ends the chain.
   auto save = [&](bool always, AutoplayStep& step) {
-    try {
-      if (always) batch.Save();
-      else if (!batch.Checkpoint()) return true;
-      unsaved = 0;
-      return true;
-    } catch (const FileError& e) {
-      // Past the journal's point of no return the games are kept: the next program that
-      // writes to the league puts them in place.
-      const bool kept = dynamic_cast<const CommitUnfinished*>(&e) != nullptr;
-      const std::string text =
-          "The results of the last " + std::to_string(unsaved) +
-          (kept ? " games could not be put in place; they are kept and are put in place when the league is next "
-                  "opened to write to it:\n"
-                : " games could not be saved; the league is as it was before them:\n") +
-          e.what();
-      state.stats.FinishGameFailures.push_back(e.what());
-      state.messages->MessageBox(text, "Unable to save game results!", MessageIcon::Exclamation);
-      step.outcome = AutoplayOutcome::Stopped;
-      if (afterGame) afterGame(step);
-      return false;
-    }
+    if (saves.Save(always)) return true;
+    step.outcome = AutoplayOutcome::Stopped;
+    if (afterGame) afterGame(step);
+    return false;
   };
+  // Every game played is told as its end is applied, and the save comes due between games.
+  chain.SetGameObserver([&](const AutoplayStep& played) {
+    saves.GamePlayed();
+    if (afterGame) afterGame(played);
+    AutoplayStep step = played;
+    return save(false, step);
+  });
+  struct Unobserve {
+    AutoplayChain& chain;
+    ~Unobserve() { chain.SetGameObserver({}); }
+  } unobserve{chain};
   AutoplayStep step = chain.Play();
-  // Every game played leaves one marked game fewer, so the schedule bounds the chain.
+  // Every batch played leaves fewer marked games, so the schedule bounds the chain.
   const int bound = state.league.Schedule.size() + 1;
   for (int ticks = 0; step.outcome == AutoplayOutcome::GamePlayed; ++ticks) {
-    ++unsaved;
-    if (afterGame) afterGame(step);
-    if (!save(false, step)) return step;
     if (ticks >= bound) break;
     step = chain.Tick();
   }
+  // A save that failed has been told and has ended the chain.
+  if (chain.StoppedByObserver()) return step;
   if (afterGame && (step.outcome == AutoplayOutcome::HandedOver || step.outcome == AutoplayOutcome::Stopped))
     afterGame(step);
   if (!save(true, step)) return step;

@@ -11,9 +11,12 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "core/data/files.hpp"
 #include "core/data/state.hpp"
 #include "core/game/game_start.hpp"
 #include "core/season/schedule_editor.hpp"
@@ -28,6 +31,9 @@ inline constexpr const char* kAllGamesPlayedText = "All requested games have bee
 // window: computer coaches on both sides, no display, as a scheduled game. Needs the play
 // routines installed in the state. `loaded` tells how the teams came into the slots.
 void QuickAutoLoadAndPlay(ProgramState& state, SlotsLoaded loaded = SlotsLoaded::Kept);
+// QuickAutoLoadAndPlay up to its first play: the game set up and started, to be played by
+// SetPlaybox.
+void StartQuickGame(ProgramState& state, SlotsLoaded loaded);
 
 enum class AutoplayOutcome {
   Nothing,        // the tick had nothing to start (no request, or paused)
@@ -45,9 +51,34 @@ struct AutoplayStep {
 
 // The autoplay window's state and commands. The window owns one and calls Activate each
 // time it becomes active.
+//
+// Games between two computer coaches at the instant speed are played a week at a time:
+// the marked game with the lowest index and the marked games after it in the schedule
+// that are of its week, are played without display too and share no team with a game
+// before them (the first marked game that is not ends the batch). Each game is set up in
+// schedule order, on this thread, with its own generator drawn from the league's and the
+// league as it stood before the batch; the games are played side by side on Jobs()
+// threads, each in a game of its own; and the end of each game is applied to the league
+// in schedule order, on this thread, which alone writes the league. The results are
+// therefore the same for any number of jobs. A league that writes the score ticker plays
+// its games one at a time (its ticker is written during the plays).
 class AutoplayChain {
  public:
-  explicit AutoplayChain(ProgramState& state) : state_(state) {}
+  explicit AutoplayChain(ProgramState& state);
+  ~AutoplayChain();
+  AutoplayChain(const AutoplayChain&) = delete;
+  AutoplayChain& operator=(const AutoplayChain&) = delete;
+
+  // How many games are played at once (at least 1); all cores unless set.
+  void SetJobs(int jobs);
+  int Jobs() const { return jobs_; }
+  // Told of every game played to its end, right after its end is applied (the state then
+  // holds the game); false stops the chain after it. Play and Tick then return the last
+  // game played, already told, or the step that stopped the chain.
+  using GameObserver = std::function<bool(const AutoplayStep&)>;
+  void SetGameObserver(GameObserver observer) { observer_ = std::move(observer); }
+  // The observer stopped the chain (the step returned was told to it already).
+  bool StoppedByObserver() const { return stoppedByObserver_; }
 
   // The window becomes active: no playoff game and no request pending, the schedule read
   // again, and the week shown the earliest one with a game still to play (the last week
@@ -92,6 +123,21 @@ class AutoplayChain {
 
  private:
   AutoplayStep Stop(int entry, const std::string& why);
+  // The marked games played beside `first` (itself the first of them), in schedule order.
+  std::vector<int> BatchFrom(int first) const;
+  // Sets up the game of `entry` in the state's game, to be played without display; a new
+  // game unless `newGame` is false (the game made at "Play"). Throws what the load throws.
+  void SetUpQuickGame(int entry, bool newGame);
+  // Plays the games of `entries`, the first set up already in the state's game.
+  AutoplayStep PlayBatch(const std::vector<int>& entries);
+  // The end of the game in the state, played to its end elsewhere, applied to the league,
+  // with what follows for the chain. The step of the game.
+  AutoplayStep FinishQuickGame(int entry);
+  struct SideBySide;
+  std::unique_ptr<SideBySide> sideBySide_;
+  int jobs_ = 1;
+  GameObserver observer_;
+  bool stoppedByObserver_ = false;
   // Takes the schedule as it stands as the saved one, after a save of the whole schedule.
   void KeepSavedSchedule();
   // Takes the schedule as the game just played at `entry` left it as the saved one.
@@ -124,6 +170,24 @@ bool BeginHandedOverGame(Game& state, const SetupState& setup);
 
 // How often a run without a window puts the games played since its last save on disk.
 inline constexpr std::chrono::seconds kUnattendedSaveInterval{5};
+
+// The saves of a chain's games: the games go to disk together, every
+// kUnattendedSaveInterval and when the chain ends or waits for the user, each of them whole
+// or not at all. A save that fails is told, kept in state.stats.FinishGameFailures, and
+// loses the games it held (the league is as it was before them).
+class AutoplaySaves {
+ public:
+  explicit AutoplaySaves(ProgramState& state) : state_(state), batch_(kUnattendedSaveInterval) {}
+  // A game's end has been applied.
+  void GamePlayed() { ++unsaved_; }
+  // Saves when the interval has passed (or `always`); false when the save failed.
+  bool Save(bool always);
+
+ private:
+  ProgramState& state_;
+  SaveBatch batch_;
+  int unsaved_ = 0;
+};
 
 // What the timer does until the chain ends, for runs without a window: Play, then a tick
 // while the next game is requested. `afterGame` is called after every step that started a

@@ -103,7 +103,7 @@ GameWindow::GameWindow(ProgramState& state, WindowHost& windows, MessageService&
   state_.display = this;
   // The replay's frame sounds and its closing crowd or whistle go where the engine's go.
   lineSound_ = [this](int code) {
-    PlayGameSound(state_.setup.Settings, state_.rng, *state_.sounds, *state_.waits, code);
+    PlayGameSound(state_.setup.Settings, state_.narrationRng, *state_.sounds, *state_.waits, code);
   };
   if (state_.playRoutines == nullptr) state_.playRoutines = &routines_;
 
@@ -904,7 +904,7 @@ void GameWindow::AnimatePlay(const Game&) {
   const bool before = playAnimating_;
   playAnimating_ = true;
   if (state_.setup.Settings.FieldView == 1 && animationView_) {
-    PlayAnimationPlayer player(*animationView_, state_, state_.rng, ProgramClock(), lineSound_);
+    PlayAnimationPlayer player(*animationView_, state_, state_.narrationRng, ProgramClock(), lineSound_);
     player.Play();
   }
   playAnimating_ = before;

@@ -69,6 +69,14 @@ class RoutinesFor {
 AutoplayWindow::AutoplayWindow(ProgramState& state, WindowHost* windows, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       state_(state), windows_(windows), chain_(state) {
+  // Each game of a run is counted as its end is applied, and the run's save comes due
+  // between games.
+  chain_.SetGameObserver([this](const AutoplayStep&) {
+    ++runPlayed_;
+    if (!saves_) return true;
+    saves_->GamePlayed();
+    return saves_->Save(false);
+  });
   setObjectName("AUTOPLAYSKED");
   setWindowTitle(kAutoplayTitle);
   setAccessibleName(kAutoplayTitle);
@@ -210,6 +218,7 @@ void AutoplayWindow::showEvent(QShowEvent* e) {
 void AutoplayWindow::hideEvent(QHideEvent* e) {
   // A hidden window starts no game: the chain has stopped or been handed over.
   timer1_->stop();
+  EndSaves();
   QDialog::hideEvent(e);
 }
 
@@ -347,6 +356,7 @@ void AutoplayWindow::Play() {
     runTotal_ = MarkedGames(state_);
     runPlayed_ = 0;
   }
+  if (!saves_) saves_ = std::make_unique<AutoplaySaves>(state_);
   AutoplayStep step;
   {
     RoutinesFor routines(state_, &engine_);
@@ -365,10 +375,20 @@ void AutoplayWindow::Timer1_Timer() {
   if (step.outcome != AutoplayOutcome::Nothing) RunStep(step);
 }
 
+bool AutoplayWindow::EndSaves() {
+  if (!saves_) return true;
+  const bool saved = saves_->Save(true);
+  saves_.reset();
+  return saved;
+}
+
 void AutoplayWindow::RunStep(AutoplayStep step) {
   lastStep_ = step;
-  if (step.outcome == AutoplayOutcome::GamePlayed) ++runPlayed_;
-  if (step.outcome != AutoplayOutcome::GamePlayed) runTotal_ = runPlayed_ = 0;
+  // A run that ends, stops or hands a game to the game windows saves what it played first.
+  if (step.outcome != AutoplayOutcome::GamePlayed) {
+    EndSaves();
+    runTotal_ = runPlayed_ = 0;
+  }
   ShowProgress();
   DisplaySked();
   DisplayAutoplayStandings();
@@ -408,12 +428,14 @@ void AutoplayWindow::HandOver() {
 
 void AutoplayWindow::Pause() {
   chain_.Pause();
+  EndSaves();
   runTotal_ = runPlayed_ = 0;
   ShowProgress();
 }
 
 void AutoplayWindow::Cancel() {
   chain_.Cancel();
+  EndSaves();
   runTotal_ = runPlayed_ = 0;
   hide();
 }
@@ -429,6 +451,7 @@ void AutoplayWindow::reject() {
 void AutoplayWindow::closeEvent(QCloseEvent* e) {
   // The close box stops the chain after the current game and keeps the marks.
   chain_.Pause();
+  EndSaves();
   runTotal_ = runPlayed_ = 0;
   closing_ = true;
   QDialog::closeEvent(e);

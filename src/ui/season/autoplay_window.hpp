@@ -66,6 +66,9 @@ class AutoplayWindow : public QDialog {
 
  private:
   void RunStep(AutoplayStep step);
+  // Puts the games played since the last save on disk and ends the run's saves; false when
+  // the save failed (the user has been told).
+  bool EndSaves();
   void HandOver();
   void SetColumnWidths();
   void ShowProgress();
@@ -81,6 +84,9 @@ class AutoplayWindow : public QDialog {
   ProgramState& state_;
   WindowHost* windows_;
   AutoplayChain chain_;
+  // The saves of a run of the chain: its games go to disk together, every few seconds and
+  // when the chain ends, pauses or hands a game over. None between runs.
+  std::unique_ptr<AutoplaySaves> saves_;
   EngineRoutines engine_;  // the play routines when none are installed
   AutoplayStep lastStep_;
   std::vector<int> rows_;  // the schedule entry of each data row (the grid's row 1..)

@@ -626,7 +626,7 @@ void MainMenuWindow::Form_Activate() {
   sw.AutoplayContinue = false;
   if (!sw.GameInProgress) ReloadOutsideGame(state_);
   currentLabel_->setText(QString::fromStdString(CurrentLeagueText(state_)));
-  state_.rng.SeedFromClock();
+  state_.leagueRng.SeedFromClock();
   activating_ = false;
 }
 
