@@ -33,6 +33,10 @@ class GameSetupWindows : public GameDecisions {
  private:
   // The form's window is up (a decision window shows one at a time).
   bool Showing(const QString& form) const;
+  // Opens the window of a decision over the game window and returns once it is closed: on
+  // a game's thread the game thread waits for it; on the window thread it runs modal.
+  // Returns the window (nullptr when the form has none).
+  QWidget* Decide(const QString& form);
   ProgramState& state_;
   WindowHost& windows_;
   GameDecisions* previous_;

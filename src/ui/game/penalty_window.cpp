@@ -164,9 +164,17 @@ void PenaltyWindow::showEvent(QShowEvent* e) {
 void PenaltyWindow::ShowDetails(int showing) {
   if (showing != showings_ || !isVisible()) return;
   if (PenaltyPauses(state_.setup.Settings, state_.situation)) {
-    ProgramClock().Pause(Milliseconds(kPenaltyPauseMilliseconds));
-    if (showing != showings_ || !isVisible()) return;
+    // The signal alone first; the details after the pause, without a loop of its own.
+    QPointer<PenaltyWindow> self = this;
+    AfterPause(this, Milliseconds(kPenaltyPauseMilliseconds), [self, showing] {
+      if (self != nullptr && showing == self->showings_ && self->isVisible()) self->RevealDetails();
+    });
+    return;
   }
+  RevealDetails();
+}
+
+void PenaltyWindow::RevealDetails() {
   for (QWidget* detail : std::initializer_list<QWidget*>{picture_, text_, enforcement_, notice_}) detail->show();
   detailsShown_ = true;
   if (state_.switches.InternetClient && !AnswersHere()) anyKey_->show();
