@@ -198,8 +198,15 @@ class TestGameWindow : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() { ui::SetProgramClock(&clock_); }
-  void cleanup() { ui::SetProgramClock(nullptr); }
+  void init() {
+    ui::SetProgramClock(&clock_);
+    // These tests drive the engine and the window from one thread, step by step.
+    ui::SetGamesOnTheirThread(false);
+  }
+  void cleanup() {
+    ui::SetProgramClock(nullptr);
+    ui::SetGamesOnTheirThread(true);
+  }
 
   void HumanCoachPlaysAWholeGameAgainstTheComputer() {
     Program p;

@@ -416,12 +416,22 @@ void GameWindow::closeEvent(QCloseEvent* e) {
     QMainWindow::closeEvent(e);
     return;
   }
+  // The window stays until the question is answered; the game goes on meanwhile.
+  e->ignore();
+  if (askingToEnd_) return;
+  askingToEnd_ = true;
   MessageRequest ask{"Are you sure?", "End The Game In Progress?", MessageIcon::Exclamation,
                      QMessageBox::Yes | QMessageBox::No, QMessageBox::No};
-  if (messages_.Show(ask) != QMessageBox::Yes) {
-    e->ignore();
-    return;
-  }
+  QPointer<GameWindow> self = this;
+  messages_.ShowOver(ask, this, [self](QMessageBox::StandardButton answer) {
+    if (self == nullptr) return;
+    self->askingToEnd_ = false;
+    if (answer == QMessageBox::Yes) self->AbandonFromCloseBox();
+  });
+}
+
+void GameWindow::AbandonFromCloseBox() {
+  if (abandoned_) return;
   abandoned_ = true;
   timer1_->stop();
   // The game stops at its next wait; only then is it dropped.
@@ -432,7 +442,7 @@ void GameWindow::closeEvent(QCloseEvent* e) {
   else drop();
   // The next game starts with a new window.
   setAttribute(Qt::WA_DeleteOnClose);
-  e->accept();
+  close();
 }
 
 // ---- Showing the frames ----

@@ -179,6 +179,8 @@ class GameWindow : public QMainWindow, public GameDisplay {
   void NoteGameEnd();
   // The abandoned game dropped (once), and the end told.
   void DropAbandonedGame();
+  // "Yes" to "End The Game In Progress?": the game stops and the window goes.
+  void AbandonFromCloseBox();
   // The replay of a play, from the game thread: the frames are made there and drawn here.
   void AnimatePlayFromGame(GameThread& thread);
   void BuildMenus();
@@ -286,6 +288,7 @@ class GameWindow : public QMainWindow, public GameDisplay {
   std::function<void()> afterTask_;
   bool endSignalled_ = false;
   bool dropped_ = false;
+  bool askingToEnd_ = false;
 };
 
 // Whether new game windows run their games on a game thread (the program's way) or on the

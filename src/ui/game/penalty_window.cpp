@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <memory>
 #include <exception>
 
 #include "core/data/game_windows.hpp"
@@ -189,20 +190,26 @@ void PenaltyWindow::RevealDetails() {
 void PenaltyWindow::Press(bool accept) {
   const GameSwitches& w = state_.switches;
   if (!isVisible() || closing_) return;
+  QPointer<PenaltyWindow> self = this;
   if (w.InternetClient && !AnswersHere()) {
-    // The host's coach decides: this machine only closes its view.
-    HourglassPointer busy;
-    ProgramClock().Pause(Milliseconds(kDecisionWaitMilliseconds));
+    // The host's coach decides: this machine only closes its view, after a moment.
     closing_ = true;
-    hide();
+    auto busy = std::make_shared<HourglassPointer>();
+    AfterPause(this, Milliseconds(kDecisionWaitMilliseconds), [self, busy] {
+      if (self != nullptr) self->hide();
+    });
     return;
   }
   if (!AnswersHere()) return;
   state_.lastPlay.PenaltyDecision = PenaltyButtonChoice(accept, state_.lastPlay);
   if (NetworkGame(w)) {
     Q_EMIT Decided(QString::fromStdString(std::string(PenaltyChoiceLetter(state_.lastPlay.PenaltyDecision))));
-    HourglassPointer busy;
-    ProgramClock().Pause(Milliseconds(kDecisionWaitMilliseconds));
+    closing_ = true;
+    auto busy = std::make_shared<HourglassPointer>();
+    AfterPause(this, Milliseconds(kDecisionWaitMilliseconds), [self, busy] {
+      if (self != nullptr) self->Finish();
+    });
+    return;
   }
   Finish();
 }
