@@ -28,6 +28,7 @@
 #include <exception>
 #include <functional>
 
+#include "core/data/files.hpp"
 #include "core/data/setup.hpp"
 #include "core/data/text.hpp"
 #include "core/display/side_panes.hpp"
@@ -40,6 +41,7 @@
 #include "core/gamescreen/play_calling.hpp"
 #include "core/gamescreen/quick_substitution.hpp"
 #include "core/narration/play_by_play.hpp"
+#include "core/reports/scouting_report.hpp"
 #include "core/results/box_score_text.hpp"
 #include "ui/reports/report_viewer.hpp"
 #include "ui/common/clickable_label.hpp"
@@ -782,6 +784,21 @@ void GameWindow::PbpView() {
   ShowReport("Play-By-Play", FinePrintLines(state_), "FINEPRINT");
 }
 
+void GameWindow::ScoutCommand() {
+  if (GameWorking() || AtOpeningKickoff(state_, state_.rules) || !CallerGuards() || PlayClockTooShort(state_)) return;
+  const Situation& s = state_.situation;
+  // The season's tendencies of the defence when the offence calls, and the other way round.
+  const int slot = s.PlayCallMode == PlayPhase::Defense ? s.OffenseSlot : s.DefenseSlot;
+  if (!ValidSlot(slot)) return;
+  state_.teamSlots.ReportStatKind = StatKind::Season;
+  try {
+    ShowHandedOffReportOverGame(windows_, WriteScoutingReport(state_.teamSlots, state_, slot));
+  } catch (const FileError& e) {
+    messages_.Inform(QString("The scouting report could not be written:\n") + FromFileText(e.what()), "Scout",
+                     MessageIcon::Exclamation);
+  }
+}
+
 void GameWindow::InjuryView() {
   ShowReport("Injuries", GameInjuryReport(state_), "");
 }
@@ -845,6 +862,7 @@ void GameWindow::MatchCommand() {
 }
 
 void GameWindow::ScreenResetCommand() {
+  if (GameWorking()) return;
   FocusCallList();
   RedrawGame(state_, *state_.display);
 }

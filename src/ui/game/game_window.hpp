@@ -86,6 +86,8 @@ class GameWindow : public QMainWindow, public GameDisplay {
   QString AnalysisText(int row, int column) const;  // the odds grid of the play on show
   // Commands and views.
   void BoxScoreView();
+  // The scouting report of the side that is not calling now, beside the game.
+  void ScoutCommand();
   void PbpView();
   void InjuryView();
   void SetupCommand();

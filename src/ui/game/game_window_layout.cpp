@@ -156,7 +156,7 @@ void GameWindow::BuildMenus() {
   reports->setObjectName("ReportsMenu");
   add(reports, "BoxScoreReport", "Box Score", &GameWindow::BoxScoreView);
   add(reports, "PbpReport", "Play-By-Play", &GameWindow::PbpView);
-  add(reports, "ScoutReport", "Scout", nullptr);  // the scouting report is not written yet
+  add(reports, "ScoutReport", "Scout", &GameWindow::ScoutCommand);
   add(reports, "GameInjuryReport", "Injuries", &GameWindow::InjuryView);
   QMenu* options = menuBar()->addMenu("Options");
   options->setObjectName("OptionsMenu");

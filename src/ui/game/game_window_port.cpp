@@ -7,13 +7,25 @@
 
 namespace tolvane::ui {
 
+namespace {
+
+// A redraw asked for on the window thread (the report viewer hiding, a window command)
+// while the game thread works on the game is left out: the window reads nothing of the
+// game meanwhile, and the game draws itself again when it hands back.
+bool LeftOut(const GameWindow& window) { return GameThread::Here() == nullptr && window.GameWorking(); }
+
+}  // namespace
+
 void GameWindowPort::UpdateGameDisplay(const Game& game) {
+  if (LeftOut(window_)) return;
   OnWindowThread([&] { window_.UpdateGameDisplay(game); });
 }
 void GameWindowPort::DrawOffenseFormation(const Game& game) {
+  if (LeftOut(window_)) return;
   OnWindowThread([&] { window_.DrawOffenseFormation(game); });
 }
 void GameWindowPort::DrawDefenseFormation(const Game& game) {
+  if (LeftOut(window_)) return;
   OnWindowThread([&] { window_.DrawDefenseFormation(game); });
 }
 void GameWindowPort::SetFbPlayCallingBox(const Game& game) {
