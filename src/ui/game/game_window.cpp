@@ -92,6 +92,10 @@ GameWindow::GameWindow(ProgramState& state, WindowHost& windows, MessageService&
     connect(gameThread_, &GameThread::taskFailed, this, &GameWindow::GameTaskFailed);
   }
   messages_.SetGameParent(this);
+  // The penalty window is read beside the narration of the play that drew the flag.
+  connect(&windows_, &WindowHost::WindowOpening, this, [this](const QString& form, QWidget*, Modality) {
+    if (form == "REFEREE" && narration_ != nullptr) narration_->show();
+  });
   // The replay's frame sounds and its closing crowd or whistle go where the engine's go.
   lineSound_ = [this](int code) {
     PlayGameSound(state_.setup.Settings, state_.rng, *state_.sounds, *state_.waits, code);
@@ -297,7 +301,9 @@ void GameWindow::ArrangePbpLabels() {
 
 void GameWindow::SetPbpLabelText(int label, const std::string& text) {
   if (label < 1 || label > kPbpLabels) return;
-  pbpLabels_[static_cast<std::size_t>(label)]->setText(FromFileText(TrimRight(text)));
+  QLabel* line = pbpLabels_[static_cast<std::size_t>(label)];
+  line->setText(FromFileText(TrimRight(text)));
+  line->setAccessibleDescription(line->text());  // read out as it changes
   ArrangePbpLabels();
 }
 
@@ -500,8 +506,8 @@ void GameWindow::SetFbPlayCallingBox(const Game& game) {
   list1_->clear();
   for (const std::string& item : menu) list1_->addItem(FromFileText(item));
   if (list1_->count() > 0) list1_->setCurrentRow(list1_->count() - 1);
+  // The narration beside the call box stays up, readable, until the next play starts.
   ShowFrame(nullptr);
-  if (!playAnimating_ && state_.setup.Settings.AlwaysClickToHidePbp == 0) narration_->hide();
   const PlayPhase& phase = game.situation.PlayCallMode;
   switch (FrameOfPhase(phase)) {
     case CallFrame::Offense: ShowFrame(offenseFrame_); break;

@@ -97,6 +97,7 @@ void GameWindow::RefreshStatus() {
                 .arg(team(s.OffenseSlot), QString::fromStdString(StatusDownWord(s.Down)), distance, spot);
   }
   statusLabel_->setText(text);
+  statusLabel_->setAccessibleDescription(text);
   for (int slot = 1; slot <= 2; ++slot) timeoutLabels_[slot]->setText(QString("TO: %1").arg(s.TimeoutsLeft[slot]));
   Q_EMIT GameDisplayChanged();  // the scoreboard and side panes follow
 }
@@ -143,12 +144,15 @@ void GameWindow::ShowQuarterbackPhoto(const std::filesystem::path& file) {
 void GameWindow::StartPlayByPlay(const std::string& header, bool newPlay) {
   flagLabel_->hide();
   narrationHeader_->setText(FromFileText(header));
+  narrationHeader_->setAccessibleDescription(narrationHeader_->text());
   narration_->show();
   if (!newPlay) {
     for (int label = 1; label < kPbpLabels; ++label) pbpLabels_[static_cast<std::size_t>(label)]->clear();
     return;
   }
   playAnimating_ = true;
+  // No call is taken while the play is told: the call frames go until the next call.
+  ShowFrame(nullptr);
   previousCommand_->hide();
   nextCommand_->hide();
   narrationHeader_->setStyleSheet("color: red;");
