@@ -21,6 +21,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStackedWidget>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -141,24 +142,37 @@ GameWindow::GameWindow(ProgramState& state, WindowHost& windows, MessageService&
 
   BuildAnalysis(sideAreas_[2]);
 
+  // The field between the side panes; the call box and the narration beside it take the
+  // whole width below, so that both stay whole on a 1024 by 768 screen.
   grid->addWidget(scoreboardArea_, 0, 0, 1, 3);
-  grid->addWidget(sideAreas_[1], 1, 0, 2, 1);
+  grid->addWidget(sideAreas_[1], 1, 0);
   grid->addWidget(fieldArea_, 1, 1);
-  grid->addWidget(sideAreas_[2], 1, 2, 2, 1);
+  grid->addWidget(sideAreas_[2], 1, 2);
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(BuildPlayBox(), 3);
   bottom->addWidget(BuildNarrationPanel(), 2);
-  grid->addLayout(bottom, 2, 1);
+  grid->addLayout(bottom, 2, 0, 1, 3);
   grid->setColumnStretch(1, 1);
   grid->setRowStretch(1, 1);
-  setCentralWidget(central);
+  // On a screen smaller than the window's least size the window scrolls instead of growing
+  // past the screen; it follows the user's size and maximise.
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName("GameScroll");
+  scroll->setAccessibleName("Game");
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setWidget(central);
+  setCentralWidget(scroll);
 
   timer1_ = new QTimer(this);
   timer1_->setObjectName("Timer1");
   timer1_->setInterval(1000);
   connect(timer1_, &QTimer::timeout, this, &GameWindow::Timer1_Timer);
   timer1_->start();
-  resize(TwipsSize(15000, 10500));
+  QSize size = TwipsSize(15000, 10500);
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    size = size.boundedTo(screen->availableGeometry().size());
+  resize(size);
 }
 
 GameWindow::~GameWindow() {
@@ -456,9 +470,9 @@ void GameWindow::AbandonFromCloseBox() {
 // ---- Showing the frames ----
 
 void GameWindow::ShowFrame(QWidget* frame) {
-  for (QWidget* f : {offenseFrame_, specialOffenseFrame_, offPlayerFrame_, defenseFrame_, defPlayerFrame_,
-                     specialTeamsFrame_})
-    f->setVisible(f == frame);
+  // The frames take turns in one stack, which keeps the size of the largest.
+  frameStack_->setCurrentWidget(frame != nullptr ? frame : noFrame_);
+  frameStack_->currentWidget()->show();
 }
 
 void GameWindow::AnimatePlay(const Game&) {

@@ -42,6 +42,7 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QStackedWidget;
 class QTableWidget;
 class QTimer;
 class QVBoxLayout;
@@ -227,6 +228,8 @@ class GameWindow : public QMainWindow, public GameDisplay {
   std::array<ClickableLabel*, 3> timeoutLabels_{};
 
   QWidget* playBox_ = nullptr;
+  QStackedWidget* frameStack_ = nullptr;  // the six call frames and an empty page
+  QWidget* noFrame_ = nullptr;
   QListWidget* list1_ = nullptr;
   QWidget* offenseFrame_ = nullptr;
   QWidget* specialOffenseFrame_ = nullptr;

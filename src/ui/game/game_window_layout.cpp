@@ -24,6 +24,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStackedWidget>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -189,16 +190,17 @@ QWidget* GameWindow::BuildPlayBox() {
   list1_->installEventFilter(this);
   outer->addWidget(list1_);
 
-  auto* stack = new QWidget(playBox_);
-  auto* frames = new QGridLayout(stack);
-  frames->setContentsMargins(0, 0, 0, 0);
-  outer->addWidget(stack, 1);
+  frameStack_ = new QStackedWidget(playBox_);
+  frameStack_->setObjectName("CallFrames");
+  noFrame_ = new QWidget(frameStack_);
+  noFrame_->setObjectName("NoCallFrame");
+  frameStack_->addWidget(noFrame_);
+  outer->addWidget(frameStack_, 1);
   auto frame = [&](const char* name, const QString& accessible) {
-    auto* f = new QWidget(stack);
+    auto* f = new QWidget(frameStack_);
     f->setObjectName(name);
     f->setAccessibleName(accessible);
-    f->hide();
-    frames->addWidget(f, 0, 0);
+    frameStack_->addWidget(f);
     return f;
   };
 
@@ -303,14 +305,15 @@ QWidget* GameWindow::BuildPlayBox() {
   }
   for (int k = 1; k <= 2; ++k)
     connect(paceLabels_[k], &ClickableLabel::clicked, this, [this, k] {
-      if (!windows_.Has("PACEFORM") || !CallerGuards()) return;
+      if (!windows_.Has("PACEFORM") || Busy() || !CallerGuards()) return;
       // The pace window may change the pace of the side whose label was clicked.
       state_.flow.PaceEditSlot = k == 1 ? state_.situation.DefenseSlot : state_.situation.OffenseSlot;
       list1_->hide();
-      windows_.Open("PACEFORM", Modality::Modal);
-      state_.flow.PaceEditSlot = 0;
-      list1_->show();
-      SetPlaybox(state_);
+      OpenOverGame("PACEFORM", [this] {
+        state_.flow.PaceEditSlot = 0;
+        list1_->show();
+        RunGame([this] { SetPlaybox(state_); });
+      });
     });
 
   defPlayerFrame_ = frame("DefPlayerFrame", "Keyed or doubled player");
