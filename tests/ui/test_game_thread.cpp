@@ -374,6 +374,41 @@ class TestGameThread : public QObject {
     if (how == "failure") s.playRoutines = nullptr;
   }
 
+  // The coach holding the second-half choice receives or kicks off; Esc receives; the close
+  // box keeps the kickoff the end of the half set.
+  void SecondHalfChoiceOfAHumanCoach_data() {
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("receiving");
+    QTest::newRow("receive") << "RECEIVECommand" << 2;
+    QTest::newRow("kickoff") << "KICKCommand" << 1;
+    QTest::newRow("escape") << "escape" << 2;
+    QTest::newRow("close box") << "close" << 1;
+  }
+  void SecondHalfChoiceOfAHumanCoach() {
+    QFETCH(QString, answer);
+    QFETCH(int, receiving);
+    Program p;
+    ProgramState& s = *p.state;
+    test::LoadLeagueTeam(s, 1, SampleTeamNumbers(4)[0]);
+    test::LoadLeagueTeam(s, 2, SampleTeamNumbers(4)[1]);
+    s.flow.SecondHalfChooserSlot = 2;
+    s.situation.OffenseSlot = 1;  // as the end of the half left it: the opening kicker receives
+    s.situation.DefenseSlot = 2;
+    QString caption;
+    p.steps["SECONDHALF"] = [&](QWidget* w) {
+      caption = Child<QLabel>(w, "Label1")->text();
+      QVERIFY(test::SaveScreenshot(*w, "SECONDHALF"));
+      if (answer == "escape") QTest::keyClick(w, Qt::Key_Escape);
+      else if (answer == "close") w->close();
+      else Click(w, answer);
+    };
+    p.setup->SecondHalfChoice(s);
+    QCOMPARE(p.openings["SECONDHALF"], 1);
+    QVERIFY(caption.endsWith(" make second half choice."));
+    QCOMPARE(s.situation.OffenseSlot, receiving);
+    QCOMPARE(s.situation.DefenseSlot, 3 - receiving);
+  }
+
   // Closing the window while the game thread is in the middle of a play stops it at its
   // next wait; the window goes and the program goes on.
   void ClosingDuringAPlayStopsTheGameThread() {

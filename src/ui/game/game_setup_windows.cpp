@@ -13,6 +13,7 @@
 #include "ui/game/park_form.hpp"
 #include "ui/game/penalty_window.hpp"
 #include "ui/game/replay_challenge_window.hpp"
+#include "ui/game/second_half_window.hpp"
 
 namespace tolvane::ui {
 
@@ -34,6 +35,7 @@ GameSetupWindows::GameSetupWindows(ProgramState& state, WindowHost& windows, Mes
   windows.Register("REFEREE", [s, m](QWidget* parent) { return new PenaltyWindow(*s, *m, parent); });
   windows.Register("FBReplayChallenge", [s](QWidget* parent) { return new ReplayChallengeWindow(*s, parent); });
   windows.Register("CLOCKMANAGEMENT", [s, m](QWidget* parent) { return new ClockManagementWindow(*s, *m, parent); });
+  windows.Register("SECONDHALF", [s](QWidget* parent) { return new SecondHalfWindow(*s, parent); });
   windows.Register("PACEFORM", [s](QWidget* parent) { return new PaceWindow(*s, parent); });
   state.decisions = this;
 }
@@ -87,6 +89,11 @@ bool GameSetupWindows::Showing(const QString& form) const {
     const QWidget* window = windows_.Find(form);
     return window != nullptr && window->isVisible();
   });
+}
+
+void GameSetupWindows::SecondHalfChoice(Game& game) {
+  if (windows_.Has("SECONDHALF")) Decide("SECONDHALF");
+  else silent_.SecondHalfChoice(game);
 }
 
 void GameSetupWindows::PenaltyDecision(Game& game) {

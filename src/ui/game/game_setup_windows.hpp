@@ -3,8 +3,7 @@
 // the team window, the game preferences, the coin toss, the game message box, the
 // stadium editor, and the decisions during a play: penalty, replay challenge, clock
 // management and pace. While it lives it is also the engine's door to these windows and to
-// the ticker window; the second-half choice answers as a computer coach would until its
-// window exists.
+// the ticker window.
 
 #include "core/data/state.hpp"
 #include "core/data/game_windows.hpp"
@@ -23,7 +22,8 @@ class GameSetupWindows : public GameDecisions {
 
   void CoinToss(Game& game) override;
   void GameMessage(Game& game, const std::string& text) override;
-  void SecondHalfChoice(Game& game) override { silent_.SecondHalfChoice(game); }
+  // The second-half window over the game window (a human coach holds the choice).
+  void SecondHalfChoice(Game& game) override;
   void PenaltyDecision(Game& game) override;
   bool ReplayChallenge(Game& game) override;
   ClockAction ClockManagement(Game& game) override;
