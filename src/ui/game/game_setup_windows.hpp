@@ -5,8 +5,12 @@
 // management and pace. While it lives it is also the engine's door to these windows and to
 // the ticker window.
 
+#include <QString>
+
 #include "core/data/state.hpp"
 #include "core/data/game_windows.hpp"
+
+class QWidget;
 
 namespace tolvane::ui {
 
