@@ -257,8 +257,8 @@ std::array<int, 3> ComputerGameScore(unsigned long long seed, bool prod, int* qu
   std::unique_ptr<Prodder> prodder;
   if (prod) prodder = std::make_unique<Prodder>(game, FieldOf(game));
   QPointer<ui::GameWindow> alive(game);
-  QTest::qWaitFor([&] { return alive == nullptr || !alive->GameWorking(); }, 240000);
-  QTest::qWaitFor([&] { return p.state->switches.GameDoneProcessed || p.openings["GAMEDONEFORM"] > 0; }, 1000);
+  QTest::qWaitFor(
+      [&] { return alive == nullptr || (p.state->switches.GameDoneProcessed && !alive->GameWorking()); }, 240000);
   if (queries != nullptr && prodder) *queries = prodder->Queries();
   // The stand-in game-over window drops nothing: the game's score is still there.
   std::array<int, 3> score{};
