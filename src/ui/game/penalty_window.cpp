@@ -184,6 +184,19 @@ void PenaltyWindow::RevealDetails() {
   if (PenaltyDecidedByComputer(state_.situation, state_.lastPlay) && !NetworkGame(state_.switches)) {
     SilentGameDecisions().PenaltyDecision(state_);
     Finish();
+    return;
+  }
+  // A penalty accepted or declined by rule asks nothing: once its notice has been read the
+  // window takes the rule's decision itself.
+  const LastPlay& p = state_.lastPlay;
+  if ((p.PenaltyAutoAccept || p.PenaltyAutoDecline) && !NetworkGame(state_.switches)) {
+    QPointer<PenaltyWindow> self = this;
+    const int showing = showings_;
+    AfterPause(this, Milliseconds(kPenaltyPauseMilliseconds), [self, showing] {
+      if (self == nullptr || showing != self->showings_ || !self->isVisible() || self->closing_) return;
+      self->state_.lastPlay.PenaltyDecision = PenaltyButtonChoice(true, self->state_.lastPlay);
+      self->Finish();
+    });
   }
 }
 
