@@ -89,7 +89,17 @@ void GameWindow::RefreshStatus() {
                      .arg(s.ScoreBySlot[2])
                      .arg(s.Quarter)
                      .arg(QString::fromStdString(ClockText(s.QuarterClock)));
-  if (ValidSlot(s.OffenseSlot) && s.PlayCallMode != PlayPhase::None) {
+  const PlayPhase phase = s.PlayCallMode;
+  const bool kickoff = phase == PlayPhase::Kickoff || phase == PlayPhase::KickReturn;
+  const bool tryForPoint = phase == PlayPhase::ExtraPoint || phase == PlayPhase::ExtraPointOffense ||
+                           phase == PlayPhase::ExtraPointDefense || phase == PlayPhase::ExtraPointOffensePlayer;
+  // A kickoff and a try have no down: the status names them (at a kickoff the offence is
+  // the receiving team, DefenseSlot the kicking team).
+  if (ValidSlot(s.DefenseSlot) && kickoff) {
+    text += QString("    %1 kicks off").arg(team(s.DefenseSlot));
+  } else if (ValidSlot(s.OffenseSlot) && tryForPoint) {
+    text += QString("    %1 try for the extra point").arg(team(s.OffenseSlot));
+  } else if (ValidSlot(s.OffenseSlot) && phase != PlayPhase::None && s.YardsToGo > 0) {
     const int ytg = s.YardsToGoal;
     const QString spot = ytg > 50 ? QString("own %1").arg(100 - ytg) : ytg < 50 ? QString("opp %1").arg(ytg) : "50";
     const QString distance = s.YardsToGo >= ytg ? QString("Goal") : QString::number(s.YardsToGo);
