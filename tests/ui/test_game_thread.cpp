@@ -24,6 +24,7 @@
 
 #include "core/data/setup.hpp"
 #include "core/game/engine_routines.hpp"
+#include "core/game/game_setup.hpp"
 #include "core/season/sample_league.hpp"
 #include "support/sample_league.hpp"
 #include "support/screenshots.hpp"
@@ -257,8 +258,9 @@ std::array<int, 3> ComputerGameScore(unsigned long long seed, bool prod, int* qu
   std::unique_ptr<Prodder> prodder;
   if (prod) prodder = std::make_unique<Prodder>(game, FieldOf(game));
   QPointer<ui::GameWindow> alive(game);
-  QTest::qWaitFor(
-      [&] { return alive == nullptr || (p.state->switches.GameDoneProcessed && !alive->GameWorking()); }, 240000);
+  if (!QTest::qWaitFor(
+          [&] { return alive == nullptr || (p.state->switches.GameDoneProcessed && !alive->GameWorking()); }, 240000))
+    return {};
   if (queries != nullptr && prodder) *queries = prodder->Queries();
   // The stand-in game-over window drops nothing: the game's score is still there.
   std::array<int, 3> score{};
@@ -301,7 +303,7 @@ class TestGameThread : public QObject {
         shotMidPlay = true;
       }
     }
-    QTest::qWaitFor([&] { return alive == nullptr || !alive->GameWorking(); }, 60000);
+    QVERIFY(QTest::qWaitFor([&] { return alive == nullptr || !alive->GameWorking(); }, 60000));
     QVERIFY2(s.switches.GameOver || p.openings["GAMEDONEFORM"] == 1,
              qPrintable(QString("game not over after %1 actions").arg(actions)));
     QCOMPARE(p.openings["GAMEDONEFORM"], 1);
