@@ -20,6 +20,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "core/data/setup.hpp"
@@ -250,17 +251,17 @@ bool CallAPlay(ui::GameWindow* game, ProgramState& s, int& offence, int actions)
 }
 
 // The score of a computer game at the regular speed from `seed`, with or without the prodding.
-std::array<int, 3> ComputerGameScore(unsigned long long seed, bool prod, int* queries = nullptr) {
+std::optional<std::array<int, 3>> ComputerGameScore(unsigned long long seed, bool prod, int* queries = nullptr) {
   Program p;
   p.seed = seed;
   ui::GameWindow* game = p.StartGame(true);
-  if (game == nullptr) return {};
+  if (game == nullptr) return std::nullopt;
   std::unique_ptr<Prodder> prodder;
   if (prod) prodder = std::make_unique<Prodder>(game, FieldOf(game));
   QPointer<ui::GameWindow> alive(game);
   if (!QTest::qWaitFor(
           [&] { return alive == nullptr || (p.state->switches.GameDoneProcessed && !alive->GameWorking()); }, 240000))
-    return {};
+    return std::nullopt;
   if (queries != nullptr && prodder) *queries = prodder->Queries();
   // The stand-in game-over window drops nothing: the game's score is still there.
   std::array<int, 3> score{};
@@ -329,9 +330,10 @@ class TestGameThread : public QObject {
     int queries = 0;
     const auto quiet = ComputerGameScore(11, false);
     const auto prodded = ComputerGameScore(11, true, &queries);
+    QVERIFY(quiet.has_value());
+    QVERIFY(prodded.has_value());
     QVERIFY(queries > 0);
-    QVERIFY(quiet[1] + quiet[2] > 0 || quiet == prodded);
-    QCOMPARE(prodded, quiet);
+    QCOMPARE(*prodded, *quiet);
   }
 
   // However the game ends, the main menu gets its commands back and rebuilds its panels.
