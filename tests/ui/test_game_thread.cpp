@@ -13,6 +13,8 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QMenuBar>
+#include <QScrollArea>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QtTest>
@@ -431,6 +433,48 @@ class TestGameThread : public QObject {
     QVERIFY(!s.switches.GameInProgress);
     QVERIFY(p.menu->Command("EXHIBITION")->isEnabled());
     QCOMPARE(s.display, static_cast<GameDisplay*>(&s.silentDisplay));
+  }
+
+  // On a 1024 by 768 screen the game window and the team window lie wholly on the screen
+  // without scrolling, whichever call frame shows, and the window keeps the size it is given.
+  void TheGameFitsA1024By768Screen() {
+    const QSize screen(1024, 768);
+    const QSize usable(1024, 768 - 40);  // less a title bar
+    Program p;
+    ProgramState& s = *p.state;
+    QSize teams;
+    ui::GameWindow* game = nullptr;
+    {
+      auto previous = p.host.Load("GAMETEAMS");
+      QVERIFY(previous != nullptr);
+      teams = previous->minimumSizeHint().expandedTo(previous->minimumSize());
+    }
+    QVERIFY2(teams.height() <= usable.height() && teams.width() <= usable.width(),
+             qPrintable(QString("team window needs %1 x %2").arg(teams.width()).arg(teams.height())));
+    game = p.StartGame();
+    QVERIFY(game != nullptr);
+    QVERIFY(Settle(game, s));
+    auto* content = Child<QScrollArea>(game, "GameScroll")->widget();
+    game->resize(usable);
+    QVERIFY(test::SaveScreenshot(*game, "GAMEFORM-1024x768-" + game->ShownFrame()));
+    const QSize needed = content->minimumSizeHint();
+    QVERIFY2(needed.width() <= usable.width() && needed.height() + game->menuBar()->sizeHint().height() <= usable.height(),
+             qPrintable(QString("game window needs %1 x %2").arg(needed.width()).arg(needed.height())));
+    QVERIFY(game->width() <= screen.width() && game->height() <= screen.height());
+    // Each call frame keeps the window's size: the frames share one stack.
+    int offence = 0;
+    QStringList frames;
+    for (int action = 0; action < 40 && frames.size() < 4 && !s.switches.GameOver; ++action) {
+      QVERIFY(Settle(game, s));
+      const QString frame = game->ShownFrame();
+      if (!frames.contains(frame)) {
+        frames << frame;
+        QVERIFY(test::SaveScreenshot(*game, "GAMEFORM-1024x768-" + frame));
+      }
+      QCOMPARE(game->size(), usable);
+      QVERIFY(CallAPlay(game, s, offence, action));
+    }
+    QVERIFY(frames.size() >= 2);
   }
 
   // The windows of a game's path hold no event loop of their own; the few loops the
