@@ -1,5 +1,7 @@
 #include "ui/common/message_service.hpp"
 
+#include <memory>
+
 #include "ui/common/game_thread.hpp"
 #include "ui/common/qt_text.hpp"
 
@@ -54,14 +56,15 @@ void MessageService::ShowOver(const MessageRequest& request, QWidget* parent,
 
 QMessageBox::StandardButton MessageService::AskFromGame(const MessageRequest& request) {
   GameThread* game = GameThread::Here();
-  QMessageBox::StandardButton answer = QMessageBox::NoButton;
-  game->AwaitWindow([this, &request, &answer](std::function<void()> done) {
-    ShowOver(request, gameParent_, [&answer, done](QMessageBox::StandardButton pressed) {
-      answer = pressed;
+  // The box may outlive a game stopped meanwhile: the answer is kept where both can reach it.
+  auto answer = std::make_shared<QMessageBox::StandardButton>(QMessageBox::NoButton);
+  game->AwaitWindow([this, &request, answer](std::function<void()> done) {
+    ShowOver(request, gameParent_, [answer, done](QMessageBox::StandardButton pressed) {
+      *answer = pressed;
       done();
     });
   });
-  return answer;
+  return *answer;
 }
 
 void MessageService::Inform(const QString& text, const QString& title, MessageIcon icon) {
