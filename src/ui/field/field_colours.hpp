@@ -8,10 +8,10 @@
 #include <utility>
 
 #include "core/display/scoreboard.hpp"
+#include "ui/common/stored_colour.hpp"
 
 namespace tolvane::ui {
 
-inline QColor StoredColour(Long c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
 // The contrast ratio of two colours by their relative luminance (1 to 21).
 inline double ContrastRatio(const QColor& a, const QColor& b) {
