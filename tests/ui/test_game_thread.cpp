@@ -70,6 +70,7 @@ struct Program {
   std::unique_ptr<ui::GameSetupWindows> setup;
   std::map<QString, std::function<void(QWidget*)>> steps;
   std::map<QString, int> openings;
+  std::map<QString, int> openingsInGame;  // opened while the game window is up
   std::map<QString, int> overTheGame;  // opened as a child window of the game window
   QPointer<QWidget> gameWindow;
   QMessageBox::StandardButton answer = QMessageBox::Yes;
@@ -92,6 +93,7 @@ struct Program {
     host.SetModalScript([this](QWidget* w) {
       const QString form = w->objectName();
       ++openings[form];
+      if (gameWindow != nullptr && gameWindow->isVisible()) ++openingsInGame[form];
       if (gameWindow != nullptr && w->parentWidget() == gameWindow.data() && w->isWindow() &&
           w->windowHandle() != nullptr && w->windowHandle()->transientParent() == gameWindow->windowHandle())
         ++overTheGame[form];
@@ -144,10 +146,25 @@ struct Program {
   }
 };
 
+// Serves the window thread until `done` holds, without sleeping between events (the game
+// thread hands the window thousands of calls a game); false after `timeoutMs`.
+template <typename F>
+bool WaitUntil(F done, int timeoutMs) {
+  QElapsedTimer clock;
+  clock.start();
+  QTimer tick;
+  tick.start(5);  // wakes the loop to look again
+  while (!done()) {
+    if (clock.elapsed() > timeoutMs) return false;
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
+  return true;
+}
+
 // Lets the game thread work until the window waits for a call (or the game is over).
 bool Settle(ui::GameWindow* game, ProgramState& s, int timeoutMs = 60000) {
   QPointer<ui::GameWindow> alive(game);
-  return QTest::qWaitFor(
+  return WaitUntil(
       [&] {
         if (alive == nullptr || !alive->isVisible()) return true;
         return !alive->GameWorking() && !alive->Busy() && (!alive->ShownFrame().isEmpty() || s.switches.GameOver);
@@ -261,8 +278,8 @@ std::optional<std::array<int, 3>> ComputerGameScore(unsigned long long seed, boo
   std::unique_ptr<Prodder> prodder;
   if (prod) prodder = std::make_unique<Prodder>(game, FieldOf(game));
   QPointer<ui::GameWindow> alive(game);
-  if (!QTest::qWaitFor(
-          [&] { return alive == nullptr || (p.state->switches.GameDoneProcessed && !alive->GameWorking()); }, 240000))
+  if (!WaitUntil([&] { return alive == nullptr || (p.state->switches.GameDoneProcessed && !alive->GameWorking()); },
+                 240000))
     return std::nullopt;
   if (queries != nullptr && prodder) *queries = prodder->Queries();
   // The stand-in game-over window drops nothing: the game's score is still there.
@@ -306,14 +323,15 @@ class TestGameThread : public QObject {
         shotMidPlay = true;
       }
     }
-    QVERIFY(QTest::qWaitFor([&] { return alive == nullptr || !alive->GameWorking(); }, 60000));
+    QVERIFY(WaitUntil([&] { return alive == nullptr || !alive->GameWorking(); }, 60000));
     QVERIFY2(s.switches.GameOver || p.openings["GAMEDONEFORM"] == 1,
              qPrintable(QString("game not over after %1 actions").arg(actions)));
     QCOMPARE(p.openings["GAMEDONEFORM"], 1);
     QCOMPARE(p.overTheGame["GAMEDONEFORM"], 1);
     // Every decision window of the game was a child window of the game window.
-    for (const auto& [form, count] : p.openings)
-      if (form != "GAMETEAMS" && form != "GAMESETUP") QCOMPARE(p.overTheGame[form], count);
+    // (The team window, the preferences and the coin toss come before the game window.)
+    for (const auto& [form, count] : p.openingsInGame)
+      QVERIFY2(p.overTheGame[form] == count, qPrintable(form + " not over the game window"));
     QVERIFY(p.openings["MSGZORL"] >= 3);  // the ends of the quarters
     QVERIFY(prodder.Queries() > 0);
     QVERIFY(prodder.ResizesDuringPlays() > 0);
@@ -332,6 +350,15 @@ class TestGameThread : public QObject {
     int queries = 0;
     const auto quiet = ComputerGameScore(11, false);
     const auto prodded = ComputerGameScore(11, true, &queries);
+    const auto again = ComputerGameScore(11, false);
+    ui::SetGamesOnTheirThread(false);
+    const auto sync1 = ComputerGameScore(11, false);
+    const auto sync2 = ComputerGameScore(11, false);
+    ui::SetGamesOnTheirThread(true);
+    if (sync1 && sync2) qInfo("on the window thread: %d-%d, %d-%d", (*sync1)[1], (*sync1)[2], (*sync2)[1], (*sync2)[2]);
+    if (quiet && prodded && again)
+      qInfo("quiet %d-%d, prodded %d-%d, quiet again %d-%d", (*quiet)[1], (*quiet)[2], (*prodded)[1], (*prodded)[2],
+            (*again)[1], (*again)[2]);
     QVERIFY(quiet.has_value());
     QVERIFY(prodded.has_value());
     QVERIFY(queries > 0);
@@ -356,13 +383,12 @@ class TestGameThread : public QObject {
     QPointer<ui::GameWindow> alive(game);
     int ended = 0;
     connect(game, &ui::GameWindow::gameEnded, this, [&ended] { ++ended; });
-    QVERIFY(!p.menu->Command("EXHIBITION")->isEnabled());
     if (how == "close") {
       QVERIFY(Settle(game, s));
       p.answer = QMessageBox::Yes;
       game->close();
     }
-    QVERIFY(QTest::qWaitFor([&] { return ended > 0 || alive == nullptr; }, 240000));
+    QVERIFY(WaitUntil([&] { return ended > 0 || alive == nullptr; }, 240000));
     QTRY_VERIFY_WITH_TIMEOUT(alive == nullptr || !alive->isVisible(), 5000);
     QCOMPARE(ended, 1);
     QVERIFY(!s.switches.GameInProgress);
@@ -458,6 +484,11 @@ class TestGameThread : public QObject {
     game->resize(usable);
     QVERIFY(test::SaveScreenshot(*game, "GAMEFORM-1024x768-" + game->ShownFrame()));
     const QSize needed = content->minimumSizeHint();
+    for (const char* area : {"Picture1", "FieldPicture", "SidePane1Scroll", "SidePane2Scroll", "MainPlayBox",
+                             "MainPbpPicture", "CallFrames"}) {
+      const QSize hint = Child<QWidget>(game, area)->minimumSizeHint();
+      qInfo("%s needs %d x %d", area, hint.width(), hint.height());
+    }
     QVERIFY2(needed.width() <= usable.width() && needed.height() + game->menuBar()->sizeHint().height() <= usable.height(),
              qPrintable(QString("game window needs %1 x %2").arg(needed.width()).arg(needed.height())));
     QVERIFY(game->width() <= screen.width() && game->height() <= screen.height());

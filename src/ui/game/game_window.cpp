@@ -21,6 +21,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -145,9 +146,20 @@ GameWindow::GameWindow(ProgramState& state, WindowHost& windows, MessageService&
   // The field between the side panes; the call box and the narration beside it take the
   // whole width below, so that both stay whole on a 1024 by 768 screen.
   grid->addWidget(scoreboardArea_, 0, 0, 1, 3);
-  grid->addWidget(sideAreas_[1], 1, 0);
+  // The side panes scroll on their own rather than set the height of the field's row.
+  auto sideScroll = [this](QWidget* pane) {
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(pane->objectName() + "Scroll");
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(pane);
+    scroll->setMinimumWidth(pane->minimumSizeHint().width() + scroll->verticalScrollBar()->sizeHint().width());
+    return scroll;
+  };
+  grid->addWidget(sideScroll(sideAreas_[1]), 1, 0);
   grid->addWidget(fieldArea_, 1, 1);
-  grid->addWidget(sideAreas_[2], 1, 2);
+  grid->addWidget(sideScroll(sideAreas_[2]), 1, 2);
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(BuildPlayBox(), 3);
   bottom->addWidget(BuildNarrationPanel(), 2);
@@ -448,7 +460,10 @@ void GameWindow::closeEvent(QCloseEvent* e) {
   messages_.ShowOver(ask, this, [self](QMessageBox::StandardButton answer) {
     if (self == nullptr) return;
     self->askingToEnd_ = false;
-    if (answer == QMessageBox::Yes) self->AbandonFromCloseBox();
+    // Once the close box's own close is over: a close cannot start inside another.
+    if (answer == QMessageBox::Yes) QTimer::singleShot(0, self, [self] {
+        if (self != nullptr) self->AbandonFromCloseBox();
+      });
   });
 }
 

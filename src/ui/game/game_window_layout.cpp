@@ -181,6 +181,8 @@ QWidget* GameWindow::BuildPlayBox() {
   playBox_->setObjectName("MainPlayBox");
   playBox_->setAccessibleName("Play calling");
   auto* outer = new QHBoxLayout(playBox_);
+  outer->setContentsMargins(2, 2, 2, 2);
+  outer->setSpacing(4);
 
   list1_ = new QListWidget(playBox_);
   list1_->setObjectName("List1");
@@ -196,6 +198,12 @@ QWidget* GameWindow::BuildPlayBox() {
   noFrame_->setObjectName("NoCallFrame");
   frameStack_->addWidget(noFrame_);
   outer->addWidget(frameStack_, 1);
+  // The frames' controls sit close together, so that the widest frame fits a 1024-pixel
+  // screen beside the call list and the narration.
+  auto tight = [](QLayout* layout) {
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+  };
   auto frame = [&](const char* name, const QString& accessible) {
     auto* f = new QWidget(frameStack_);
     f->setObjectName(name);
@@ -208,6 +216,7 @@ QWidget* GameWindow::BuildPlayBox() {
   offenseFrame_ = frame("OffenseFrame", "Offense calls");
   {
     auto* g = new QGridLayout(offenseFrame_);
+    tight(g);
     for (int k = 1; k <= kOffenseButtons; ++k) {
       QPushButton* b = Button(QString("OffCommand%1").arg(k), kOffenseCaptions[k - 1], offenseFrame_);
       connect(b, &QPushButton::clicked, this, [this, k] {
@@ -254,6 +263,7 @@ QWidget* GameWindow::BuildPlayBox() {
   specialOffenseFrame_ = frame("SpecialOffenseFrame", "Special plays");
   {
     auto* g = new QGridLayout(specialOffenseFrame_);
+    tight(g);
     for (int k = 1; k <= kSpecialPlayButtons; ++k) {
       QPushButton* b =
           Button(QString("SpecialOffenseCommand%1").arg(k), kSpecialPlayCaptions[k - 1], specialOffenseFrame_);
@@ -287,6 +297,7 @@ QWidget* GameWindow::BuildPlayBox() {
   defenseFrame_ = frame("DefenseFrame", "Defense calls");
   {
     auto* g = new QGridLayout(defenseFrame_);
+    tight(g);
     for (int k = 1; k <= 15; ++k) {
       defCommands_[k] = Button(QString("DefCommand%1").arg(k), QString(), defenseFrame_);
       defCommands_[k]->setAccessibleName(QString("Defense call %1").arg(k));
@@ -555,7 +566,8 @@ QWidget* GameWindow::BuildNarrationPanel() {
   flagLabel_->hide();
   scroll->setWidget(pbpPicture_);
   v->addWidget(scroll, 1);
-  auto* buttons = new QHBoxLayout;
+  // Two by two, so that the panel stays narrow beside the call box.
+  auto* buttons = new QGridLayout;
   previousCommand_ = Button("PreviousCommand", "< Previous", narration_);
   connect(previousCommand_, &QPushButton::clicked, this, [this] { PageCommand(-1); });
   nextCommand_ = Button("NextCommand", "Next >", narration_);
@@ -572,11 +584,10 @@ QWidget* GameWindow::BuildNarrationPanel() {
     narration_->hide();
     FocusCallList();
   });
-  buttons->addWidget(previousCommand_);
-  buttons->addWidget(nextCommand_);
-  buttons->addWidget(toggle);
-  buttons->addStretch(1);
-  buttons->addWidget(hidePbp);
+  buttons->addWidget(previousCommand_, 0, 0);
+  buttons->addWidget(nextCommand_, 0, 1);
+  buttons->addWidget(toggle, 1, 0);
+  buttons->addWidget(hidePbp, 1, 1);
   v->addLayout(buttons);
   return narration_;
 }
