@@ -53,9 +53,14 @@ T* Child(QWidget* w, const QString& name) {
 
 void Click(QWidget* w, const QString& name) { Child<QAbstractButton>(w, name)->click(); }
 
-// Routines whose kickoff fails: a failure on the game thread.
-struct FailingKickoff : EngineRoutines {
-  void RunKickoff(ProgramState&) override { throw std::runtime_error("the kickoff could not be played"); }
+// Routines whose every play fails: a failure on the game thread.
+struct FailingPlays : EngineRoutines {
+  [[noreturn]] static void Fail() { throw std::runtime_error("the play could not be played"); }
+  void RunPlay(ProgramState&) override { Fail(); }
+  void RunKickoff(ProgramState&) override { Fail(); }
+  void RunPunt(ProgramState&) override { Fail(); }
+  void RunFieldGoal(ProgramState&) override { Fail(); }
+  void RunExtraPointTry(ProgramState&) override { Fail(); }
 };
 
 // The program on a four-team sample league with the set-up windows and the game window,
@@ -376,8 +381,7 @@ class TestGameThread : public QObject {
     QFETCH(QString, how);
     Program p;
     ProgramState& s = *p.state;
-    FailingKickoff failing;
-    if (how == "failure") s.playRoutines = &failing;
+    FailingPlays failing;
     ui::GameWindow* game = p.StartGame(how == "gameover");
     QVERIFY(game != nullptr);
     QPointer<ui::GameWindow> alive(game);
@@ -388,6 +392,15 @@ class TestGameThread : public QObject {
       p.answer = QMessageBox::Yes;
       game->close();
     }
+    if (how == "failure") {
+      QVERIFY(Settle(game, s));
+      s.playRoutines = &failing;  // the next play fails on the game thread
+      int offence = 0;
+      QVERIFY(CallAPlay(game, s, offence, 0));
+      // A call that only opens a step (the ball carrier, the keyed player) is followed up.
+      for (int step = 1; step < 4 && ended == 0 && alive != nullptr && !alive->GameWorking(); ++step)
+        if (!alive->ShownFrame().isEmpty()) CallAPlay(game, s, offence, step);
+    }
     QVERIFY(WaitUntil([&] { return ended > 0 || alive == nullptr; }, 240000));
     QTRY_VERIFY_WITH_TIMEOUT(alive == nullptr || !alive->isVisible(), 5000);
     QCOMPARE(ended, 1);
@@ -397,7 +410,7 @@ class TestGameThread : public QObject {
     if (how == "failure") {
       bool told = false;
       for (const ui::MessageRequest& r : p.menu->Messages().History())
-        told = told || r.text.contains("the kickoff could not be played");
+        told = told || r.text.contains("the play could not be played");
       QVERIFY(told);
       QVERIFY(RecordedStepFailures() > 0);
       test::AcceptStepFailures();
