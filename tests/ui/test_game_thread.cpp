@@ -53,15 +53,6 @@ T* Child(QWidget* w, const QString& name) {
 
 void Click(QWidget* w, const QString& name) { Child<QAbstractButton>(w, name)->click(); }
 
-// Routines whose every play fails: a failure on the game thread.
-struct FailingPlays : EngineRoutines {
-  [[noreturn]] static void Fail() { throw std::runtime_error("the play could not be played"); }
-  void RunPlay(ProgramState&) override { Fail(); }
-  void RunKickoff(ProgramState&) override { Fail(); }
-  void RunPunt(ProgramState&) override { Fail(); }
-  void RunFieldGoal(ProgramState&) override { Fail(); }
-  void RunExtraPointTry(ProgramState&) override { Fail(); }
-};
 
 // The program on a four-team sample league with the set-up windows and the game window,
 // the games on their thread; modal windows are handed to the test's steps, and the parent
@@ -344,8 +335,8 @@ class TestGameThread : public QObject {
     QVERIFY(prodder.PaintsAfterResize() > 0);
     qInfo("slowest repaint after a resize during a play: %lld ms", prodder.SlowestRepaintMs());
     QCOMPARE(RecordedStepFailures(), test::AcceptedStepFailures());
-    // The main menu is back, enabled and refreshed.
-    QVERIFY(!s.switches.GameInProgress);
+    // The main menu is back, enabled and refreshed (once the window has heard the end).
+    QVERIFY(WaitUntil([&] { return !s.switches.GameInProgress; }, 5000));
     QVERIFY(p.menu->Command("EXHIBITION")->isEnabled());
   }
 
@@ -369,7 +360,6 @@ class TestGameThread : public QObject {
     QFETCH(QString, how);
     Program p;
     ProgramState& s = *p.state;
-    FailingPlays failing;
     ui::GameWindow* game = p.StartGame(how == "gameover");
     QVERIFY(game != nullptr);
     QPointer<ui::GameWindow> alive(game);
@@ -381,13 +371,10 @@ class TestGameThread : public QObject {
       game->close();
     }
     if (how == "failure") {
+      // The engine records and survives a failing step of a play; what fails on the game
+      // thread beyond that ends the game.
       QVERIFY(Settle(game, s));
-      s.playRoutines = &failing;  // the next play fails on the game thread
-      int offence = 0;
-      QVERIFY(CallAPlay(game, s, offence, 0));
-      // A call that only opens a step (the ball carrier, the keyed player) is followed up.
-      for (int step = 1; step < 4 && ended == 0 && alive != nullptr && !alive->GameWorking(); ++step)
-        if (!alive->ShownFrame().isEmpty()) CallAPlay(game, s, offence, step);
+      QVERIFY(game->Thread()->Post([] { throw std::runtime_error("the play could not be played"); }));
     }
     QVERIFY(WaitUntil([&] { return ended > 0 || alive == nullptr; }, 240000));
     QTRY_VERIFY_WITH_TIMEOUT(alive == nullptr || !alive->isVisible(), 5000);
@@ -404,7 +391,6 @@ class TestGameThread : public QObject {
       test::AcceptStepFailures();
     }
     if (how == "gameover") QCOMPARE(p.openings["GAMEDONEFORM"], 1);
-    if (how == "failure") s.playRoutines = nullptr;
   }
 
   // The coach holding the second-half choice receives or kicks off; Esc receives; the close
