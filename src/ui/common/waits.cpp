@@ -60,8 +60,11 @@ void AfterPause(QObject* context, Milliseconds length, std::function<void()> the
     QTimer::singleShot(std::max<long long>(0, length.count()), Qt::PreciseTimer, context, std::move(then));
     return;
   }
-  installedClock->Pause(length);
-  QTimer::singleShot(0, context, std::move(then));
+  // Counted at the next turn of the loop, not inside the caller (a window's showEvent).
+  QTimer::singleShot(0, context, [length, then = std::move(then)] {
+    if (installedClock != nullptr) installedClock->Pause(length);
+    then();
+  });
 }
 
 void WindowWaits::Pause(double seconds) {
