@@ -553,7 +553,6 @@ QWidget* GameWindow::BuildNarrationPanel() {
     l->setObjectName(QString("PBPlabel%1").arg(label));
     l->setAccessibleName(QString("Play-by-play line %1").arg(label));
     l->setMinimumHeight(l->fontMetrics().height());
-    l->setWordWrap(true);  // a long line goes on below rather than being cut
     l->hide();
     pbpLabels_[static_cast<std::size_t>(label)] = l;
     lines->addWidget(l);
