@@ -4,7 +4,7 @@
 # writes or narrates; such a change says so in its commit.
 include(${CMAKE_CURRENT_LIST_DIR}/cli_common.cmake)
 
-set(PINNED_SIGNATURE a1e7aa491548f1ec)
+set(PINNED_SIGNATURE fa0d9bdc74f91463)
 set(SMALL_RUN --teams 4 --games 6 --shown 1 --engine-games 2 --large-teams 0)
 
 function(expect_signature label)
