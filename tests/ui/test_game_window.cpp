@@ -492,7 +492,7 @@ class TestGameWindow : public QObject {
     QCOMPARE(p.openings["GAMEDONEFORM"], 0);
     QVERIFY(!p.state->switches.GameInProgress);
     QVERIFY(!p.state->switches.GameDoneProcessed);
-    QVERIFY(p.state->switches.RefreshNews);
+    QVERIFY(!p.state->switches.RefreshNews);  // the main menu heard the end and rebuilt its panels
     QCOMPARE(p.state->display, static_cast<GameDisplay*>(&p.state->silentDisplay));
     p.menu->Form_Activate();
     QVERIFY(p.menu->Command("EXHIBITION")->isEnabled());

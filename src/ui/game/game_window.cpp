@@ -709,6 +709,9 @@ void GameWindow::BackToDefenseCommand() {
 // ---- Keys ----
 
 bool GameWindow::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() == QEvent::Move && flagLine_ >= 1 && flagLine_ <= kPbpLabels &&
+      watched == pbpLabels_[static_cast<std::size_t>(flagLine_)])
+    flagLabel_->move(flagLabel_->x(), pbpLabels_[static_cast<std::size_t>(flagLine_)]->y());
   if (watched == list1_ && e->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(e);
     if (key->key() == Qt::Key_Escape) {

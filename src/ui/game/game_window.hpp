@@ -268,6 +268,7 @@ class GameWindow : public QMainWindow, public GameDisplay {
   QWidget* pbpPicture_ = nullptr;
   std::array<QLabel*, kPbpLabels + 1> pbpLabels_{};  // 1-based
   QLabel* flagLabel_ = nullptr;
+  int flagLine_ = 0;  // the label the flag stands beside (it follows the label when it moves)
   QPushButton* previousCommand_ = nullptr;
   QPushButton* nextCommand_ = nullptr;
   QWidget* analysis_ = nullptr;

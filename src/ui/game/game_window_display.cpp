@@ -153,6 +153,7 @@ void GameWindow::ShowQuarterbackPhoto(const std::filesystem::path& file) {
 
 void GameWindow::StartPlayByPlay(const std::string& header, bool newPlay) {
   flagLabel_->hide();
+  flagLine_ = 0;
   narrationHeader_->setText(FromFileText(header));
   narrationHeader_->setAccessibleDescription(narrationHeader_->text());
   narration_->show();
@@ -196,6 +197,7 @@ void GameWindow::ShowNarrationLine(int label, const std::string& text, int, bool
     flagLabel_->setFont(l->font());
     flagLabel_->adjustSize();
     flagLabel_->move(x, l->y());
+    flagLine_ = label;
     flagLabel_->raise();
     flagLabel_->show();
   }

@@ -554,6 +554,7 @@ QWidget* GameWindow::BuildNarrationPanel() {
     l->setAccessibleName(QString("Play-by-play line %1").arg(label));
     l->setMinimumHeight(l->fontMetrics().height());
     l->hide();
+    l->installEventFilter(this);  // the flag follows its line
     pbpLabels_[static_cast<std::size_t>(label)] = l;
     lines->addWidget(l);
   }
