@@ -144,7 +144,8 @@ int main(int argc, char** argv) {
   // The team menu with its team editor and slot picker.
   tolvane::ui::RegisterTeamWindows(window.Windows(), *state, window.Messages());
   // The report viewer every report is shown in.
-  tolvane::ui::RegisterReportWindows(window.Windows(), *state);
+  tolvane::ui::RegisterReportWindows(window.Windows(), *state,
+                                     tolvane::ui::DesktopMailServices(*state, window.Windows(), &window).sender);
   // The game window, where a human coach calls the plays.
   tolvane::ui::RegisterGameWindow(window.Windows(), *state, window.Messages());
   window.RefreshCommands();

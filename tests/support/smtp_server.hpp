@@ -57,17 +57,24 @@ inline std::string MailFileText(const fs::path& path) {
 // The server keeps each message byte for byte, with its envelope beside it.
 class SmtpServer {
  public:
-  bool Start(const fs::path& outdir) {
+  // `options` go to the server before the handler (such as "--smtpscert", FILE).
+  bool Start(const fs::path& outdir, const std::vector<std::string>& options = {}) {
     const char* python = std::getenv("AIOSMTPD_PYTHON");
     if (python == nullptr || *python == '\0') return false;
     outdir_ = outdir;
     port_ = FreePort();
     const std::string listen = "127.0.0.1:" + std::to_string(port_);
+    std::vector<std::string> args = {python, "-m", "aiosmtpd", "-n", "-l", listen};
+    args.insert(args.end(), options.begin(), options.end());
+    for (const char* a : {"-c", "raw_smtp_sink.RawSink"}) args.push_back(a);
+    args.push_back(outdir.string());
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
     pid_ = ::fork();
     if (pid_ == 0) {
       ::setenv("PYTHONPATH", TOLVANE_SMTP_SINK_DIR, 1);
-      ::execl(python, python, "-m", "aiosmtpd", "-n", "-l", listen.c_str(), "-c", "raw_smtp_sink.RawSink",
-              outdir.c_str(), static_cast<char*>(nullptr));
+      ::execv(python, argv.data());
       ::_exit(127);
     }
     for (int i = 0; i < 200 && !Accepts(port_); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));

@@ -19,8 +19,11 @@
 #include <string>
 #include <vector>
 
+#include "core/data/address_book_record.hpp"
 #include "core/data/files.hpp"
 #include "core/data/text_lines.hpp"
+#include "core/network/address_book.hpp"
+#include "core/network/mail.hpp"
 #include "core/reports/report_handoff.hpp"
 #include "support/screenshots.hpp"
 #include "support/temp_folder.hpp"
@@ -120,6 +123,30 @@ struct Fixture {
   }
 };
 
+// The mail service of a test: keeps what it is given, or refuses it.
+struct KeptMail : MailSender {
+  std::vector<MailMessage>* kept;
+  bool refuse;
+  KeptMail(std::vector<MailMessage>* kept, bool refuse) : kept(kept), refuse(refuse) {}
+  void Send(const MailMessage& m) override {
+    if (refuse) throw MailError("The mail was not sent: Connection refused");
+    kept->push_back(m);
+  }
+};
+
+// One member who asked for reports, in the league's address book.
+void WriteReportMember(const fs::path& league) {
+  AddressBookRecord book;
+  book.MemberInUse[1] = 1;
+  book.MemberNames[1] = "Al Member";
+  book.MemberEmails[1] = "al@example.org";
+  book.AutoReport[1] = 1;
+  Bytes record = EncodeRecord(AddressBookRecord{});
+  const Bytes second = EncodeRecord(book);
+  record.insert(record.end(), second.begin(), second.end());
+  RecordFile(league / kAddressBookFile, kAddressBookRecordLength).writeRaw(1, record);
+}
+
 // The text pdftotext reads from a PDF file; empty when it cannot.
 QString PdfText(const QString& pdf) {
   QProcess text;
@@ -158,7 +185,7 @@ class ReportViewerTest : public QObject {
     QCOMPARE(f.RowText(3), QString());
     QCOMPARE(test::UnnamedOrRichControl(*f.viewer), QString());
     QVERIFY(f.viewer->Command("EMAILLEAGUEMEMBERS")->isVisible());
-    QVERIFY(!f.viewer->Command("EMAILLEAGUEMEMBERS")->isEnabled());
+    QVERIFY(f.viewer->Command("EMAILLEAGUEMEMBERS")->isEnabled());
   }
 
   void PlayByPlayOpensOnItsLastLines() {
@@ -462,6 +489,56 @@ class ReportViewerTest : public QObject {
     f.TypeHeader("Again", "Again");
     f.TypeHeader("", "");
     QCOMPARE(f.viewer->HeaderLine(), std::string());
+  }
+
+  // "&Email League Members": the report goes out once and stays in the viewer; a failure
+  // is told and the report stays too.
+  void EmailLeagueMembersMailsTheReportAndKeepsIt() {
+    Fixture f;
+    WriteReportMember(f.s.setup.LeagueFolder);
+    std::vector<MailMessage> kept;
+    bool refuse = false;
+    int signOns = 0;
+    ui::ReportViewerWindow viewer(f.s, nullptr, [&]() -> std::unique_ptr<MailSender> {
+      ++signOns;
+      return std::make_unique<KeptMail>(&kept, refuse);
+    });
+    viewer.resize(900, 700);
+    viewer.SetReport(HandOffReport(f.s, {" 5-Week", "", " Game Scores"}, "WEEK"));
+    viewer.show();
+    QAction* email = viewer.Command("EMAILLEAGUEMEMBERS");
+    QVERIFY(email->isEnabled());
+    email->trigger();
+    QCOMPARE(kept.size(), 1u);
+    QCOMPARE(kept[0].subject, std::string("Tolvane Football Report"));
+    QCOMPARE(kept[0].body, "\r\n 5-Week\r\n\r\n Game Scores" + std::string(12, ' '));
+    QCOMPARE(kept[0].recipients, std::vector<std::string>{"al@example.org"});
+    QVERIFY(!email->isEnabled());
+    QVERIFY(viewer.isVisible());
+    QCOMPARE(viewer.Lines().size(), 3u);
+    QCOMPARE(f.Told(), QStringList{});
+
+    // The next report may be mailed; one the server refuses is told, and stays.
+    refuse = true;
+    viewer.hide();
+    viewer.SetReport(HandOffReport(f.s, {"Standings"}, "STANDINGS"));
+    viewer.show();
+    QVERIFY(email->isEnabled());
+    email->trigger();
+    QCOMPARE(kept.size(), 1u);
+    QCOMPARE(f.Told().size(), 1);
+    QVERIFY(f.Told()[0].startsWith("Unable to send report!"));
+    QCOMPARE(f.messages.History().back().title, QString("Unable to send report!"));
+    QVERIFY(email->isEnabled());
+    QVERIFY(viewer.isVisible());
+    QCOMPARE(viewer.Lines(), std::vector<std::string>{"Standings"});
+    QCOMPARE(signOns, 2);
+
+    // A viewer without a mail service cannot send either.
+    f.viewer->SetReport(HandOffReport(f.s, {"Standings"}, "STANDINGS"));
+    f.viewer->show();
+    f.viewer->Command("EMAILLEAGUEMEMBERS")->trigger();
+    QVERIFY(f.Told().back().startsWith("Unable to send report!"));
   }
 
   // The entry points windows show reports through: modal and maximized from a window or a

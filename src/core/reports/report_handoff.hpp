@@ -59,7 +59,8 @@ HandedOffReport HandOffReport(const League& league, const std::vector<std::strin
 // file is an empty report. Throws FileError when the file cannot be read.
 std::vector<std::string> ReadReportLines(const std::filesystem::path& file);
 
-// A line that begins with "." is never shown, printed, saved or mailed.
+// A line that begins with "." is never shown, printed or saved (a mailed report carries it
+// as written).
 constexpr bool IsHiddenReportLine(std::string_view line) { return !line.empty() && line.front() == '.'; }
 // The kind a kind-switch line sets (the whole line), or nothing for any other line.
 std::optional<std::string> KindSwitchOf(std::string_view line);

@@ -1,5 +1,6 @@
 #include "ui/common/message_service.hpp"
 
+#include <QApplication>
 #include <memory>
 
 #include "ui/common/game_thread.hpp"
@@ -25,7 +26,11 @@ QMessageBox::Icon ToQtIcon(MessageIcon icon) {
 QMessageBox::StandardButton MessageService::Show(const MessageRequest& request) {
   history_.push_back(request);
   if (script_) return script_(request);
-  QMessageBox box(ToQtIcon(request.icon), request.title, request.text, request.buttons, parent_);
+  // The box stands over the modal window that is up (the report viewer, a week's report),
+  // so that window stays in sight behind it rather than sinking below the main window.
+  QWidget* owner = QApplication::activeModalWidget();
+  if (owner == nullptr) owner = parent_;
+  QMessageBox box(ToQtIcon(request.icon), request.title, request.text, request.buttons, owner);
   box.setTextFormat(Qt::PlainText);
   if (request.defaultButton != QMessageBox::NoButton) box.setDefaultButton(request.defaultButton);
   const int pressed = box.exec();

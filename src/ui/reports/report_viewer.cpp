@@ -5,6 +5,7 @@
 #include "core/data/files.hpp"
 #include "ui/reports/game_redraw.hpp"
 #include "ui/reports/report_viewer_window.hpp"
+#include "ui/reports/week_reports_window.hpp"
 
 namespace tolvane::ui {
 
@@ -20,9 +21,13 @@ ReportViewerWindow* LoadedViewer(WindowHost& windows, const HandedOffReport& rep
 
 }  // namespace
 
-void RegisterReportWindows(WindowHost& host, ProgramState& state) {
-  host.Register(kViewerForm, [&state](QWidget* parent) {
-    return new ReportViewerWindow(state, std::make_unique<StateGameRedraw>(state), parent);
+void RegisterReportWindows(WindowHost& host, ProgramState& state, std::function<std::unique_ptr<MailSender>()> mail) {
+  host.Register(kViewerForm, [&state, mail](QWidget* parent) {
+    return new ReportViewerWindow(state, std::make_unique<StateGameRedraw>(state), mail, parent);
+  });
+  WindowHost* windows = &host;
+  host.Register("FBWEEKREPORTS", [&state, windows](QWidget* parent) {
+    return new WeekReportsWindow(state, *windows, parent);
   });
 }
 

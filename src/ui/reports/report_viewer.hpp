@@ -12,20 +12,25 @@
 // From windows and menus the viewer is modal and maximized, and the call returns when it is
 // hidden again; beside a game it is modeless, in its own size, and the game goes on.
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/data/state.hpp"
+#include "core/network/mail.hpp"
 #include "core/reports/report_handoff.hpp"
 #include "ui/common/window_host.hpp"
 
 namespace tolvane::ui {
 
-// Registers the viewer (STATREPORT) with the host; its game redraw goes through the game
-// display port of `state`.
-void RegisterReportWindows(WindowHost& host, ProgramState& state);
+// Registers the viewer (STATREPORT) and the week reports (FBWEEKREPORTS) with the host; the
+// viewer's game redraw goes through the game display port of `state`, and it mails reports
+// through `mail` (the mail service's sender; none: a report cannot be mailed).
+void RegisterReportWindows(WindowHost& host, ProgramState& state,
+                           std::function<std::unique_ptr<MailSender>()> mail = {});
 
 // The report, in the viewer opened modal from a window or a menu.
 void ShowHandedOffReport(WindowHost& windows, const HandedOffReport& report);

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "core/data/files.hpp"
@@ -25,6 +26,7 @@
 #include "ui/common/printing.hpp"
 #include "ui/common/qt_text.hpp"
 #include "ui/common/scaling.hpp"
+#include "ui/common/waits.hpp"
 #include "ui/reports/report_header_window.hpp"
 
 namespace tolvane::ui {
@@ -44,10 +46,11 @@ void SetWhiteAndBlack(QWidget* widget) {
 
 }  // namespace
 
-ReportViewerWindow::ReportViewerWindow(League& league, std::unique_ptr<GameRedraw> game, QWidget* parent)
+ReportViewerWindow::ReportViewerWindow(League& league, std::unique_ptr<GameRedraw> game,
+                                       std::function<std::unique_ptr<MailSender>()> mail, QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                           Qt::WindowCloseButtonHint),
-      league_(league), game_(std::move(game)), file_(ReportHandOffFile(league.setup)) {
+      league_(league), game_(std::move(game)), mail_(std::move(mail)), file_(ReportHandOffFile(league.setup)) {
   setObjectName("STATREPORT");
   setWindowTitle(kViewerTitle);
   setAccessibleName(kViewerTitle);
@@ -129,8 +132,8 @@ void ReportViewerWindow::BuildMenu() {
   add("PRINTFILE", "&Print", &ReportViewerWindow::PrintReport);
   add("DISKFILE", "&Disk", &ReportViewerWindow::SaveReportFile);
   add("HTMLMENU", "&Html", &ReportViewerWindow::HtmlStatReport);
-  // Mailing the report to the league's members is not part of the program yet.
-  add("EMAILLEAGUEMEMBERS", "&Email League Members", nullptr)->setEnabled(false);
+  QAction* email = add("EMAILLEAGUEMEMBERS", "&Email League Members", nullptr);
+  connect(email, &QAction::triggered, this, [this] { EmailLeagueMembers(); });
   add("REPORTHEADER", "Report &Header", &ReportViewerWindow::ShowHeaderWindow);
   add("EXITFILE", "E&xit", &ReportViewerWindow::ExitReport);
 }
@@ -143,6 +146,8 @@ QLabel* ReportViewerWindow::Row(int row) const {
 
 void ReportViewerWindow::SetReport(const HandedOffReport& report) {
   file_ = report.file;
+  // A new report may be mailed again.
+  Command("EMAILLEAGUEMEMBERS")->setEnabled(true);
   if (report.kind) kind_ = *report.kind;
 }
 
@@ -325,6 +330,25 @@ void ReportViewerWindow::WriteReport(const std::filesystem::path& target, Report
 // ---- Header and footer ----
 
 void ReportViewerWindow::ShowHeaderWindow() { headerWindow_->open(); }
+
+// ---- Mail ----
+
+ReportMailOutcome ReportViewerWindow::EmailLeagueMembers() {
+  std::optional<HourglassPointer> hourglass;
+  ReportMailService service;
+  service.signOn = mail_;
+  service.busy = [&hourglass](bool on) {
+    if (on)
+      hourglass.emplace();
+    else
+      hourglass.reset();
+  };
+  const ReportMailOutcome outcome = MailReportToMembers(league_, file_, service);
+  // The report stays in the viewer whatever happened; one that went out is not sent twice.
+  if (outcome == ReportMailOutcome::Sent) Command("EMAILLEAGUEMEMBERS")->setEnabled(false);
+  ShowPage();
+  return outcome;
+}
 
 void ReportViewerWindow::Tell(const std::string& text, const std::string& title, MessageIcon icon) {
   league_.messages->MessageBox(text, title, icon);

@@ -1,7 +1,8 @@
 #pragma once
 // The report viewer (STATREPORT): every report of the program is shown here, a page at a
 // time in 50 rows of fixed-pitch text with the emphasis of its kind, and printed, saved as
-// text or as an HTML page, with an optional header and footer (FBREPORTHEADER).
+// text or as an HTML page, with an optional header and footer (FBREPORTHEADER), and
+// mailed to the league's members who asked for reports ("&Email League Members").
 //
 // Each showing reads the hand-off file afresh (at most 10,000 lines). Esc hides the viewer
 // with its lines emptied; the right mouse button and a click on a row hide it keeping them;
@@ -13,11 +14,13 @@
 #include <QDialog>
 #include <QPointer>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/data/state.hpp"
+#include "core/network/report_mail.hpp"
 #include "core/reports/report_handoff.hpp"
 #include "core/reports/report_saving.hpp"
 #include "ui/reports/disk_choice_window.hpp"
@@ -36,7 +39,10 @@ class ReportHeaderWindow;
 class ReportViewerWindow : public QDialog {
   Q_OBJECT
  public:
-  ReportViewerWindow(League& league, std::unique_ptr<GameRedraw> game, QWidget* parent = nullptr);
+  // `mail` gives the mail service's sender; without one "&Email League Members" tells
+  // that the report cannot be sent.
+  ReportViewerWindow(League& league, std::unique_ptr<GameRedraw> game,
+                     std::function<std::unique_ptr<MailSender>()> mail = {}, QWidget* parent = nullptr);
   ~ReportViewerWindow() override;
 
   // The report the next showing reads, and its kind when it has one (a report without one
@@ -49,6 +55,9 @@ class ReportViewerWindow : public QDialog {
   void SaveReportFile();     // "&Disk": the save dialog, then SaveAs as a text file
   void HtmlStatReport();     // "&Html": the same as an HTML page
   void ShowHeaderWindow();   // "Report &Header"
+  // "&Email League Members": the report file as one mail to the members who asked for
+  // reports; after a mail that went out the command is off for this report.
+  ReportMailOutcome EmailLeagueMembers();
   void ExitReport();         // "E&xit" and the close box
   void HideReport();         // the right mouse button, a click on a row
   void EscapeReport();       // Esc: the lines emptied, then hidden
@@ -92,6 +101,7 @@ class ReportViewerWindow : public QDialog {
 
   League& league_;
   std::unique_ptr<GameRedraw> game_;
+  std::function<std::unique_ptr<MailSender>()> mail_;
   std::filesystem::path file_;  // the hand-off file of the report
   std::string kind_;
   std::string header_, footer_;
