@@ -74,6 +74,14 @@ TEST(PenaltyWindow, TheSituationAndEnforcementLines) {
   LastPlay p;
   p.PlayYards = -2;
   EXPECT_EQ(PenaltySituationLine(s, p), "Down: 3  To Go: 7  Ball On: 35  Play Gain: -2");
+  // A kickoff or a try has no down to tell.
+  for (PlayPhase phase : {PlayPhase::Kickoff, PlayPhase::KickReturn, PlayPhase::ExtraPoint,
+                          PlayPhase::ExtraPointOffense, PlayPhase::ExtraPointDefense}) {
+    s.PlayCallMode = phase;
+    EXPECT_EQ(PenaltySituationLine(s, p), "Ball On: 35  Play Gain: -2");
+  }
+  s.PlayCallMode = PlayPhase::Offense;
+  EXPECT_EQ(PenaltySituationLine(s, p), "Down: 3  To Go: 7  Ball On: 35  Play Gain: -2");
 
   struct Case {
     int yards;

@@ -461,6 +461,34 @@ TEST(ChosenGame, RefusedThenSetUpTossedAndPlayedToItsEndWithoutAWindow) {
   EXPECT_EQ(outcome.VisitorPoints, s.situation.ScoreBySlot[1]);
 }
 
+// The toss the game preferences showed ("Juniper Flats won the toss") is the toss of the
+// game, whichever slot won it and whatever the generator would draw; without one a toss
+// is drawn.
+TEST(ChosenGame, TheOpeningTossIsTheTossThePreferencesShowed) {
+  for (int winner : {1, 2}) {
+    for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+      test::SampleLeague league(2, 5);
+      ProgramState& s = *league.state;
+      s.rng.Seed(seed);
+      s.rng.SetFixedSeed(true);
+      s.situation.CoachTypes.fill(CoachKind::Computer);
+      s.flow.CoinTossWinnerSlot = winner;
+      s.flow.TossLoserSlot = 3 - winner;
+      RunOpeningToss(s);
+      EXPECT_EQ(s.flow.CoinTossWinnerSlot, winner);
+      EXPECT_EQ(s.flow.TossLoserSlot, 3 - winner);
+      EXPECT_EQ(s.flow.OpeningReceiverSlot, winner);  // the computer winner receives
+      EXPECT_EQ(s.situation.OffenseSlot, winner);
+    }
+  }
+  test::SampleLeague league(2, 5);
+  ProgramState& s = *league.state;
+  s.situation.CoachTypes.fill(CoachKind::Computer);
+  s.flow.CoinTossWinnerSlot = 0;
+  RunOpeningToss(s);
+  EXPECT_TRUE(s.flow.CoinTossWinnerSlot == 1 || s.flow.CoinTossWinnerSlot == 2);
+}
+
 TEST(ChosenGame, AHumanCoachOrTheRegularSpeedNeedsTheGameWindow) {
   ProgramState s;
   struct Case {

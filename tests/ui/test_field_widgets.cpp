@@ -10,6 +10,7 @@
 #include "core/game/game_common.hpp"
 #include "core/game/personnel.hpp"
 #include "core/game/play_options.hpp"
+#include "core/season/sample_league.hpp"
 #include "support/phase_words.hpp"
 #include "support/sample_league.hpp"
 #include "support/screenshots.hpp"
@@ -47,6 +48,36 @@ class TestFieldWidgets : public QObject {
   }
 
  private slots:
+  // Every team of a 32-team sample league, on its home and road colours and on a hand-made
+  // set of poor pairs: the text drawn on a team's colours reads at a contrast of 4.5 or more.
+  void TeamTextsReadOnTheirColours() {
+    test::SampleLeague league(32, 3);
+    ProgramState& s = *league.state;
+    int pairs = 0;
+    for (int team : SampleTeamNumbers(32)) {
+      test::LoadLeagueTeam(s, 1, team);
+      const TeamMiscRecord& m = s.teamSlots.TeamMiscs[1];
+      for (const display::TeamColours& c : {display::TeamColours{m.HomeForeColor, m.HomeBackColor},
+                                            display::TeamColours{m.RoadForeColor, m.RoadBackColor}}) {
+        const auto [fore, back] = ui::TeamColoursOf(c, ui::kHomeFallback);
+        QVERIFY2(ui::ContrastRatio(fore, back) >= ui::kReadableContrast,
+                 qPrintable(QString("team %1: %2 on %3").arg(team).arg(fore.name(), back.name())));
+        ++pairs;
+      }
+    }
+    QCOMPARE(pairs, 64);
+    // Stored as 0x00BBGGRR: dark text on purple, grey on dark grey, yellow on white.
+    const struct {
+      Long fore, back;
+    } poor[] = {{0x202020, 0x800080}, {0x808080, 0x404040}, {0x00FFFF, 0xFFFFFF}, {0x000000, 0x000001}};
+    for (const auto& p : poor) {
+      const auto [fore, back] = ui::TeamColoursOf({p.fore, p.back}, ui::kVisitorFallback);
+      QVERIFY(ui::ContrastRatio(fore, back) >= ui::kReadableContrast);
+    }
+    // A pair that reads well keeps its text colour.
+    QCOMPARE(ui::TeamColoursOf({0xFFFFFF, 0x800000}, ui::kVisitorFallback).first, QColor(Qt::white));
+  }
+
   void initTestCase() {
     league_ = std::make_unique<test::SampleLeague>();
     ProgramState& s = State();

@@ -198,8 +198,15 @@ class TestGameWindow : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() { ui::SetProgramClock(&clock_); }
-  void cleanup() { ui::SetProgramClock(nullptr); }
+  void init() {
+    ui::SetProgramClock(&clock_);
+    // These tests drive the engine and the window from one thread, step by step.
+    ui::SetGamesOnTheirThread(false);
+  }
+  void cleanup() {
+    ui::SetProgramClock(nullptr);
+    ui::SetGamesOnTheirThread(true);
+  }
 
   void HumanCoachPlaysAWholeGameAgainstTheComputer() {
     Program p;
@@ -485,7 +492,7 @@ class TestGameWindow : public QObject {
     QCOMPARE(p.openings["GAMEDONEFORM"], 0);
     QVERIFY(!p.state->switches.GameInProgress);
     QVERIFY(!p.state->switches.GameDoneProcessed);
-    QVERIFY(p.state->switches.RefreshNews);
+    QVERIFY(!p.state->switches.RefreshNews);  // the main menu heard the end and rebuilt its panels
     QCOMPARE(p.state->display, static_cast<GameDisplay*>(&p.state->silentDisplay));
     p.menu->Form_Activate();
     QVERIFY(p.menu->Command("EXHIBITION")->isEnabled());

@@ -14,6 +14,11 @@ namespace tolvane {
 
 struct Game;
 
+// Thrown by a window's port when the game is stopped (the window closed, the program
+// ending) to unwind the game to its start: not a failure, and so not a std::exception.
+// Whatever catches everything lets it through.
+struct GameStopped {};
+
 // Each method takes what its implementations read of the game; a window that shows the
 // league's values as well reads them through its own reference to the program's state.
 class GameDisplay {

@@ -409,9 +409,12 @@ void InitAutoplayGame(ProgramState& state, SlotsLoaded loaded) {
 }
 
 void TossCoin(Game& state, Random& rng) {
-  GameFlow& f = state.flow;
   rng.SeedFromClock();
-  const int winner = static_cast<int>(rng.RandomNumber(2));
+  SettleCoinToss(state, static_cast<int>(rng.RandomNumber(2)));
+}
+
+void SettleCoinToss(Game& state, int winner) {
+  GameFlow& f = state.flow;
   f.CoinTossWinnerSlot = winner;
   f.TossLoserSlot = OtherSlot(winner);
   f.SecondHalfChooserSlot = f.TossLoserSlot;

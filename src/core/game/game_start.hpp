@@ -29,6 +29,9 @@ enum class SlotsLoaded {
 // coin toss.
 void InitAutoplayGame(ProgramState& state, SlotsLoaded loaded = SlotsLoaded::Kept);
 void TossCoin(Game& state, Random& rng);
+// The toss won by `winner` (1 or 2): the loser, the second half's chooser and the sides
+// as TossCoin sets them, without a draw.
+void SettleCoinToss(Game& state, int winner);
 void AnnounceCoinToss(ProgramState& state);
 
 // Sets the five league-environment factors from a sample of the league's rosters (season

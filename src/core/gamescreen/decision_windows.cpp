@@ -65,8 +65,14 @@ PenaltySignal SignalForPenalty(std::string_view penaltyName) {
 }
 
 std::string PenaltySituationLine(const Situation& s, const LastPlay& p) {
-  return "Down: " + std::to_string(s.Down) + "  To Go: " + std::to_string(s.YardsToGo) +
-         "  Ball On: " + std::to_string(s.DisplayYardLine) + "  Play Gain: " + std::to_string(p.PlayYards);
+  // A kickoff or a try has no down: the line starts with the ball.
+  const PlayPhase phase = s.PlayCallMode;
+  const bool noDown = phase == PlayPhase::Kickoff || phase == PlayPhase::KickReturn || phase == PlayPhase::ExtraPoint ||
+                      phase == PlayPhase::ExtraPointOffense || phase == PlayPhase::ExtraPointDefense ||
+                      phase == PlayPhase::ExtraPointOffensePlayer;
+  const std::string down =
+      noDown ? std::string() : "Down: " + std::to_string(s.Down) + "  To Go: " + std::to_string(s.YardsToGo) + "  ";
+  return down + "Ball On: " + std::to_string(s.DisplayYardLine) + "  Play Gain: " + std::to_string(p.PlayYards);
 }
 
 std::string PenaltyEnforcementLine(const LastPlay& p) {

@@ -154,6 +154,16 @@ void Option(ProgramState& state, int option) {
 
 }  // namespace
 
+bool CodeKeyOnlyWaits(const Game& state, const std::string& firstKey, char key) {
+  const PlayPhase phase = state.situation.PlayCallMode;
+  const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(key)));
+  const bool codePhase = IsOffensePhase(phase) || IsDefensePhase(phase);
+  if (!codePhase || (!IsDigit(key) && upper != 'P' && key != '*')) return false;
+  const std::string keys = firstKey.empty() ? std::string(1, upper) : firstKey + key;
+  const PlayCode code = IsOffensePhase(phase) ? OffenseCode(keys) : DefenseCode(keys);
+  return code.kind == CodeKind::Incomplete;
+}
+
 KeyFollowUp PlayCodeKey(ProgramState& state, std::string& firstKey, char key) {
   Situation& s = state.situation;
   GameFlow& f = state.flow;

@@ -68,6 +68,8 @@ enum class KeyFollowUp { None, Waiting, PlatoonChanged, BlitzerChecked };
 // Calls PlayCalled, ApplyOptionKey, the punt or the field-goal call as the code says. A
 // refused or discarded code leaves nothing pending, so the next key starts a new code.
 KeyFollowUp PlayCodeKey(ProgramState& state, std::string& firstKey, char key);
+// Whether PlayCodeKey would only keep `key` as the first key of a code (calling nothing).
+bool CodeKeyOnlyWaits(const Game& state, const std::string& firstKey, char key);
 
 // ---- Buttons that do more than hand over a choice ----
 

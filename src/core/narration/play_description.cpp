@@ -297,8 +297,17 @@ void BlitzLines(Narrator& r) {
   for (int place = 4; place <= kLineupPlaces; ++place)
     if (r.Blitzing(r.DefenseAt(place))) blitzers.push_back(r.DefenseAt(place));
   auto name = [&](std::size_t i) { return i < blitzers.size() ? r.LastName(r.def, blitzers[i]) : std::string(); };
-  if (count == 1) {
-    r.AddLine((blitzers.empty() ? std::string() : r.ShortName(r.def, blitzers[0])) + " blitzing");
+  // The count is of marks, and a blitzer may have been marked twice: fewer players blitz
+  // than the count says. The line names those who do, with the draws the count's line
+  // takes, so that no name is left empty.
+  if (count >= 2 && count <= 4 && blitzers.size() < static_cast<std::size_t>(count)) {
+    const bool onTheBlitz = count == 2 && r.Draw(3) > 2;
+    std::string names;
+    for (std::size_t i = 0; i < blitzers.size(); ++i)
+      names += (i == 0 ? "" : i + 1 == blitzers.size() ? " and " : ", ") + name(i);
+    if (!names.empty()) r.AddLine(names + (onTheBlitz ? " on the blitz" : " blitzing"));
+  } else if (count == 1) {
+    if (!blitzers.empty()) r.AddLine(r.ShortName(r.def, blitzers[0]) + " blitzing");
   } else if (count == 2) {
     r.AddLine(name(0) + " and " + name(1) + (r.Draw(3) <= 2 ? " blitzing" : " on the blitz"));
   } else if (count == 3) {

@@ -100,6 +100,8 @@ class StepRunner {
     try {
       step();
       return true;
+    } catch (const GameStopped&) {
+      throw;
     } catch (const std::exception& e) {
       result_.failures.push_back(Named(what) + ": " + e.what());
     } catch (...) {

@@ -102,7 +102,11 @@ bool ApplyGameChoices(League& league, Game& game, const GameChoices& choices) {
 }
 
 void RunOpeningToss(ProgramState& state) {
-  TossCoin(state, state.rng);
+  // The toss the game preferences showed is the game's toss; one is drawn only when the
+  // preferences showed none.
+  const int shown = state.flow.CoinTossWinnerSlot;
+  if (shown == 1 || shown == 2) SettleCoinToss(state, shown);
+  else TossCoin(state, state.rng);
   // The toss is drawn afresh: the halves follow the new winner, who receives unless its
   // coach chooses otherwise, so the other side gets the second-half kickoff.
   GameFlow& f = state.flow;

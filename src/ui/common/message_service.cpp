@@ -1,7 +1,9 @@
 #include "ui/common/message_service.hpp"
 
 #include <QApplication>
+#include <memory>
 
+#include "ui/common/game_thread.hpp"
 #include "ui/common/qt_text.hpp"
 
 namespace tolvane::ui {
@@ -36,6 +38,40 @@ QMessageBox::StandardButton MessageService::Show(const MessageRequest& request) 
   return static_cast<QMessageBox::StandardButton>(pressed);
 }
 
+void MessageService::ShowOver(const MessageRequest& request, QWidget* parent,
+                              std::function<void(QMessageBox::StandardButton)> answered) {
+  history_.push_back(request);
+  if (script_) {
+    const QMessageBox::StandardButton answer = script_(request);
+    if (answered) answered(answer);
+    return;
+  }
+  auto* box = new QMessageBox(ToQtIcon(request.icon), request.title, request.text, request.buttons,
+                              parent != nullptr ? parent : parent_.data());
+  box->setTextFormat(Qt::PlainText);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  if (request.defaultButton != QMessageBox::NoButton) box->setDefaultButton(request.defaultButton);
+  QObject::connect(box, &QMessageBox::finished, box, [box, answered](int result) {
+    QMessageBox::StandardButton answer = static_cast<QMessageBox::StandardButton>(result);
+    if (auto* clicked = box->clickedButton()) answer = box->standardButton(clicked);
+    if (answered) answered(answer);
+  });
+  box->open();
+}
+
+QMessageBox::StandardButton MessageService::AskFromGame(const MessageRequest& request) {
+  GameThread* game = GameThread::Here();
+  // The box may outlive a game stopped meanwhile: the answer is kept where both can reach it.
+  auto answer = std::make_shared<QMessageBox::StandardButton>(QMessageBox::NoButton);
+  game->AwaitWindow([this, &request, answer](std::function<void()> done) {
+    ShowOver(request, gameParent_, [answer, done](QMessageBox::StandardButton pressed) {
+      *answer = pressed;
+      done();
+    });
+  });
+  return *answer;
+}
+
 void MessageService::Inform(const QString& text, const QString& title, MessageIcon icon) {
   Show({text, title, icon, QMessageBox::Ok, QMessageBox::Ok});
 }
@@ -45,10 +81,17 @@ bool MessageService::Ask(const QString& text, const QString& title, MessageIcon 
 }
 
 void MessageService::MessageBox(const std::string& text, const std::string& title, MessageIcon icon) {
+  if (GameThread::Here() != nullptr) {
+    AskFromGame({FromFileText(text), FromFileText(title), icon, QMessageBox::Ok, QMessageBox::Ok});
+    return;
+  }
   Inform(FromFileText(text), FromFileText(title), icon);
 }
 
 bool MessageService::AskYesNo(const std::string& text, const std::string& title, bool) {
+  if (GameThread::Here() != nullptr)
+    return AskFromGame({FromFileText(text), FromFileText(title), MessageIcon::Question,
+                        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes}) == QMessageBox::Yes;
   return Ask(FromFileText(text), FromFileText(title));
 }
 

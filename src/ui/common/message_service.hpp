@@ -32,20 +32,29 @@ class MessageService : public Messages {
 
   // Shows the box modal and returns the button pressed (Esc gives the escape button).
   QMessageBox::StandardButton Show(const MessageRequest& request);
+  // Shows the box modal to `parent` without an event loop of its own; `answered` gets the
+  // button pressed (at once when a script answers).
+  void ShowOver(const MessageRequest& request, QWidget* parent,
+                std::function<void(QMessageBox::StandardButton)> answered);
   void Inform(const QString& text, const QString& title, MessageIcon icon = MessageIcon::None);
   // A Yes/No question; true for "Yes".
   bool Ask(const QString& text, const QString& title, MessageIcon icon = MessageIcon::Question);
 
-  // The engine's side: league texts in Windows-1252.
+  // The engine's side: league texts in Windows-1252. On a game's thread the box opens over
+  // the game's window (SetGameParent) and the game thread waits for the answer.
   void MessageBox(const std::string& text, const std::string& title, MessageIcon icon) override;
   bool AskYesNo(const std::string& text, const std::string& title, bool silentAnswer) override;
 
+  void SetGameParent(QWidget* parent) { gameParent_ = parent; }
   void SetScript(Script script) { script_ = std::move(script); }
   const std::vector<MessageRequest>& History() const { return history_; }
   void ClearHistory() { history_.clear(); }
 
  private:
+  // The engine's question from its game thread, answered on the window thread.
+  QMessageBox::StandardButton AskFromGame(const MessageRequest& request);
   QPointer<QWidget> parent_;
+  QPointer<QWidget> gameParent_;
   Script script_;
   std::vector<MessageRequest> history_;
 };

@@ -1,5 +1,7 @@
 #include "ui/common/sound_player.hpp"
 
+#include "ui/common/game_thread.hpp"
+
 #include <QAudioDevice>
 #include <QMediaDevices>
 #include <QSoundEffect>
@@ -19,6 +21,11 @@ SoundPlayer::SoundPlayer(fs::path programFolder)
 SoundPlayer::~SoundPlayer() = default;
 
 void SoundPlayer::PlaySoundFile(const std::string& name) {
+  // From a game's thread the sound starts on the window thread, in the order asked.
+  if (GameThread* game = GameThread::Here()) {
+    game->OnWindow([this, &name] { PlaySoundFile(name); });
+    return;
+  }
   // Only a bare name of the program folder is played, found without regard to case.
   const bool bare = !name.empty() && fs::path(name).filename() == fs::path(name);
   const fs::path file = bare ? FindFile(folder_, name) : fs::path();

@@ -5,7 +5,10 @@
 #include <QCursor>
 #include <QEventLoop>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
+
+#include "ui/common/game_thread.hpp"
 
 namespace tolvane::ui {
 
@@ -37,12 +40,43 @@ WaitClock& ProgramClock() {
 
 void SetProgramClock(WaitClock* clock) { installedClock = clock; }
 
+bool ProgramClockIsReal() { return installedClock == nullptr; }
+
+void PauseHere(Milliseconds length) {
+  if (GameThread* game = GameThread::Here()) {
+    if (ProgramClockIsReal()) {
+      game->Wait(length);
+    } else {
+      WaitClock* clock = installedClock;
+      game->OnWindow([clock, length] { clock->Pause(length); });
+    }
+    return;
+  }
+  ProgramClock().Pause(length);
+}
+
+void AfterPause(QObject* context, Milliseconds length, std::function<void()> then) {
+  if (ProgramClockIsReal()) {
+    QTimer::singleShot(std::max<long long>(0, length.count()), Qt::PreciseTimer, context, std::move(then));
+    return;
+  }
+  // Counted at the next turn of the loop, not inside the caller (a window's showEvent).
+  QTimer::singleShot(0, context, [length, then = std::move(then)] {
+    if (installedClock != nullptr) installedClock->Pause(length);
+    then();
+  });
+}
+
 void WindowWaits::Pause(double seconds) {
   // Whole milliseconds, a half going to the even neighbour.
-  ProgramClock().Pause(Milliseconds(static_cast<long long>(std::nearbyint(seconds * 1000.0))));
+  PauseHere(Milliseconds(static_cast<long long>(std::nearbyint(seconds * 1000.0))));
 }
 
 void WindowWaits::Hourglass(bool on) {
+  if (GameThread* game = GameThread::Here()) {
+    game->OnWindow([this, on] { Hourglass(on); });
+    return;
+  }
   if (on == hourglass_) return;
   hourglass_ = on;
   if (on)

@@ -4,8 +4,10 @@
 // event loop runs without user input instead of spinning. Tests put in a manual clock:
 // its pauses take no time and are counted.
 
+#include <QObject>
 #include <QString>
 #include <chrono>
+#include <functional>
 #include <vector>
 
 #include "core/data/game_windows.hpp"
@@ -22,11 +24,29 @@ class WaitClock {
   virtual void Pause(Milliseconds length) = 0;
 };
 
+WaitClock& ProgramClock();
+
 class EventLoopClock : public WaitClock {
  public:
   std::chrono::steady_clock::time_point Now() const override { return std::chrono::steady_clock::now(); }
   void Pause(Milliseconds length) override;
 };
+
+// A pause of whoever calls: on a game's thread the game thread waits (on the monotonic
+// clock, or on a test's manual clock, which counts it on the window thread); on the window
+// thread the program's clock pauses.
+void PauseHere(Milliseconds length);
+bool ProgramClockIsReal();
+// The program's clock as seen by whoever calls: its pauses are PauseHere.
+class CallerClock : public WaitClock {
+ public:
+  std::chrono::steady_clock::time_point Now() const override { return ProgramClock().Now(); }
+  void Pause(Milliseconds length) override { PauseHere(length); }
+};
+
+// Runs `then` on the window thread after `length`, without waiting here: a timer on the
+// real clock; a test's manual clock counts the pause and runs it at the next turn of the loop.
+void AfterPause(QObject* context, Milliseconds length, std::function<void()> then);
 
 // For tests: time moves only when a pause asks it to.
 class ManualClock : public WaitClock {
@@ -45,7 +65,8 @@ class ManualClock : public WaitClock {
 WaitClock& ProgramClock();
 void SetProgramClock(WaitClock* clock);  // nullptr: the real one again
 
-// The engine's pauses and hourglass, on the program's clock.
+// The engine's pauses and hourglass, on the program's clock; from a game's thread the game
+// thread waits and the hourglass is set on the window thread.
 class WindowWaits : public GameWaits {
  public:
   void Pause(double seconds) override;

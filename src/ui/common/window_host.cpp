@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QTimer>
+#include <utility>
 
 namespace tolvane::ui {
 
@@ -23,6 +24,40 @@ class HideWatcher : public QObject {
 
  private:
   QEventLoop& loop_;
+};
+
+// Runs `closed` once, when its window is hidden, closed or deleted.
+class CloseWatcher : public QObject {
+ public:
+  CloseWatcher(QWidget* window, std::function<void()> closed) : QObject(window), closed_(std::move(closed)) {
+    window->installEventFilter(this);
+  }
+  ~CloseWatcher() override { Fire(); }
+  void Fire() {
+    if (!closed_) return;
+    std::exchange(closed_, {})();
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (watched == parent() && (e->type() == QEvent::Hide || e->type() == QEvent::Close) && closed_) {
+      // After the window's own handling of the event, and once only.
+      QPointer<CloseWatcher> self = this;
+      QTimer::singleShot(0, this, [self] {
+        if (self != nullptr) {
+          auto* window = static_cast<QWidget*>(self->parent());
+          if (!window->isVisible()) {
+            self->Fire();
+            self->deleteLater();
+          }
+        }
+      });
+    }
+    return QObject::eventFilter(watched, e);
+  }
+
+ private:
+  std::function<void()> closed_;
 };
 
 }  // namespace
@@ -58,10 +93,11 @@ QWidget* WindowHost::Make(const QString& form) {
   return window;
 }
 
-QWidget* WindowHost::Open(const QString& form, Modality modality, Lifetime lifetime) {
+QWidget* WindowHost::Open(const QString& form, Modality modality, Lifetime lifetime, QWidget* parent) {
   if (!Has(form)) return nullptr;
   QPointer<QWidget> window = lifetime == Lifetime::Kept ? Load(form) : Make(form);
   if (window == nullptr) return nullptr;
+  if (parent != nullptr && window->parentWidget() != parent) window->setParent(parent, window->windowFlags() | Qt::Window);
   // A window with a parent would otherwise be drawn inside it.
   if (!window->isWindow()) window->setWindowFlag(Qt::Window, true);
   openings_.push_back({form, modality});
@@ -77,6 +113,45 @@ QWidget* WindowHost::Open(const QString& form, Modality modality, Lifetime lifet
   if (lifetime == Lifetime::Released && window != nullptr) {
     delete window.data();
     return nullptr;
+  }
+  return window;
+}
+
+QWidget* WindowHost::OpenOver(const QString& form, QWidget* parent, std::function<void()> closed,
+                              Lifetime lifetime) {
+  if (!Has(form)) return nullptr;
+  QPointer<QWidget> window = lifetime == Lifetime::Kept ? Load(form) : Make(form);
+  if (window == nullptr) return nullptr;
+  if (parent != nullptr && window->parentWidget() != parent) {
+    const bool shown = window->isVisible();
+    window->setParent(parent, window->windowFlags() | Qt::Window);
+    if (shown) window->show();
+  }
+  if (!window->isWindow()) window->setWindowFlag(Qt::Window, true);
+  openings_.push_back({form, Modality::Modal});
+  Q_EMIT WindowOpening(form, window, Modality::Modal);
+  ++modalDepth_;
+  QPointer<WindowHost> self = this;
+  new CloseWatcher(window, [self, window, lifetime, closed = std::move(closed)] {
+    if (self != nullptr) --self->modalDepth_;
+    if (lifetime == Lifetime::Released && window != nullptr) window->deleteLater();
+    if (closed) closed();
+  });
+  if (modalScript_) {
+    ModalScript script = modalScript_;
+    QTimer::singleShot(0, window, [window, script] {
+      if (window != nullptr && window->isVisible()) script(window);
+    });
+  }
+  window->setWindowModality(parent != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
+  if (auto* dialog = qobject_cast<QDialog*>(window)) {
+    dialog->open();
+  } else {
+    window->show();
+  }
+  if (window != nullptr) {
+    window->raise();
+    window->activateWindow();
   }
   return window;
 }

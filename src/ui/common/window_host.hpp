@@ -42,7 +42,17 @@ class WindowHost : public QObject {
   // Shows the window of `form`; a modal one returns when it is hidden again. Returns the
   // window (already deleted for a released modal window: nullptr then), nullptr when the
   // form has no window.
-  QWidget* Open(const QString& form, Modality modality, Lifetime lifetime = Lifetime::Kept);
+  // A `parent` given makes the window its child window first (a dialog of a game belongs
+  // to the game window).
+  QWidget* Open(const QString& form, Modality modality, Lifetime lifetime = Lifetime::Kept,
+                QWidget* parent = nullptr);
+  // Shows the window of `form` over `parent` (which it is made a child window of), modal
+  // to that window alone and without an event loop of its own: the caller goes on at once
+  // and `closed` runs when the window is hidden, closed or deleted. The modal script runs
+  // as for Open. Returns the window, or nullptr (and `closed` does not run) when the form
+  // has no window.
+  QWidget* OpenOver(const QString& form, QWidget* parent, std::function<void()> closed,
+                    Lifetime lifetime = Lifetime::Kept);
   // The kept instance of a form, or nullptr.
   QWidget* Find(const QString& form) const;
   // The kept instance of a form, made (hidden) when there is none yet; nullptr when the

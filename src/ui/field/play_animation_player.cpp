@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/data/word_lists.hpp"
+#include "ui/common/game_thread.hpp"
 
 namespace tolvane::ui {
 
@@ -30,8 +31,12 @@ void PlayAnimationPlayer::Pause(int milliseconds) {
   if (milliseconds > 0) clock_.Pause(Milliseconds(milliseconds));
 }
 
+// On a game's thread the view is drawn on the window thread while the game thread waits.
 void PlayAnimationPlayer::Show() {
-  if (view_) view_->ShowScene(scene_);
+  viewAlive_ = OnWindowThread([this] {
+    if (view_) view_->ShowScene(scene_);
+    return view_ != nullptr;
+  });
 }
 
 void PlayAnimationPlayer::Sound(int code) {
@@ -39,8 +44,11 @@ void PlayAnimationPlayer::Sound(int code) {
 }
 
 void PlayAnimationPlayer::Play() {
-  if (!view_) return;
-  scene_ = view_->Shown();
+  viewAlive_ = OnWindowThread([this] {
+    if (view_) scene_ = view_->Shown();
+    return view_ != nullptr;
+  });
+  if (!viewAlive_) return;
   tipX_ = scene_.ballX + 0.6;  // the ball's far edge before the snap
   const int speed = state_.setup.Settings.VideoSpeed;
   for (int i = 0; i < 3; ++i) Pause(display::FramePauseMs(speed));
@@ -51,7 +59,7 @@ void PlayAnimationPlayer::Play() {
   const int kind = state_.calls.PlayKind;
   const int frameTwo = display::FrameTwoSound(state_, rng_);
   const int last = std::max(plan_.animationFrameCount, 1);
-  for (int f = 2; f <= last && view_; ++f) {
+  for (int f = 2; f <= last && viewAlive_; ++f) {
     if (state_.setup.Settings.SoundEffects != 0) {
       const int code = f == 2 && frameTwo != 0 ? frameTwo : state_.narration.LineSoundCodes[f];
       Sound(code);
@@ -86,7 +94,7 @@ void PlayAnimationPlayer::Snap() {
   if (shown) {
     const double dx = (to.x - scene_.ballX) / 10;
     const double dy = (to.y - scene_.ballY) / 10;
-    for (int i = 0; i < 10 && view_; ++i) {
+    for (int i = 0; i < 10 && viewAlive_; ++i) {
       scene_.ballX += dx;
       scene_.ballY += dy;
       scene_.ballBorder = BallBorder::White;
@@ -141,7 +149,7 @@ void PlayAnimationPlayer::PlayFrame(int f) {
   const double flightX = (flight.x - scene_.ballX) / n;
   const double flightY = (flight.y - scene_.ballY) / n;
   const int speed = state_.setup.Settings.VideoSpeed;
-  for (int i = 1; i <= n && view_; ++i) {
+  for (int i = 1; i <= n && viewAlive_; ++i) {
     for (int p = 1; p <= 11; ++p) {
       const auto at = static_cast<std::size_t>(p - 1);
       scene_.defense[at].x += defense[at + 1].x / n;

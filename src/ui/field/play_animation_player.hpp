@@ -3,6 +3,8 @@
 // the 22 markers and the ball through them in small steps at the video speed, with one
 // narration sound per frame and the crowd or the whistle at the end. Pauses go through a
 // WaitClock (monotonic; tests put in a manual one). The play itself is never changed.
+// It may run on a game's thread: the frames and the generator's draws are made there, and
+// each step is drawn on the window thread.
 
 #include <QPointer>
 #include <functional>
@@ -41,7 +43,8 @@ class PlayAnimationPlayer {
   void BallWithHolder(int frame);
   void Sound(int code);
 
-  QPointer<HorizontalFieldView> view_;
+  QPointer<HorizontalFieldView> view_;  // read on the window thread only
+  bool viewAlive_ = true;
   const ProgramState& state_;
   Random& rng_;
   WaitClock& clock_;

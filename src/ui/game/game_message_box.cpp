@@ -47,8 +47,7 @@ void GameMessageBox::showEvent(QShowEvent* e) {
   if (automatic_) {
     const Milliseconds pause(MessageBoxPauseMilliseconds(game_.pbpSpeed));
     QPointer<GameMessageBox> self = this;
-    QTimer::singleShot(0, this, [self, showing, pause] {
-      ProgramClock().Pause(pause);
+    AfterPause(this, pause, [self, showing] {
       if (self != nullptr && self->shown_ == showing && self->isVisible()) self->Ok();
     });
   }

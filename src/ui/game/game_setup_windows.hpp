@@ -3,11 +3,14 @@
 // the team window, the game preferences, the coin toss, the game message box, the
 // stadium editor, and the decisions during a play: penalty, replay challenge, clock
 // management and pace. While it lives it is also the engine's door to these windows and to
-// the ticker window; the second-half choice answers as a computer coach would until its
-// window exists.
+// the ticker window.
+
+#include <QString>
 
 #include "core/data/state.hpp"
 #include "core/data/game_windows.hpp"
+
+class QWidget;
 
 namespace tolvane::ui {
 
@@ -23,7 +26,8 @@ class GameSetupWindows : public GameDecisions {
 
   void CoinToss(Game& game) override;
   void GameMessage(Game& game, const std::string& text) override;
-  void SecondHalfChoice(Game& game) override { silent_.SecondHalfChoice(game); }
+  // The second-half window over the game window (a human coach holds the choice).
+  void SecondHalfChoice(Game& game) override;
   void PenaltyDecision(Game& game) override;
   bool ReplayChallenge(Game& game) override;
   ClockAction ClockManagement(Game& game) override;
@@ -33,6 +37,10 @@ class GameSetupWindows : public GameDecisions {
  private:
   // The form's window is up (a decision window shows one at a time).
   bool Showing(const QString& form) const;
+  // Opens the window of a decision over the game window and returns once it is closed: on
+  // a game's thread the game thread waits for it; on the window thread it runs modal.
+  // Returns the window (nullptr when the form has none).
+  QWidget* Decide(const QString& form);
   ProgramState& state_;
   WindowHost& windows_;
   GameDecisions* previous_;

@@ -82,7 +82,8 @@ GameTeamsWindow::GameTeamsWindow(ProgramState& state, WindowHost& windows, Messa
     auto* list = new QListWidget(this);
     list->setObjectName(QString("TeamList%1").arg(k));
     list->setAccessibleName(QString("Teams of list %1").arg(k));
-    list->setMinimumSize(170, 150);
+    // Three rows of lists and the choices below them fit a 768-pixel screen.
+    list->setMinimumSize(170, 90);
     list->setFont(ArialFont(9));
     connect(list, &QListWidget::currentRowChanged, this, [this, k](int row) {
       if (row >= 0) PressList(k, row);

@@ -12,11 +12,19 @@
 //
 // Activation starts or resumes the game; the close box abandons it after "Are you sure?",
 // and the instance is released so that the next game starts with a new one.
+//
+// The engine's work for the game (starting it, every play called, the computer coaches'
+// plays with their narration, pauses and decisions) runs on a game thread of the window's
+// own (GameThread): the window thread only draws what the engine hands over, answers
+// clicks and keys, and opens the decision windows over the game window. While the game
+// thread works the window takes no call and reads nothing of the game. However the game
+// ends, gameEnded tells the window that started it.
 
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,6 +42,7 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QStackedWidget;
 class QTableWidget;
 class QTimer;
 class QVBoxLayout;
@@ -41,6 +50,7 @@ class QVBoxLayout;
 namespace tolvane::ui {
 
 class ClickableLabel;
+class GameThread;
 class HorizontalFieldView;
 class MessageService;
 class WindowHost;
@@ -77,6 +87,8 @@ class GameWindow : public QMainWindow, public GameDisplay {
   QString AnalysisText(int row, int column) const;  // the odds grid of the play on show
   // Commands and views.
   void BoxScoreView();
+  // The scouting report of the side that is not calling now, beside the game.
+  void ScoutCommand();
   void PbpView();
   void InjuryView();
   void SetupCommand();
@@ -108,6 +120,9 @@ class GameWindow : public QMainWindow, public GameDisplay {
   // whistle; none: silent.
   void SetLineSoundHook(std::function<void(int lineSoundCode)> hook) { lineSound_ = std::move(hook); }
   bool Busy() const;
+  // The engine works on the game thread now (a play, the computer's plays).
+  bool GameWorking() const;
+  GameThread* Thread() const { return gameThread_; }
   QListWidget* CallList() const { return list1_; }
   // The frame on show, by its form name; empty when none.
   QString ShownFrame() const;
@@ -140,6 +155,8 @@ class GameWindow : public QMainWindow, public GameDisplay {
   void ShowGameOverWindow(Game& game) override;
 
  Q_SIGNALS:
+  // The game is over, abandoned or stopped by a failure; emitted once per game.
+  void gameEnded();
   // For the scoreboard and field widgets: the engine asked for a redraw.
   void GameDisplayChanged();
   void OffenseFormationChanged();
@@ -154,6 +171,23 @@ class GameWindow : public QMainWindow, public GameDisplay {
   bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
+  friend class GameWindowPort;
+  // Runs `task` (engine work) on the game thread, then `after` on the window thread; both
+  // at once where games run on the window thread.
+  void RunGame(std::function<void()> task, std::function<void()> after = {});
+  void GameTaskFinished();
+  // Opens a window of the game over this one; `then` when it closes (no loop of its own
+  // where games have their thread).
+  void OpenOverGame(const QString& form, std::function<void()> then);
+  void GameTaskFailed(const QString& what);
+  // Emits gameEnded when the game has ended and the window is down.
+  void NoteGameEnd();
+  // The abandoned game dropped (once), and the end told.
+  void DropAbandonedGame();
+  // "Yes" to "End The Game In Progress?": the game stops and the window goes.
+  void AbandonFromCloseBox();
+  // The replay of a play, from the game thread: the frames are made there and drawn here.
+  void AnimatePlayFromGame(GameThread& thread);
   void BuildMenus();
   QWidget* BuildPlayBox();
   QWidget* BuildNarrationPanel();
@@ -196,6 +230,8 @@ class GameWindow : public QMainWindow, public GameDisplay {
   std::array<ClickableLabel*, 3> timeoutLabels_{};
 
   QWidget* playBox_ = nullptr;
+  QStackedWidget* frameStack_ = nullptr;  // the six call frames and an empty page
+  QWidget* noFrame_ = nullptr;
   QListWidget* list1_ = nullptr;
   QWidget* offenseFrame_ = nullptr;
   QWidget* specialOffenseFrame_ = nullptr;
@@ -234,6 +270,7 @@ class GameWindow : public QMainWindow, public GameDisplay {
   QWidget* pbpPicture_ = nullptr;
   std::array<QLabel*, kPbpLabels + 1> pbpLabels_{};  // 1-based
   QLabel* flagLabel_ = nullptr;
+  int flagLine_ = 0;  // the label the flag stands beside (it follows the label when it moves)
   QPushButton* previousCommand_ = nullptr;
   QPushButton* nextCommand_ = nullptr;
   QWidget* analysis_ = nullptr;
@@ -254,7 +291,18 @@ class GameWindow : public QMainWindow, public GameDisplay {
   std::function<void(int)> lineSound_;
   bool activating_ = false;
   bool abandoned_ = false;
+  GameThread* gameThread_ = nullptr;  // none: games run on the window thread
+  std::unique_ptr<GameDisplay> port_;  // the engine's door to this window
+  std::function<void()> afterTask_;
+  bool endSignalled_ = false;
+  bool dropped_ = false;
+  bool askingToEnd_ = false;
 };
+
+// Whether new game windows run their games on a game thread (the program's way) or on the
+// window thread, as the oldest window tests drive them.
+void SetGamesOnTheirThread(bool on);
+bool GamesOnTheirThread();
 
 // Puts the scoreboard, the two side tabs with the coverage grid and the field view the
 // preferences choose into the window's areas, redrawn whenever the engine shows the game.

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <memory>
 #include <exception>
 
 #include "core/data/game_windows.hpp"
@@ -164,9 +165,17 @@ void PenaltyWindow::showEvent(QShowEvent* e) {
 void PenaltyWindow::ShowDetails(int showing) {
   if (showing != showings_ || !isVisible()) return;
   if (PenaltyPauses(state_.setup.Settings, state_.situation)) {
-    ProgramClock().Pause(Milliseconds(kPenaltyPauseMilliseconds));
-    if (showing != showings_ || !isVisible()) return;
+    // The signal alone first; the details after the pause, without a loop of its own.
+    QPointer<PenaltyWindow> self = this;
+    AfterPause(this, Milliseconds(kPenaltyPauseMilliseconds), [self, showing] {
+      if (self != nullptr && showing == self->showings_ && self->isVisible()) self->RevealDetails();
+    });
+    return;
   }
+  RevealDetails();
+}
+
+void PenaltyWindow::RevealDetails() {
   for (QWidget* detail : std::initializer_list<QWidget*>{picture_, text_, enforcement_, notice_}) detail->show();
   detailsShown_ = true;
   if (state_.switches.InternetClient && !AnswersHere()) anyKey_->show();
@@ -175,26 +184,45 @@ void PenaltyWindow::ShowDetails(int showing) {
   if (PenaltyDecidedByComputer(state_.situation, state_.lastPlay) && !NetworkGame(state_.switches)) {
     SilentGameDecisions().PenaltyDecision(state_);
     Finish();
+    return;
+  }
+  // A penalty accepted or declined by rule asks nothing: once its notice has been read the
+  // window takes the rule's decision itself.
+  const LastPlay& p = state_.lastPlay;
+  if ((p.PenaltyAutoAccept || p.PenaltyAutoDecline) && !NetworkGame(state_.switches)) {
+    QPointer<PenaltyWindow> self = this;
+    const int showing = showings_;
+    AfterPause(this, Milliseconds(kPenaltyPauseMilliseconds), [self, showing] {
+      if (self == nullptr || showing != self->showings_ || !self->isVisible() || self->closing_) return;
+      self->state_.lastPlay.PenaltyDecision = PenaltyButtonChoice(true, self->state_.lastPlay);
+      self->Finish();
+    });
   }
 }
 
 void PenaltyWindow::Press(bool accept) {
   const GameSwitches& w = state_.switches;
   if (!isVisible() || closing_) return;
+  QPointer<PenaltyWindow> self = this;
   if (w.InternetClient && !AnswersHere()) {
-    // The host's coach decides: this machine only closes its view.
-    HourglassPointer busy;
-    ProgramClock().Pause(Milliseconds(kDecisionWaitMilliseconds));
+    // The host's coach decides: this machine only closes its view, after a moment.
     closing_ = true;
-    hide();
+    auto busy = std::make_shared<HourglassPointer>();
+    AfterPause(this, Milliseconds(kDecisionWaitMilliseconds), [self, busy] {
+      if (self != nullptr) self->hide();
+    });
     return;
   }
   if (!AnswersHere()) return;
   state_.lastPlay.PenaltyDecision = PenaltyButtonChoice(accept, state_.lastPlay);
   if (NetworkGame(w)) {
     Q_EMIT Decided(QString::fromStdString(std::string(PenaltyChoiceLetter(state_.lastPlay.PenaltyDecision))));
-    HourglassPointer busy;
-    ProgramClock().Pause(Milliseconds(kDecisionWaitMilliseconds));
+    closing_ = true;
+    auto busy = std::make_shared<HourglassPointer>();
+    AfterPause(this, Milliseconds(kDecisionWaitMilliseconds), [self, busy] {
+      if (self != nullptr) self->Finish();
+    });
+    return;
   }
   Finish();
 }

@@ -49,6 +49,7 @@ class PenaltyWindow : public QDialog {
  private:
   void Press(bool accept);
   void ShowDetails(int showing);
+  void RevealDetails();
   void Finish();
   void ShowSignal(PenaltySignal signal);
 

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <memory>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <optional>
@@ -109,11 +110,10 @@ void ReplayChallengeWindow::showEvent(QShowEvent* e) {
     QPointer<ReplayChallengeWindow> self = this;
     QTimer::singleShot(0, this, [self, showing] {
       if (self == nullptr || self->showings_ != showing || !self->isVisible()) return;
-      {
-        HourglassPointer busy;
-        ProgramClock().Pause(Milliseconds(kStatementMilliseconds));
-      }
-      if (self != nullptr && self->showings_ == showing && self->isVisible()) self->Review();
+      auto busy = std::make_shared<HourglassPointer>();
+      AfterPause(self, Milliseconds(kStatementMilliseconds), [self, showing, busy] {
+        if (self != nullptr && self->showings_ == showing && self->isVisible()) self->Review();
+      });
     });
   }
 }
@@ -128,9 +128,13 @@ void ReplayChallengeWindow::Tick() {
   if (seconds_ > 0) return;
   // The coach let his ten seconds pass: no challenge.
   timer_->stop();
-  ProgramClock().Pause(Milliseconds(kExpiryMilliseconds));
-  if (state_.switches.InternetHost) Q_EMIT Answered(false);
-  Close();
+  closing_ = true;
+  QPointer<ReplayChallengeWindow> self = this;
+  AfterPause(this, Milliseconds(kExpiryMilliseconds), [self] {
+    if (self == nullptr) return;
+    if (self->state_.switches.InternetHost) Q_EMIT self->Answered(false);
+    self->Close();
+  });
 }
 
 void ReplayChallengeWindow::Challenge() {
@@ -184,12 +188,12 @@ void ReplayChallengeWindow::ShowFinding() {
   challenge_->setEnabled(false);
   cancel_->setEnabled(false);
   SetTurnLight(light_, false);
-  caption_->repaint();
-  {
-    HourglassPointer busy;
-    ProgramClock().Pause(Milliseconds(kStatementMilliseconds));
-  }
-  Close();
+  // The finding stays up a moment, the window busy meanwhile.
+  auto busy = std::make_shared<HourglassPointer>();
+  QPointer<ReplayChallengeWindow> self = this;
+  AfterPause(this, Milliseconds(kStatementMilliseconds), [self, busy] {
+    if (self != nullptr) self->Close();
+  });
 }
 
 void ReplayChallengeWindow::Close() {

@@ -240,6 +240,14 @@ MainMenuWindow::MainMenuWindow(ProgramState& state, WindowHost* windows, QWidget
     if (Button("ExitLabel")->isEnabled()) ExitLabel_Click();
   });
 
+  // A game window tells when its game ended (its close box, its game-over window, a
+  // failure), whether or not this window is activated afterwards.
+  if (windows_ != nullptr)
+    connect(windows_, &WindowHost::WindowOpening, this, [this](const QString& form, QWidget* window, Modality) {
+      if (form == "GAMEFORM" && window != nullptr)
+        connect(window, SIGNAL(gameEnded()), this, SLOT(GameEnded()), Qt::UniqueConnection);
+    });
+
   // The window that had the focus last before this one is told apart on activation.
   connect(qApp, &QGuiApplication::focusWindowChanged, this, &MainMenuWindow::NoteFocusWindow);
 
@@ -628,6 +636,16 @@ void MainMenuWindow::Form_Activate() {
   currentLabel_->setText(QString::fromStdString(CurrentLeagueText(state_)));
   state_.leagueRng.SeedFromClock();
   activating_ = false;
+}
+
+void MainMenuWindow::GameEnded() {
+  GameSwitches& sw = state_.switches;
+  sw.GameInProgress = false;
+  sw.NoDisplayMode = false;
+  sw.RefreshNews = true;
+  if (!isVisible()) show();
+  raise();
+  Form_Activate();
 }
 
 void MainMenuWindow::NoteFocusWindow(QWindow* focus) {

@@ -64,6 +64,9 @@ class MainMenuWindow : public QMainWindow {
   bool Form_Load();
   // Runs whenever the window becomes active again from another window of the program.
   void Form_Activate();
+  // A game window's game ended, however it ended: the menu comes back, enabled and with
+  // its panels rebuilt on what the game left in the league.
+  Q_SLOT void GameEnded();
 
   // The news panels: SetNews repaints them and, outside a game and when league data
   // changed, rebuilds them from the team files first.

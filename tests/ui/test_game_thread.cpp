@@ -1,0 +1,547 @@
+// The game on its own thread, offscreen: a human-coached exhibition and a computer game at
+// the regular speed while the window's accessible interfaces are read and the window is
+// resized every 50 ms; the window keeps repainting during a play; every decision window
+// is a child of the game window; however a game ends the main menu comes back enabled and
+// refreshed; and no nested event loop is left on a game's path in the sources.
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QtTest>
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+#include "core/data/setup.hpp"
+#include "core/game/engine_routines.hpp"
+#include "core/game/game_setup.hpp"
+#include "core/season/sample_league.hpp"
+#include "support/sample_league.hpp"
+#include "support/screenshots.hpp"
+#include "support/step_failures.hpp"
+#include "support/temp_folder.hpp"
+#include "ui/common/game_thread.hpp"
+#include "ui/common/waits.hpp"
+#include "ui/game/game_setup_windows.hpp"
+#include "ui/game/game_teams_window.hpp"
+#include "ui/game/game_window.hpp"
+#include "ui/season/main_menu_window.hpp"
+
+using namespace tolvane;
+
+namespace {
+
+template <typename T>
+T* Child(QWidget* w, const QString& name) {
+  T* child = w->findChild<T*>(name);
+  if (child == nullptr) qFatal("no control %s in %s", qPrintable(name), qPrintable(w->objectName()));
+  return child;
+}
+
+void Click(QWidget* w, const QString& name) { Child<QAbstractButton>(w, name)->click(); }
+
+
+// The program on a four-team sample league with the set-up windows and the game window,
+// the games on their thread; modal windows are handed to the test's steps, and the parent
+// of every window opened over the game is noted.
+struct Program {
+  test::TempFolder dir;
+  std::unique_ptr<ProgramState> state = test::OpenSampleLeague(dir.path(), 4, 5);
+  QWidget owner;
+  ui::WindowHost host{&owner};
+  std::unique_ptr<ui::MainMenuWindow> menu;
+  std::unique_ptr<ui::GameSetupWindows> setup;
+  std::map<QString, std::function<void(QWidget*)>> steps;
+  std::map<QString, int> openings;
+  std::map<QString, int> openingsInGame;  // opened while the game window is up
+  std::map<QString, int> overTheGame;  // opened as a child window of the game window
+  QPointer<QWidget> gameWindow;
+  QMessageBox::StandardButton answer = QMessageBox::Yes;
+  unsigned long long seed = 0;
+
+  Program() {
+    SaveSetup(*state);
+    menu = std::make_unique<ui::MainMenuWindow>(*state, &host);
+    setup = std::make_unique<ui::GameSetupWindows>(*state, host, menu->Messages());
+    ui::RegisterGameWindow(host, *state, menu->Messages());
+    host.Register("GAMEDONEFORM", [](QWidget* parent) {
+      auto* w = new QDialog(parent);
+      w->setObjectName("GAMEDONEFORM");
+      return w;
+    });
+    menu->RefreshCommands();
+    menu->Messages().SetScript([this](const ui::MessageRequest& r) {
+      return r.buttons.testFlag(QMessageBox::Yes) ? answer : QMessageBox::Ok;
+    });
+    host.SetModalScript([this](QWidget* w) {
+      const QString form = w->objectName();
+      ++openings[form];
+      if (gameWindow != nullptr && gameWindow->isVisible()) ++openingsInGame[form];
+      if (gameWindow != nullptr && w->parentWidget() == gameWindow.data() && w->isWindow() &&
+          w->windowHandle() != nullptr && w->windowHandle()->transientParent() == gameWindow->windowHandle())
+        ++overTheGame[form];
+      auto step = steps.find(form);
+      if (step != steps.end()) step->second(w);
+      if (w->isVisible() && form == "COINTOSS") w->findChild<QAbstractButton*>("RECEIVECommand")->click();
+      if (w->isVisible() && form == "REFEREE") {
+        if (auto* accept = w->findChild<QAbstractButton*>("ACCEPT"); accept != nullptr && accept->isVisible())
+          accept->click();
+        else
+          QTimer::singleShot(30, w, [w] {
+            if (w->isVisible()) w->findChild<QAbstractButton*>("ACCEPT")->click();
+          });
+        return;
+      }
+      if (w->isVisible() && form == "FBReplayChallenge") w->findChild<QAbstractButton*>("CancelCommand")->click();
+      if (w->isVisible() && form == "CLOCKMANAGEMENT") w->findChild<QAbstractButton*>("CANCELCommand")->click();
+      if (w->isVisible()) w->close();
+    });
+  }
+
+  // An exhibition of a human visitor against the computer, or of two computer coaches at
+  // the regular speed; returns once the window is up (the game runs on).
+  ui::GameWindow* StartGame(bool computers = false) {
+    if (!menu->RunStartup()) return nullptr;
+    const std::vector<int> teams = SampleTeamNumbers(4);
+    steps["GAMETEAMS"] = [teams](QWidget* w) {
+      for (int side = 0; side < 2; ++side)
+        for (int list = 1; list <= kTeamLists; ++list)
+          for (int row = 0; row < TeamListRows(0, list); ++row) {
+            if (TeamAtRow(0, list, row) != teams[side]) continue;
+            QListWidget* l = Child<QListWidget>(w, QString("TeamList%1").arg(list));
+            QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(row)).center());
+            Click(w, side == 0 ? "Command1" : "Command2");
+          }
+      Click(w, "Command4");
+    };
+    steps["GAMESETUP"] = [this, computers](QWidget* w) {
+      Click(w, computers ? "VISITORCOMPUTER" : "VISITORHUMAN");
+      Click(w, "HOMECOMPUTER");
+      if (computers) Click(w, "REGULAROPTION");
+      Click(w, "Command2");
+      state->rng.Seed(seed);  // the same game on every run
+      state->rng.SetFixedSeed(true);
+    };
+    menu->Command("EXHIBITION")->trigger();
+    auto* game = qobject_cast<ui::GameWindow*>(host.Find("GAMEFORM"));
+    gameWindow = game;
+    return game;
+  }
+};
+
+// Serves the window thread until `done` holds, without sleeping between events (the game
+// thread hands the window thousands of calls a game); false after `timeoutMs`.
+template <typename F>
+bool WaitUntil(F done, int timeoutMs) {
+  QElapsedTimer clock;
+  clock.start();
+  QTimer tick;
+  tick.start(5);  // wakes the loop to look again
+  while (!done()) {
+    if (clock.elapsed() > timeoutMs) return false;
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
+  return true;
+}
+
+// Lets the game thread work until the window waits for a call (or the game is over).
+bool Settle(ui::GameWindow* game, ProgramState& s, int timeoutMs = 60000) {
+  QPointer<ui::GameWindow> alive(game);
+  return WaitUntil(
+      [&] {
+        if (alive == nullptr || !alive->isVisible()) return true;
+        return !alive->GameWorking() && !alive->Busy() && (!alive->ShownFrame().isEmpty() || s.switches.GameOver);
+      },
+      timeoutMs);
+}
+
+// Reads every widget's accessible interface and resizes the window, every 50 ms, while
+// counting the field's paints and how soon each follows a resize during a play.
+class Prodder : public QObject {
+ public:
+  Prodder(ui::GameWindow* game, QWidget* field) : game_(game), field_(field) {
+    field->installEventFilter(this);
+    connect(&timer_, &QTimer::timeout, this, [this] { Prod(); });
+    timer_.start(50);
+  }
+  int Queries() const { return queries_; }
+  int PaintsDuringPlays() const { return paintsDuringPlays_; }
+  int ResizesDuringPlays() const { return resizesDuringPlays_; }
+  int PaintsAfterResize() const { return paintsAfterResize_; }
+  qint64 SlowestRepaintMs() const { return slowest_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (watched == field_ && e->type() == QEvent::Paint && game_ != nullptr && game_->GameWorking()) {
+      ++paintsDuringPlays_;
+      if (resized_.isValid()) {
+        slowest_ = std::max(slowest_, resized_.elapsed());
+        resized_.invalidate();
+        ++paintsAfterResize_;
+      }
+    }
+    return QObject::eventFilter(watched, e);
+  }
+
+ private:
+  void Prod() {
+    if (game_ == nullptr || !game_->isVisible()) return;
+    for (QWidget* w : game_->findChildren<QWidget*>()) {
+      QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+      if (a == nullptr) continue;
+      (void)a->text(QAccessible::Name);
+      (void)a->text(QAccessible::Value);
+      (void)a->role();
+      (void)a->state();
+      for (int k = 0; k < a->childCount(); ++k)
+        if (QAccessibleInterface* child = a->child(k)) (void)child->text(QAccessible::Name);
+      ++queries_;
+    }
+    big_ = !big_;
+    game_->resize(big_ ? QSize(1000, 740) : QSize(960, 700));
+    if (game_->GameWorking()) {
+      ++resizesDuringPlays_;
+      if (!resized_.isValid()) resized_.start();
+    }
+  }
+
+  QPointer<ui::GameWindow> game_;
+  QPointer<QWidget> field_;
+  QTimer timer_;
+  int queries_ = 0;
+  bool big_ = false;
+  int paintsDuringPlays_ = 0;
+  int resizesDuringPlays_ = 0;
+  int paintsAfterResize_ = 0;
+  qint64 slowest_ = 0;
+  QElapsedTimer resized_;
+};
+
+QWidget* FieldOf(ui::GameWindow* game) { return Child<QWidget>(game, "FieldPicture"); }
+
+// One call of a human coach in the frame on show; false when no frame asks.
+bool CallAPlay(ui::GameWindow* game, ProgramState& s, int& offence, int actions) {
+  const QString frame = game->ShownFrame();
+  QListWidget* list = game->CallList();
+  if (frame == "OffenseFrame") {
+    if (s.situation.Down == 4) {
+      auto* fg = Child<QPushButton>(game, "FgCommand");
+      Click(game, fg->isEnabled() && s.situation.YardsToGoal <= 35 ? "FgCommand" : "PuntCommand");
+      return true;
+    }
+    switch (offence++ % 4) {
+      case 0: Click(game, "OffCommand1"); break;
+      case 1: QTest::keyClicks(list, "21"); break;
+      case 2: Click(game, "QuickCommand3"); break;
+      default: Click(game, "OffenseComputerCommand"); break;
+    }
+  } else if (frame == "OffPlayerFrame") {
+    Click(game, "OffPlayerCommand1");
+  } else if (frame == "DefenseFrame") {
+    if (actions % 2 == 0) QTest::keyClicks(list, "1");
+    else Click(game, "DefenseComputerCommand");
+  } else if (frame == "DefPlayerFrame") {
+    Click(game, "KeyDoubleCommand7");
+  } else if (frame == "SpecialTeamsFrame") {
+    Click(game, "SpecialCommand1");
+  } else if (frame == "SpecialOffenseFrame") {
+    Click(game, "CancellSpecialCommand");
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// The score of a computer game at the regular speed from `seed`, with or without the prodding.
+std::optional<std::array<int, 3>> ComputerGameScore(unsigned long long seed, bool prod, int* queries = nullptr) {
+  Program p;
+  p.seed = seed;
+  ui::GameWindow* game = p.StartGame(true);
+  if (game == nullptr) return std::nullopt;
+  std::unique_ptr<Prodder> prodder;
+  if (prod) prodder = std::make_unique<Prodder>(game, FieldOf(game));
+  QPointer<ui::GameWindow> alive(game);
+  if (!WaitUntil([&] { return alive == nullptr || (p.state->switches.GameDoneProcessed && !alive->GameWorking()); },
+                 240000))
+    return std::nullopt;
+  if (queries != nullptr && prodder) *queries = prodder->Queries();
+  // The stand-in game-over window drops nothing: the game's score is still there.
+  std::array<int, 3> score{};
+  score[1] = p.state->situation.ScoreBySlot[1];
+  score[2] = p.state->situation.ScoreBySlot[2];
+  return score;
+}
+
+}  // namespace
+
+class TestGameThread : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { ui::SetProgramClock(&clock_); }
+  void cleanup() { ui::SetProgramClock(nullptr); }
+
+  // A whole exhibition coached by clicks and keys, the game on its thread while the
+  // window is read and resized: the game ends once, every decision window opened over the
+  // game window, and the window repainted during plays.
+  void HumanCoachedGameWhileTheWindowIsReadAndResized() {
+    Program p;
+    p.seed = 7;
+    ui::GameWindow* game = p.StartGame();
+    QVERIFY(game != nullptr);
+    QVERIFY(game->Thread() != nullptr);
+    ProgramState& s = *p.state;
+    Prodder prodder(game, FieldOf(game));
+    QPointer<ui::GameWindow> alive(game);
+    int actions = 0, offence = 0;
+    bool shotMidPlay = false;
+    while (alive && alive->isVisible() && !s.switches.GameOver && actions < 6000) {
+      QVERIFY2(Settle(game, s), "the game thread did not come back to the window");
+      if (!alive || !alive->isVisible() || s.switches.GameOver) break;
+      ++actions;
+      QVERIFY2(CallAPlay(game, s, offence, actions), "no call frame while the game waits for a call");
+      if (!shotMidPlay && game->GameWorking() && s.situation.PlayCount > 30) {
+        QTest::qWait(20);
+        QVERIFY(test::SaveScreenshot(*game, "GAMEFORM-thread-mid-play"));
+        shotMidPlay = true;
+      }
+    }
+    QVERIFY(WaitUntil([&] { return alive == nullptr || !alive->GameWorking(); }, 60000));
+    QVERIFY2(s.switches.GameOver || p.openings["GAMEDONEFORM"] == 1,
+             qPrintable(QString("game not over after %1 actions").arg(actions)));
+    QCOMPARE(p.openings["GAMEDONEFORM"], 1);
+    QCOMPARE(p.overTheGame["GAMEDONEFORM"], 1);
+    // Every decision window of the game was a child window of the game window.
+    // (The team window, the preferences and the coin toss come before the game window.)
+    for (const auto& [form, count] : p.openingsInGame)
+      QVERIFY2(p.overTheGame[form] == count, qPrintable(form + " not over the game window"));
+    QVERIFY(p.openings["MSGZORL"] >= 3);  // the ends of the quarters
+    QVERIFY(prodder.Queries() > 0);
+    QVERIFY(prodder.ResizesDuringPlays() > 0);
+    QVERIFY(prodder.PaintsDuringPlays() > 0);
+    QVERIFY(prodder.PaintsAfterResize() > 0);
+    qInfo("slowest repaint after a resize during a play: %lld ms", prodder.SlowestRepaintMs());
+    QCOMPARE(RecordedStepFailures(), test::AcceptedStepFailures());
+    // The main menu is back, enabled and refreshed (once the window has heard the end).
+    QVERIFY(WaitUntil([&] { return !s.switches.GameInProgress; }, 5000));
+    QVERIFY(p.menu->Command("EXHIBITION")->isEnabled());
+  }
+
+  // A computer game at the regular speed runs to its end on its thread while the window
+  // is read and resized.
+  void ComputerGameRunsToItsEndWhileTheWindowIsProdded() {
+    int queries = 0;
+    const auto score = ComputerGameScore(11, true, &queries);
+    QVERIFY(score.has_value());
+    QVERIFY(queries > 0);
+  }
+
+  // However the game ends, the main menu gets its commands back and rebuilds its panels.
+  void EveryEndOfAGameBringsTheMainMenuBack_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("close box") << "close";
+    QTest::newRow("game over exit") << "gameover";
+    QTest::newRow("failure on the game thread") << "failure";
+  }
+  void EveryEndOfAGameBringsTheMainMenuBack() {
+    QFETCH(QString, how);
+    Program p;
+    ProgramState& s = *p.state;
+    ui::GameWindow* game = p.StartGame(how == "gameover");
+    QVERIFY(game != nullptr);
+    QPointer<ui::GameWindow> alive(game);
+    int ended = 0;
+    connect(game, &ui::GameWindow::gameEnded, this, [&ended] { ++ended; });
+    if (how == "close") {
+      QVERIFY(Settle(game, s));
+      p.answer = QMessageBox::Yes;
+      game->close();
+    }
+    if (how == "failure") {
+      // The engine records and survives a failing step of a play; what fails on the game
+      // thread beyond that ends the game.
+      QVERIFY(Settle(game, s));
+      QVERIFY(game->Thread()->Post([] { throw std::runtime_error("the play could not be played"); }));
+    }
+    QVERIFY(WaitUntil([&] { return ended > 0 || alive == nullptr; }, 240000));
+    QTRY_VERIFY_WITH_TIMEOUT(alive == nullptr || !alive->isVisible(), 5000);
+    QCOMPARE(ended, 1);
+    QVERIFY(!s.switches.GameInProgress);
+    QVERIFY(p.menu->Command("EXHIBITION")->isEnabled());
+    QVERIFY(!s.switches.RefreshNews);  // the panels were rebuilt
+    if (how == "failure") {
+      bool told = false;
+      for (const ui::MessageRequest& r : p.menu->Messages().History())
+        told = told || r.text.contains("the play could not be played");
+      QVERIFY(told);
+      QVERIFY(RecordedStepFailures() > 0);
+      test::AcceptStepFailures();
+    }
+    if (how == "gameover") QCOMPARE(p.openings["GAMEDONEFORM"], 1);
+  }
+
+  // The coach holding the second-half choice receives or kicks off; Esc receives; the close
+  // box keeps the kickoff the end of the half set.
+  void SecondHalfChoiceOfAHumanCoach_data() {
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("receiving");
+    QTest::newRow("receive") << "RECEIVECommand" << 2;
+    QTest::newRow("kickoff") << "KICKCommand" << 1;
+    QTest::newRow("escape") << "escape" << 2;
+    QTest::newRow("close box") << "close" << 1;
+  }
+  void SecondHalfChoiceOfAHumanCoach() {
+    QFETCH(QString, answer);
+    QFETCH(int, receiving);
+    Program p;
+    ProgramState& s = *p.state;
+    test::LoadLeagueTeam(s, 1, SampleTeamNumbers(4)[0]);
+    test::LoadLeagueTeam(s, 2, SampleTeamNumbers(4)[1]);
+    s.flow.SecondHalfChooserSlot = 2;
+    s.situation.OffenseSlot = 1;  // as the end of the half left it: the opening kicker receives
+    s.situation.DefenseSlot = 2;
+    QString caption;
+    p.steps["SECONDHALF"] = [&](QWidget* w) {
+      caption = Child<QLabel>(w, "Label1")->text();
+      QVERIFY(test::SaveScreenshot(*w, "SECONDHALF"));
+      if (answer == "escape") QTest::keyClick(w, Qt::Key_Escape);
+      else if (answer == "close") w->close();
+      else Click(w, answer);
+    };
+    p.setup->SecondHalfChoice(s);
+    QCOMPARE(p.openings["SECONDHALF"], 1);
+    QVERIFY(caption.endsWith(" make second half choice."));
+    QCOMPARE(s.situation.OffenseSlot, receiving);
+    QCOMPARE(s.situation.DefenseSlot, 3 - receiving);
+  }
+
+  // Closing the window while the game thread is in the middle of a play stops it at its
+  // next wait; the window goes and the program goes on.
+  void ClosingDuringAPlayStopsTheGameThread() {
+    Program p;
+    ProgramState& s = *p.state;
+    ui::GameWindow* game = p.StartGame();
+    QVERIFY(game != nullptr);
+    QVERIFY(Settle(game, s));
+    QPointer<ui::GameWindow> alive(game);
+    int offence = 0;
+    QVERIFY(CallAPlay(game, s, offence, 0));
+    // Whatever the thread is doing now, the close stops it.
+    p.answer = QMessageBox::Yes;
+    game->close();
+    QTRY_VERIFY_WITH_TIMEOUT(alive == nullptr, 5000);
+    QVERIFY(!s.switches.GameInProgress);
+    QVERIFY(p.menu->Command("EXHIBITION")->isEnabled());
+    QCOMPARE(s.display, static_cast<GameDisplay*>(&s.silentDisplay));
+  }
+
+  // On a 1024 by 768 screen the game window and the team window lie wholly on the screen
+  // without scrolling, whichever call frame shows, and the window keeps the size it is given.
+  void TheGameFitsA1024By768Screen() {
+    const QSize screen(1024, 768);
+    const QSize usable(1024, 768 - 40);  // less a title bar
+    Program p;
+    ProgramState& s = *p.state;
+    QSize teams;
+    ui::GameWindow* game = nullptr;
+    {
+      auto previous = p.host.Load("GAMETEAMS");
+      QVERIFY(previous != nullptr);
+      teams = previous->minimumSizeHint().expandedTo(previous->minimumSize());
+    }
+    QVERIFY2(teams.height() <= usable.height() && teams.width() <= usable.width(),
+             qPrintable(QString("team window needs %1 x %2").arg(teams.width()).arg(teams.height())));
+    game = p.StartGame();
+    QVERIFY(game != nullptr);
+    QVERIFY(Settle(game, s));
+    auto* content = Child<QScrollArea>(game, "GameScroll")->widget();
+    game->resize(usable);
+    QVERIFY(test::SaveScreenshot(*game, "GAMEFORM-1024x768-" + game->ShownFrame()));
+    const QSize needed = content->minimumSizeHint();
+    for (const char* area : {"Picture1", "FieldPicture", "SidePane1Scroll", "SidePane2Scroll", "MainPlayBox",
+                             "MainPbpPicture", "CallFrames"}) {
+      const QSize hint = Child<QWidget>(game, area)->minimumSizeHint();
+      qInfo("%s needs %d x %d", area, hint.width(), hint.height());
+    }
+    QVERIFY2(needed.width() <= usable.width() && needed.height() + game->menuBar()->sizeHint().height() <= usable.height(),
+             qPrintable(QString("game window needs %1 x %2").arg(needed.width()).arg(needed.height())));
+    QVERIFY(game->width() <= screen.width() && game->height() <= screen.height());
+    // Each call frame keeps the window's size: the frames share one stack.
+    int offence = 0;
+    QStringList frames;
+    for (int action = 0; action < 40 && frames.size() < 4 && !s.switches.GameOver; ++action) {
+      QVERIFY(Settle(game, s));
+      const QString frame = game->ShownFrame();
+      if (!frames.contains(frame)) {
+        frames << frame;
+        QVERIFY(test::SaveScreenshot(*game, "GAMEFORM-1024x768-" + frame));
+      }
+      QCOMPARE(game->size(), usable);
+      QVERIFY(CallAPlay(game, s, offence, action));
+    }
+    QVERIFY(frames.size() >= 2);
+  }
+
+  // The windows of a game's path hold no event loop of their own; the few loops the
+  // program keeps (the message boxes and modal windows of the menus, the test clock) are
+  // listed here.
+  void NoNestedEventLoopOnAGamePath() {
+    const QDir root(QStringLiteral(TOLVANE_SOURCE_DIR));
+    const QRegularExpression loop(R"(QEventLoop|processEvents|\bexec\s*\()");
+    const QStringList allowed{
+        "src/ui/common/waits.cpp",           // the window thread's own pauses and the test clock
+        "src/ui/common/window_host.cpp",     // modal windows opened from the menus
+        "src/ui/common/message_service.cpp", // message boxes outside a game
+        "src/ui/common/printing.cpp",        // the system print dialog
+        "src/ui/league/tool_progress_bar.cpp",
+        "src/app/main.cpp",                  // the start-up messages and the main loop
+    };
+    QStringList found;
+    for (const QString& folder : {QString("src/ui"), QString("src/app")}) {
+      QDirIterator it(root.filePath(folder), {"*.cpp", "*.hpp"}, QDir::Files, QDirIterator::Subdirectories);
+      while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString relative = root.relativeFilePath(path);
+        int number = 0;
+        for (const QByteArray& line : file.readAll().split('\n')) {
+          ++number;
+          const QString text = QString::fromUtf8(line).trimmed();
+          if (text.startsWith("//") || !loop.match(text).hasMatch()) continue;
+          if (!allowed.contains(relative)) found << QString("%1:%2: %3").arg(relative).arg(number).arg(text);
+        }
+      }
+    }
+    QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
+    // The game's windows do not pause the window thread either.
+    for (const QString& folder : {QString("src/ui/game"), QString("src/ui/field"), QString("src/ui/aftergame")}) {
+      QDirIterator it(root.filePath(folder), {"*.cpp"}, QDir::Files);
+      while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY2(!file.readAll().contains("ProgramClock().Pause"), qPrintable(path));
+      }
+    }
+  }
+
+ private:
+  ui::ManualClock clock_;
+};
+
+QTEST_MAIN(TestGameThread)
+#include "test_game_thread.moc"
