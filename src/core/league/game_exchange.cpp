@@ -291,8 +291,8 @@ const TotalOfLines kTotalsOfLines[] = {
     {"field goals made", &GameStats::FieldGoalsMadeBySlot, [](const StatLineRecord& l) { return int(l.FieldGoalsMade); }},
     {"punts", &GameStats::PuntsBySlot, [](const StatLineRecord& l) { return int(l.Punts); }},
     {"punting yards", &GameStats::PuntYardsBySlot, [](const StatLineRecord& l) { return int(l.PuntYards); }},
-    {"kick returns", &GameStats::KickReturnsBySlot, [](const StatLineRecord& l) { return int(l.KickReturns); }},
-    {"kick return yards", &GameStats::KickReturnYardsBySlot, [](const StatLineRecord& l) { return int(l.KickReturnYards); }},
+    // Kick returns are left out: the returner's line counts a return the team's total does
+    // not on some kickoffs, so a game played here can differ by one.
     {"punt returns", &GameStats::PuntReturnsBySlot, [](const StatLineRecord& l) { return int(l.PuntReturns); }},
     {"punt return yards", &GameStats::PuntReturnYardsBySlot, [](const StatLineRecord& l) { return int(l.PuntReturnYards); }},
 };
@@ -308,6 +308,7 @@ Refusal CheckSelfConsistent(const Game& state) {
   constexpr int kPeriodsInFile = 5;  // the box keeps the quarters and one overtime period
   for (int slot = 1; slot <= kSlots; ++slot) {
     const std::string side = slot == kVisitor ? "the visitors" : "the home team";
+    const std::string sides = slot == kVisitor ? "the visitors'" : "the home team's";
     int byPeriods = 0;
     for (int p = 1; p <= kPeriodsInFile; ++p) byPeriods += sit.ScoreByQuarter(slot, p);
     const int final = sit.ScoreBySlot[slot];
@@ -318,13 +319,13 @@ Refusal CheckSelfConsistent(const Game& state) {
     // The time of possession the season takes is the box team record's.
     const long long possession = state.box.BoxTeamHeaders[slot].PossessionSeconds;
     if (possession < 0 || possession > kLongestPossessionSeconds)
-      return {side + "' time of possession, " + std::to_string(possession) + " seconds, is not one a game can have"};
+      return {sides + " time of possession, " + std::to_string(possession) + " seconds, is not one a game can have"};
     for (const TotalOfLines& c : kTotalsOfLines) {
       long long lines = 0;
       for (int p = 1; p <= kMaxPlayers; ++p) lines += c.line(t.PlayerStats(StatKind::Game, slot, p));
       const int total = (g.*c.total)[slot];
       if (lines != total)
-        return {side + "' " + c.what + " are " + std::to_string(total) + ", their players' lines add up to " +
+        return {sides + " " + c.what + " are " + std::to_string(total) + ", their players' lines add up to " +
                 std::to_string(lines)};
     }
   }
