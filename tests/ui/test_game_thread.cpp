@@ -507,6 +507,8 @@ class TestGameThread : public QObject {
         "src/ui/common/message_service.cpp", // message boxes outside a game
         "src/ui/common/printing.cpp",        // the system print dialog
         "src/ui/league/tool_progress_bar.cpp",
+        "src/ui/reports/league_reports.cpp",  // menu reports drawn again while they load the teams
+        "src/ui/reports/leaders_window.cpp",  // the leaders window likewise
         "src/app/main.cpp",                  // the start-up messages and the main loop
     };
     QStringList found;
