@@ -1,5 +1,7 @@
 #include "app/cli/cli_context.hpp"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
@@ -165,6 +167,19 @@ CLI::Validator WholeNumber(long long min, long long max) {
         return "";
       },
       "INT in [" + std::to_string(min) + " - " + std::to_string(max) + "]");
+}
+
+TerminalProgress::TerminalProgress() : terminal_(::isatty(STDOUT_FILENO) == 1) {}
+
+void TerminalProgress::Step(std::string_view task, int done, int total) {
+  if (!terminal_) return;
+  std::cout << "\r\033[K[" << done << "/" << total << "] " << task << std::flush;
+  shown_ = true;
+}
+
+void TerminalProgress::Clear() {
+  if (shown_) std::cout << "\r\033[K" << std::flush;
+  shown_ = false;
 }
 
 }  // namespace tolvane::cli

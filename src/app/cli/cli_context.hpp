@@ -11,6 +11,7 @@
 #include "core/data/files.hpp"
 #include "core/data/league_lock.hpp"
 #include "core/data/state.hpp"
+#include "core/league/team_batch.hpp"
 
 namespace tolvane::cli {
 
@@ -95,5 +96,18 @@ void AddHelpCommand(CLI::App& app, Context& ctx);
 // command is named with the list of commands, and no command at all gets the help; both,
 // and every error of the parser, are kWrongCommandLine.
 int RunCommandLine(CLI::App& app, Context& ctx, int argc, char** argv);
+
+// "[3/32] Reset statistics" on a terminal, rewritten in place; nothing in a file.
+class TerminalProgress : public ToolProgress {
+ public:
+  TerminalProgress();
+  void Step(std::string_view task, int done, int total) override;
+  // Takes the line away before the command's own output.
+  void Clear();
+
+ private:
+  bool terminal_;
+  bool shown_ = false;
+};
 
 }  // namespace tolvane::cli

@@ -13,24 +13,6 @@ namespace tolvane::cli {
 
 namespace {
 
-// "[3/32] Random Retirements" on a terminal, rewritten in place; nothing in a file.
-class CareerStepLine : public ToolProgress {
- public:
-  void Step(std::string_view task, int done, int total) override {
-    if (!terminal_) return;
-    std::cout << "\r\033[K[" << done << "/" << total << "] " << task << std::flush;
-    shown_ = true;
-  }
-  void Clear() {
-    if (shown_) std::cout << "\r\033[K" << std::flush;
-    shown_ = false;
-  }
-
- private:
-  bool terminal_ = ::isatty(STDOUT_FILENO) == 1;
-  bool shown_ = false;
-};
-
 struct CareerOptions {
   bool yes = false;
   bool resetStats = false;
@@ -80,7 +62,7 @@ int CmdCareer(Context& ctx, const CareerOptions& options) {
   steps.rookies = options.rookies;
   auto names = std::make_unique<RookieNameLists>();
   LoadNames(*names);
-  CareerStepLine progress;
+  TerminalProgress progress;
   const CareerOutcome outcome = RunCareerTools(state, state, steps, *names, progress);
   progress.Clear();
 

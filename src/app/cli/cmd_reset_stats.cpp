@@ -11,24 +11,6 @@ namespace tolvane::cli {
 
 namespace {
 
-// "[3/32] Reset statistics" on a terminal, rewritten in place; nothing in a file.
-class TerminalProgress : public ToolProgress {
- public:
-  void Step(std::string_view task, int done, int total) override {
-    if (!terminal_) return;
-    std::cout << "\r\033[K[" << done << "/" << total << "] " << task << std::flush;
-    shown_ = true;
-  }
-  void Clear() {
-    if (shown_) std::cout << "\r\033[K" << std::flush;
-    shown_ = false;
-  }
-
- private:
-  bool terminal_ = ::isatty(STDOUT_FILENO) == 1;
-  bool shown_ = false;
-};
-
 // The statistics of the current league back to zero for a new season; only with --yes.
 int CmdResetStats(Context& ctx, bool yes) {
   if (!yes) {

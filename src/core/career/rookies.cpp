@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "core/career/career_dice.hpp"
 #include "core/data/files.hpp"
 #include "core/data/numbers.hpp"
 #include "core/data/text.hpp"
@@ -17,21 +18,7 @@ namespace {
 constexpr const char* kAgentsFile = "AGENTS";
 
 // The draws of one rookie. Every call is a fresh draw.
-class Dice {
- public:
-  explicit Dice(Random& rng) : rng_(rng) {}
-  long R(long n) { return rng_.RandomNumber(n); }
-  double U() { return rng_.Uniform(); }
-  bool OneIn(long k) { return R(k) == 1; }
-  double Jitter(double x, long k) {
-    const long up = R(k);
-    const long down = R(k);
-    return x + static_cast<double>(up - down);
-  }
-
- private:
-  Random& rng_;
-};
+using Dice = CareerDice;
 
 // Whole numbers into the record's bytes and 16-bit fields; the generator's figures stay
 // inside these ranges, the clamp only keeps a slip from wrapping round.
