@@ -20,9 +20,10 @@
 #include "support/temp_folder.hpp"
 
 using namespace tolvane;
-using F = PlayerField;
 
-namespace {
+namespace player_maintenance_test {
+
+using F = PlayerField;
 
 // A running back the checks accept as he is.
 PlayerEditorValues Valid() {
@@ -548,4 +549,4 @@ TEST(Photos, ListedByFullNameAndNamedSafely) {
   EXPECT_EQ(AvailablePhotos(photos), (std::vector<std::string>{"Adams_Bo.JPG"}));
 }
 
-}  // namespace
+}  // namespace player_maintenance_test

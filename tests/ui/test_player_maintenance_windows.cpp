@@ -135,6 +135,11 @@ class PlayerMaintenanceTest : public QObject {
       QVERIFY(e.isVisible());
       Type(e.Box(F::ShortName), "Newname");
       Type(e.Box(F::Salary), "40000");
+      // Whatever else the sample player holds, values every check takes.
+      for (F box : {F::Breakaway, F::ShortYardage}) Type(e.Box(box), "2");
+      Type(e.Box(F::RushingStyle), "O");
+      Type(e.Box(F::KickoffDistance), "50");
+      for (F box : {F::RunDefense, F::PassDefense, F::PassRush}) Type(e.Box(box), "0");
       QVERIFY(e.Save_Click());
     };
     w.ModifyPlayer_Click();

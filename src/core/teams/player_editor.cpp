@@ -110,42 +110,42 @@ const char* PlayerFieldLabel(PlayerField field) {
 
 namespace {
 
-using F = PlayerField;
+using PF = PlayerField;
 
-std::string Number(long long n) { return std::to_string(n); }
+std::string EditorText(long long n) { return std::to_string(n); }
 
-long long StatValue(const StatLineRecord& line, const EditorStatField& f) {
+long long EditorStatValue(const StatLineRecord& line, const EditorStatField& f) {
   return std::visit([&](auto member) { return static_cast<long long>(line.*member); }, f.member);
 }
 
-bool OneOf(std::string_view text, std::initializer_list<std::string_view> codes) {
+bool EditorCodeIn(std::string_view text, std::initializer_list<std::string_view> codes) {
   for (std::string_view c : codes)
     if (text == c) return true;
   return false;
 }
 
-bool IsLineman(std::string_view position) { return OneOf(position, {"C", "G", "T", "C-G", "C-T", "OL", "G-T"}); }
+bool EditorLineman(std::string_view position) { return EditorCodeIn(position, {"C", "G", "T", "C-G", "C-T", "OL", "G-T"}); }
 
-double Value(const std::string& text) { return LeadingNumber(text); }
+double EditorValue(const std::string& text) { return LeadingNumber(text); }
 
 // Where a whole number fits: a byte or a signed 16-bit number.
-struct Width {
+struct EditorWidth {
   long long low, high;
 };
-constexpr Width kByte{0, 255};
-constexpr Width kInteger{-32768, 32767};
+constexpr EditorWidth kEditorByte{0, 255};
+constexpr EditorWidth kEditorInteger{-32768, 32767};
 
-std::string DoesNotFit(const std::string& label, Width w) {
-  return label + " must be from " + Number(w.low) + " to " + Number(w.high);
+std::string EditorDoesNotFit(const std::string& label, EditorWidth w) {
+  return label + " must be from " + EditorText(w.low) + " to " + EditorText(w.high);
 }
 
 // The projection groups: the count box (none for "Defense") and the others, in order.
-struct ProjectionGroup {
+struct EditorProjectionGroup {
   const char* label;
   const char* count;
   std::initializer_list<const char*> others;
 };
-const ProjectionGroup kProjection[kProjectionRows] = {
+const EditorProjectionGroup kEditorProjection[kProjectionRows] = {
     {"Rushing", "RushAttempts", {"RushYards", "RushTouchdowns"}},
     {"Receiving", "Receptions", {"ReceivingYards", "ReceivingTouchdowns", "Drops", "RunAfterCatchYards"}},
     {"Passing",
@@ -159,9 +159,9 @@ const ProjectionGroup kProjection[kProjectionRows] = {
       "Hurries", "Stuffs", "StuffYards"}},
 };
 
-double Touches(const PlayerEditorValues& v) {
-  return Value(v.Stat("RushAttempts")) + Value(v.Stat("TimesSacked")) + Value(v.Stat("Receptions")) +
-         Value(v.Stat("PuntReturns")) + Value(v.Stat("KickReturns")) + 1;
+double EditorTouches(const PlayerEditorValues& v) {
+  return EditorValue(v.Stat("RushAttempts")) + EditorValue(v.Stat("TimesSacked")) + EditorValue(v.Stat("Receptions")) +
+         EditorValue(v.Stat("PuntReturns")) + EditorValue(v.Stat("KickReturns")) + 1;
 }
 
 }  // namespace
@@ -170,45 +170,45 @@ PlayerEditorValues LoadEditorValues(const SlotState& ts, int slot, int player, S
   PlayerEditorValues v;
   const PlayerRecord& r = ts.Players(slot, player);
   const StatLineRecord& line = ts.PlayerStats(kind, slot, player);
-  v[F::FullName] = TrimRight(r.FullName);
-  v[F::ShortName] = TrimRight(r.ShortName);
-  v[F::Salary] = Number(r.Salary);
-  v[F::Age] = Number(r.Age);
-  v[F::Injury] = Number(r.InjuryGames);
-  v[F::Games] = line.Games == 0 ? "" : Number(line.Games);
-  v[F::Offense] = TrimRight(r.OffensePosition);
-  v[F::Defense] = TrimRight(r.DefensePosition);
-  v[F::Special] = TrimRight(r.SpecialPosition);
-  v[F::RunBlock] = Number(r.RunBlock);
-  v[F::PassBlock] = Number(r.PassBlock);
-  v[F::RunDefense] = Number(r.RunDefense);
-  v[F::PassDefense] = Number(r.PassDefense);
-  v[F::PassRush] = Number(r.PassRush);
-  v[F::Durability] = Number(r.Durability);
-  v[F::RushingStyle] = r.RushingStyle.substr(0, 1);
-  v[F::Breakaway] = Number(r.Breakaway);
-  v[F::ShortYardage] = Number(r.ShortYardage);
-  v[F::KickoffDistance] = Number(r.KickoffDistance < 40 ? 40 : r.KickoffDistance);
-  v[F::KickReturnAdjust] = Number(r.KickReturnAdjust);
+  v[PF::FullName] = TrimRight(r.FullName);
+  v[PF::ShortName] = TrimRight(r.ShortName);
+  v[PF::Salary] = EditorText(r.Salary);
+  v[PF::Age] = EditorText(r.Age);
+  v[PF::Injury] = EditorText(r.InjuryGames);
+  v[PF::Games] = line.Games == 0 ? "" : EditorText(line.Games);
+  v[PF::Offense] = TrimRight(r.OffensePosition);
+  v[PF::Defense] = TrimRight(r.DefensePosition);
+  v[PF::Special] = TrimRight(r.SpecialPosition);
+  v[PF::RunBlock] = EditorText(r.RunBlock);
+  v[PF::PassBlock] = EditorText(r.PassBlock);
+  v[PF::RunDefense] = EditorText(r.RunDefense);
+  v[PF::PassDefense] = EditorText(r.PassDefense);
+  v[PF::PassRush] = EditorText(r.PassRush);
+  v[PF::Durability] = EditorText(r.Durability);
+  v[PF::RushingStyle] = r.RushingStyle.substr(0, 1);
+  v[PF::Breakaway] = EditorText(r.Breakaway);
+  v[PF::ShortYardage] = EditorText(r.ShortYardage);
+  v[PF::KickoffDistance] = EditorText(r.KickoffDistance < 40 ? 40 : r.KickoffDistance);
+  v[PF::KickReturnAdjust] = EditorText(r.KickReturnAdjust);
   for (int i = 0; i < kEditorStatCount; ++i) {
-    const long long n = StatValue(line, kEditorStatFields[i]);
-    v.stats[i] = n == 0 && !kEditorStatFields[i].showsZero ? "" : Number(n);
+    const long long n = EditorStatValue(line, kEditorStatFields[i]);
+    v.stats[i] = n == 0 && !kEditorStatFields[i].showsZero ? "" : EditorText(n);
   }
   return v;
 }
 
 PlayerEditorValues NewPlayerValues() {
   PlayerEditorValues v;
-  v[F::Durability] = "4";
-  v[F::KickReturnAdjust] = "0";
-  v[F::KickoffDistance] = "55";
-  v[F::RushingStyle] = "O";
-  v[F::Breakaway] = "1";
-  v[F::ShortYardage] = "1";
-  v[F::Age] = "0";
-  v[F::Salary] = "100";
+  v[PF::Durability] = "4";
+  v[PF::KickReturnAdjust] = "0";
+  v[PF::KickoffDistance] = "55";
+  v[PF::RushingStyle] = "O";
+  v[PF::Breakaway] = "1";
+  v[PF::ShortYardage] = "1";
+  v[PF::Age] = "0";
+  v[PF::Salary] = "100";
   // A new player is not hurt, whatever the box showed last.
-  v[F::Injury] = "0";
+  v[PF::Injury] = "0";
   return v;
 }
 
@@ -217,80 +217,80 @@ std::string CheckEditorValues(PlayerEditorValues& v) {
   auto fail = [&](std::string text) { message = std::move(text); };
 
   // 0. Values that would not fit their fields are refused rather than wrapped.
-  if (TypedWholeNumber(v[F::Injury]) > kByte.high) fail(DoesNotFit("Current Injury", kByte));
-  if (long long d = TypedWholeNumber(v[F::Durability]); d < kByte.low || d > kByte.high)
-    fail(DoesNotFit("Durability", kByte));
-  if (long long g = TypedWholeNumber(v[F::Games]); g < kByte.low || g > kByte.high) fail(DoesNotFit("Games", kByte));
-  if (long long k = TypedWholeNumber(v[F::KickReturnAdjust]); k < kInteger.low || k > kInteger.high)
-    fail(DoesNotFit("Kick Ret Adjust", kInteger));
+  if (TypedWholeNumber(v[PF::Injury]) > kEditorByte.high) fail(EditorDoesNotFit("Current Injury", kEditorByte));
+  if (long long d = TypedWholeNumber(v[PF::Durability]); d < kEditorByte.low || d > kEditorByte.high)
+    fail(EditorDoesNotFit("Durability", kEditorByte));
+  if (long long g = TypedWholeNumber(v[PF::Games]); g < kEditorByte.low || g > kEditorByte.high) fail(EditorDoesNotFit("Games", kEditorByte));
+  if (long long k = TypedWholeNumber(v[PF::KickReturnAdjust]); k < kEditorInteger.low || k > kEditorInteger.high)
+    fail(EditorDoesNotFit("Kick Ret Adjust", kEditorInteger));
   for (int i = 0; i < kEditorStatCount; ++i) {
     const EditorStatField& f = kEditorStatFields[i];
-    const Width w = std::holds_alternative<Byte StatLineRecord::*>(f.member) ? kByte : kInteger;
+    const EditorWidth w = std::holds_alternative<Byte StatLineRecord::*>(f.member) ? kEditorByte : kEditorInteger;
     const long long n = TypedWholeNumber(v.stats[i]);
-    if (n < w.low || n > w.high) fail(DoesNotFit(f.label, w));
+    if (n < w.low || n > w.high) fail(EditorDoesNotFit(f.label, w));
   }
 
   // 1-3.
-  const double attempts = Value(v.Stat("PassAttempts")), completions = Value(v.Stat("PassCompletions"));
+  const double attempts = EditorValue(v.Stat("PassAttempts")), completions = EditorValue(v.Stat("PassCompletions"));
   if (completions > attempts) fail("Invalid passing stats");
-  if (Value(v.Stat("InterceptionsThrown")) > attempts - completions) fail("Invalid passing stats");
-  if (Value(v.Stat("PassTouchdowns")) > completions) fail("Invalid passing stats");
+  if (EditorValue(v.Stat("InterceptionsThrown")) > attempts - completions) fail("Invalid passing stats");
+  if (EditorValue(v.Stat("PassTouchdowns")) > completions) fail("Invalid passing stats");
   // 4-7.
-  if (double s = Value(v[F::ShortYardage]); s < 1 || s > 5) fail("Short yardage rating must be 1-5");
-  if (double b = Value(v[F::Breakaway]); b < 1 || b > 5) fail("Breakaway rating must be 1-5");
-  if (!OneOf(v[F::RushingStyle], {"I", "O", "B"})) fail("Rushing style must be B,O, or I");
-  if (double k = Value(v[F::KickoffDistance]); k < 40 || k > 70) fail("Kickoff distance must be 40-70");
+  if (double s = EditorValue(v[PF::ShortYardage]); s < 1 || s > 5) fail("Short yardage rating must be 1-5");
+  if (double b = EditorValue(v[PF::Breakaway]); b < 1 || b > 5) fail("Breakaway rating must be 1-5");
+  if (!EditorCodeIn(v[PF::RushingStyle], {"I", "O", "B"})) fail("Rushing style must be B,O, or I");
+  if (double k = EditorValue(v[PF::KickoffDistance]); k < 40 || k > 70) fail("Kickoff distance must be 40-70");
 
-  const std::string offense = TrimRight(v[F::Offense]);
+  const std::string offense = TrimRight(v[PF::Offense]);
   // 8. Run block.
-  if (Value(v[F::RunBlock]) < 0) v[F::RunBlock] = "0";
-  const double runBlock = Value(v[F::RunBlock]);
-  if (IsLineman(offense)) {
+  if (EditorValue(v[PF::RunBlock]) < 0) v[PF::RunBlock] = "0";
+  const double runBlock = EditorValue(v[PF::RunBlock]);
+  if (EditorLineman(offense)) {
     if (runBlock < 0 || runBlock > 10) fail("Lineman must have a run block rating from 0-10");
-  } else if (OneOf(offense, {"QB", "QB-RB", "QB-WR"})) {
-    v[F::RunBlock] = "0";
-  } else if (OneOf(offense, {"RB", "RB-WR"})) {
+  } else if (EditorCodeIn(offense, {"QB", "QB-RB", "QB-WR"})) {
+    v[PF::RunBlock] = "0";
+  } else if (EditorCodeIn(offense, {"RB", "RB-WR"})) {
     if (runBlock > 5) fail("Running Backs must have a run block rating from 0-5");
-  } else if (OneOf(offense, {"TE", "TE-WR", "HB"})) {
+  } else if (EditorCodeIn(offense, {"TE", "TE-WR", "HB"})) {
     if (runBlock < 1 || runBlock > 5) fail("Tight Ends must have run block ratings from 1-5");
   } else if (offense == "WR") {
     if (runBlock > 1) fail("Receivers must have run block ratings from 0-1");
   } else {
-    v[F::RunBlock] = "0";
+    v[PF::RunBlock] = "0";
   }
 
   // 9. Defensive ratings; a negative run defence is no rating either.
-  for (F f : {F::RunDefense, F::PassDefense, F::PassRush})
-    if (Value(v[f]) < 0) v[f] = "0";
-  if (OneOf(TrimRight(v[F::Defense]), {"DE", "DL", "DT"})) v[F::PassDefense] = "0";
-  const double total = Value(v[F::RunDefense]) + Value(v[F::PassDefense]) + Value(v[F::PassRush]);
+  for (PF f : {PF::RunDefense, PF::PassDefense, PF::PassRush})
+    if (EditorValue(v[f]) < 0) v[f] = "0";
+  if (EditorCodeIn(TrimRight(v[PF::Defense]), {"DE", "DL", "DT"})) v[PF::PassDefense] = "0";
+  const double total = EditorValue(v[PF::RunDefense]) + EditorValue(v[PF::PassDefense]) + EditorValue(v[PF::PassRush]);
   if (total < 0 || total > 10) fail("Defensive ratings must total 0-10");
 
   // 10. Pass block.
-  if (Value(v[F::PassBlock]) < 0) v[F::PassBlock] = "0";
-  const double passBlock = Value(v[F::PassBlock]);
-  if (IsLineman(offense)) {
+  if (EditorValue(v[PF::PassBlock]) < 0) v[PF::PassBlock] = "0";
+  const double passBlock = EditorValue(v[PF::PassBlock]);
+  if (EditorLineman(offense)) {
     if (passBlock < 0 || passBlock > 10) fail("Lineman must have a pass block rating from 0-10");
-  } else if (OneOf(offense, {"RB", "RB-WR"})) {
+  } else if (EditorCodeIn(offense, {"RB", "RB-WR"})) {
     if (passBlock > 3) fail("Running Backs must have a pass block rating from 0-3");
   } else {
-    v[F::PassBlock] = "0";
+    v[PF::PassBlock] = "0";
   }
 
   // 11-14. Positions, compared exactly once their trailing blanks are gone.
-  const std::string defense = TrimRight(v[F::Defense]), special = TrimRight(v[F::Special]);
-  if (!special.empty() && !OneOf(special, {"ALL", "RET", "K", "P", "K-P", "PR", "KR"}))
+  const std::string defense = TrimRight(v[PF::Defense]), special = TrimRight(v[PF::Special]);
+  if (!special.empty() && !EditorCodeIn(special, {"ALL", "RET", "K", "P", "K-P", "PR", "KR"}))
     fail("Invalid Special Teams Position");
-  if (!defense.empty() && !OneOf(defense, {"DT", "DE", "DL", "DE-LB", "LB", "OLB", "ILB", "DB", "CB", "S", "LB-S"}))
+  if (!defense.empty() && !EditorCodeIn(defense, {"DT", "DE", "DL", "DE-LB", "LB", "OLB", "ILB", "DB", "CB", "S", "LB-S"}))
     fail("Invalid Defensive Position");
-  if (!offense.empty() && !OneOf(offense, {"HB", "QB", "RB", "TE", "RB-WR", "WR", "TE-WR", "QB-WR", "QB-RB", "C", "G",
+  if (!offense.empty() && !EditorCodeIn(offense, {"HB", "QB", "RB", "TE", "RB-WR", "WR", "TE-WR", "QB-WR", "QB-RB", "C", "G",
                                            "T", "C-G", "C-T", "OL", "G-T"}))
     fail("Invalid Offensive Position");
   if (offense.empty() && defense.empty() && special.empty()) fail("Every Player Must Have At Least One Position");
   // 15-17.
-  if (Trim(v[F::ShortName]).empty()) fail("A Short Name Must Be Entered");
-  if (Trim(v[F::Salary]).empty()) v[F::Salary] = "100";
-  if (Trim(v[F::FullName]).empty()) fail("A Full Name Must Be Entered");
+  if (Trim(v[PF::ShortName]).empty()) fail("A Short Name Must Be Entered");
+  if (Trim(v[PF::Salary]).empty()) v[PF::Salary] = "100";
+  if (Trim(v[PF::FullName]).empty()) fail("A Full Name Must Be Entered");
   return message;
 }
 
@@ -328,30 +328,30 @@ int TakeNewPlayerEntry(SlotState& ts, int slot, int team) {
 
 void StoreEditorValues(SlotState& ts, int slot, int player, StatKind kind, const PlayerEditorValues& v) {
   PlayerRecord& r = ts.Players(slot, player);
-  auto whole = [&](F f) { return TypedWholeNumber(v[f]); };
-  auto byte = [&](F f) { return static_cast<Byte>(whole(f)); };
-  r.FullName = v[F::FullName].substr(0, 20);
-  r.ShortName = v[F::ShortName].substr(0, 10);
-  const long long salary = whole(F::Salary);
+  auto whole = [&](PF f) { return TypedWholeNumber(v[f]); };
+  auto byte = [&](PF f) { return static_cast<Byte>(whole(f)); };
+  r.FullName = v[PF::FullName].substr(0, 20);
+  r.ShortName = v[PF::ShortName].substr(0, 10);
+  const long long salary = whole(PF::Salary);
   r.Salary = salary >= 0 && salary <= 32000 ? static_cast<Long>(salary) : 0;
-  if (long long age = whole(F::Age); age >= 0 && age <= 99) r.Age = static_cast<Byte>(age);
-  r.OffensePosition = v[F::Offense].substr(0, 5);
-  r.DefensePosition = v[F::Defense].substr(0, 5);
-  r.SpecialPosition = v[F::Special].substr(0, 5);
-  r.RushingStyle = v[F::RushingStyle].substr(0, 1);
-  r.Breakaway = byte(F::Breakaway);
-  r.ShortYardage = byte(F::ShortYardage);
-  r.Durability = byte(F::Durability);
-  r.RunBlock = byte(F::RunBlock);
-  r.PassBlock = byte(F::PassBlock);
-  r.RunDefense = byte(F::RunDefense);
-  r.PassDefense = byte(F::PassDefense);
-  r.PassRush = byte(F::PassRush);
-  r.KickoffDistance = byte(F::KickoffDistance);
-  r.KickReturnAdjust = static_cast<Integer>(whole(F::KickReturnAdjust));
-  if (long long injury = whole(F::Injury); injury >= 0) r.InjuryGames = static_cast<Byte>(injury);
+  if (long long age = whole(PF::Age); age >= 0 && age <= 99) r.Age = static_cast<Byte>(age);
+  r.OffensePosition = v[PF::Offense].substr(0, 5);
+  r.DefensePosition = v[PF::Defense].substr(0, 5);
+  r.SpecialPosition = v[PF::Special].substr(0, 5);
+  r.RushingStyle = v[PF::RushingStyle].substr(0, 1);
+  r.Breakaway = byte(PF::Breakaway);
+  r.ShortYardage = byte(PF::ShortYardage);
+  r.Durability = byte(PF::Durability);
+  r.RunBlock = byte(PF::RunBlock);
+  r.PassBlock = byte(PF::PassBlock);
+  r.RunDefense = byte(PF::RunDefense);
+  r.PassDefense = byte(PF::PassDefense);
+  r.PassRush = byte(PF::PassRush);
+  r.KickoffDistance = byte(PF::KickoffDistance);
+  r.KickReturnAdjust = static_cast<Integer>(whole(PF::KickReturnAdjust));
+  if (long long injury = whole(PF::Injury); injury >= 0) r.InjuryGames = static_cast<Byte>(injury);
   StatLineRecord& line = ts.PlayerStats(kind, slot, player);
-  line.Games = byte(F::Games);
+  line.Games = byte(PF::Games);
   for (int i = 0; i < kEditorStatCount; ++i) {
     const long long n = TypedWholeNumber(v.stats[i]);
     std::visit([&](auto member) { line.*member = static_cast<std::remove_reference_t<decltype(line.*member)>>(n); },
@@ -361,25 +361,25 @@ void StoreEditorValues(SlotState& ts, int slot, int player, StatKind kind, const
   SplitPlayerNames(ts, slot);
 }
 
-const char* ProjectionRowLabel(int row) { return row >= 0 && row < kProjectionRows ? kProjection[row].label : ""; }
+const char* ProjectionRowLabel(int row) { return row >= 0 && row < kProjectionRows ? kEditorProjection[row].label : ""; }
 
 void ProjectStatistics(PlayerEditorValues& v, int row, double factor, Random& rng) {
   if (row < 0 || row >= kProjectionRows) return;
-  const ProjectionGroup& group = kProjection[row];
+  const EditorProjectionGroup& group = kEditorProjection[row];
   // 1, 2.
-  const double fumbleRate = Value(v.Stat("Fumbles")) / Touches(v);
+  const double fumbleRate = EditorValue(v.Stat("Fumbles")) / EditorTouches(v);
   // 3.
   if (group.count != nullptr) {
     std::string& count = v.Stat(group.count);
-    count = Number(static_cast<long long>(std::floor(factor * Value(count) + 0.5)));
+    count = EditorText(static_cast<long long>(std::floor(factor * EditorValue(count) + 0.5)));
   }
   // 4.
   for (const char* name : group.others) {
     std::string& box = v.Stat(name);
-    box = Number(static_cast<long long>(std::floor(factor * Value(box) + rng.Uniform())));
+    box = EditorText(static_cast<long long>(std::floor(factor * EditorValue(box) + rng.Uniform())));
   }
   // 5, 6.
-  v.Stat("Fumbles") = Number(static_cast<long long>(std::floor(Touches(v) * fumbleRate + rng.Uniform())));
+  v.Stat("Fumbles") = EditorText(static_cast<long long>(std::floor(EditorTouches(v) * fumbleRate + rng.Uniform())));
 }
 
 }  // namespace tolvane

@@ -16,10 +16,10 @@ namespace tolvane {
 
 namespace {
 
-constexpr const char* kAgentsFile = "AGENTS";
+constexpr const char* kMovesAgentsFile = "AGENTS";
 
 // The entry as it goes into AGENTS or another team's roster, with `player` as its record.
-void AppendSlotEntry(Bytes& out, const SlotState& ts, int slot, int p, const PlayerRecord& player) {
+void AppendSlotEntryTo(Bytes& out, const SlotState& ts, int slot, int p, const PlayerRecord& player) {
   AppendEntry(out, PlayerEntryRefs{player, ts.PlayerStats(StatKind::RealLife, slot, p),
                                    ts.PlayerStats(StatKind::Season, slot, p), ts.PassSplits(StatKind::Season, slot, p),
                                    ts.RushReceiveSplits(StatKind::Season, slot, p), ts.PlayerExtras(slot, p),
@@ -28,7 +28,7 @@ void AppendSlotEntry(Bytes& out, const SlotState& ts, int slot, int p, const Pla
 
 // A released player's record: no team but the free agents', no place, none of the five
 // kicking and return jobs; his long-snapper, holder and gunner marks stay.
-PlayerRecord Released(PlayerRecord r) {
+PlayerRecord ReleasedRecord(PlayerRecord r) {
   r.TeamNumber = kReleasedPlayerTeam;
   r.OffenseSlots.fill(0);
   r.DefenseSlots.fill(0);
@@ -41,19 +41,19 @@ PlayerRecord Released(PlayerRecord r) {
 }
 
 // AGENTS with `entries` appended after its last whole record, staged in the open transaction.
-void AppendToAgents(League& league, const Bytes& entries) {
-  const fs::path file = league.LeagueFile(kAgentsFile);
+void AppendToFreeAgents(League& league, const Bytes& entries) {
+  const fs::path file = league.LeagueFile(kMovesAgentsFile);
   Bytes agents = ReadWholeFile(file);
   agents.resize((agents.size() + kEntrySlot - 1) / kEntrySlot * kEntrySlot, 0);
   agents.insert(agents.end(), entries.begin(), entries.end());
   WriteWholeFile(file, std::move(agents));
 }
 
-void ForgetLoadedAgents(League& league) { league.agents = FreeAgentPool{}; }
+void ForgetLoadedFreeAgents(League& league) { league.agents = FreeAgentPool{}; }
 
 // The player leaves his kicking, return and special-teams jobs, in the slot's tables and
 // his record (the kickoff-kicker mark stays), and the depth charts.
-void LeaveJobs(SlotState& ts, int slot, int player) {
+void LeaveKickingJobs(SlotState& ts, int slot, int player) {
   PlayerRecord& r = ts.Players(slot, player);
   if (r.KickReturnerSlot >= 1 && r.KickReturnerSlot <= 3 && ts.KickReturners(r.KickReturnerSlot, slot) == player)
     ts.KickReturners(r.KickReturnerSlot, slot) = 0;
@@ -77,7 +77,7 @@ void LeaveJobs(SlotState& ts, int slot, int player) {
 }
 
 // The season line and both split records of each entry: records 7p-4 .. 7p-2.
-void ZeroSeasonRecords(RecordFile& roster, int count) {
+void ZeroRosterSeasonRecords(RecordFile& roster, int count) {
   const Bytes zeros(kEntrySlot, 0);
   for (int p = 1; p <= count; ++p)
     for (long record = 7L * p - 4; record <= 7L * p - 2; ++record) roster.writeRaw(record, zeros);
@@ -110,15 +110,15 @@ bool ReleasePlayer(League& league, Game& game, int slot, int player) {
   SlotState& ts = game.teamSlots;
   if (player < 1 || player > kMaxPlayers) return false;
   if (!HoldLeague(league, league.setup.LeagueFolder)) return false;
-  const PlayerRecord released = Released(ts.Players(slot, player));
+  const PlayerRecord released = ReleasedRecord(ts.Players(slot, player));
   Bytes entry;
-  AppendSlotEntry(entry, ts, slot, player, released);
+  AppendSlotEntryTo(entry, ts, slot, player, released);
   FileTransaction releasing;
-  AppendToAgents(league, entry);
+  AppendToFreeAgents(league, entry);
   releasing.Commit();
   LeaveLineups(ts, slot, player);
   ts.Players(slot, player) = released;
-  ForgetLoadedAgents(league);
+  ForgetLoadedFreeAgents(league);
   return true;
 }
 
@@ -147,12 +147,12 @@ bool ReleaseAllPlayers(League& league, Game& game, int slot) {
     Bytes entries;
     for (int p = 1; p <= std::min<int>(ts.PlayerCounts[slot], kMaxPlayers); ++p) {
       if (ts.Players(slot, p).TeamNumber != team) continue;
-      const PlayerRecord released = Released(ts.Players(slot, p));
-      AppendSlotEntry(entries, ts, slot, p, released);
+      const PlayerRecord released = ReleasedRecord(ts.Players(slot, p));
+      AppendSlotEntryTo(entries, ts, slot, p, released);
       LeaveLineups(ts, slot, p);
       ts.Players(slot, p) = released;
     }
-    AppendToAgents(league, entries);
+    AppendToFreeAgents(league, entries);
     SaveTeam(league, game, slot, team);
     releasing.Commit();
   } catch (...) {
@@ -162,7 +162,7 @@ bool ReleaseAllPlayers(League& league, Game& game, int slot) {
   LoadTeam(league, game, slot, team);
   ts.SlotTeamNumbers[slot] = team;
   ts.PlayerCounts[slot] = 0;
-  ForgetLoadedAgents(league);
+  ForgetLoadedFreeAgents(league);
   return true;
 }
 
@@ -189,7 +189,7 @@ bool ResetTeamStatistics(League& league, Game& game, int slot) {
     SaveTeam(league, game, slot, team);
     // 4.
     RecordFile roster(league.LeagueFile("FB3." + std::to_string(team)), kEntrySlot);
-    ZeroSeasonRecords(roster, std::min<int>(ts.PlayerCounts[slot], kMaxPlayers));
+    ZeroRosterSeasonRecords(roster, std::min<int>(ts.PlayerCounts[slot], kMaxPlayers));
     // 5. The counters of the season and of the game; the spare counter and the record of
     // games played over the network stay, and so do the game's lost fumbles.
     RecordFile miscs(league.LeagueFile("TEAMMISC"), kTeamMiscRecordLength);
@@ -297,7 +297,7 @@ TradeResult TradePlayer(League& league, Game& game, int slot, int player, int ta
 
   // 5, 10. He leaves this team.
   LeaveLineups(ts, slot, player);
-  LeaveJobs(ts, slot, player);
+  LeaveKickingJobs(ts, slot, player);
   ts.Players(slot, player).TeamNumber = kReleasedPlayerTeam;
   out.traded = true;
   return out;
