@@ -10,6 +10,7 @@
 
 #include "core/data/files.hpp"
 #include "core/data/team_load.hpp"
+#include "core/data/team_records.hpp"
 #include "core/data/team_save.hpp"
 #include "core/data/text.hpp"
 #include "core/teams/player_editor.hpp"
@@ -421,7 +422,8 @@ TEST(RosterCommands, ResetStatsZeroesTheSeasonAndLeavesRealLifeAndRatings) {
       else
         EXPECT_EQ(now, Bytes(rosterBefore.begin() + at, rosterBefore.begin() + at + kEntrySlot)) << p << " " << record;
     }
-  const TeamMiscRecord m = r.ts.TeamMiscs[1];
+  // As the file holds it: a load takes network wins above the season's wins for damage.
+  const TeamMiscRecord m = RecordFile(r.s.LeagueFile("TEAMMISC"), kTeamMiscRecordLength).read<TeamMiscRecord>(1);
   EXPECT_EQ(m.RunPlays[StatKind::Season], 0);
   EXPECT_EQ(m.PassPlays[StatKind::Game], 0);
   EXPECT_EQ(m.HomeWins, 0);

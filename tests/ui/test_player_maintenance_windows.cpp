@@ -371,6 +371,8 @@ class PlayerMaintenanceTest : public QObject {
 
   void PhotosAreAssignedByNameInMemory() {
     Fixture f;
+    // Where the main menu puts it.
+    f.s.setup.PhotoFolder = f.s.setup.ProgramFolder / "PlayerPhotos";
     const fs::path photos = f.s.setup.PhotoFolder;
     fs::create_directories(photos);
     QImage picture(60, 80, QImage::Format_RGB32);

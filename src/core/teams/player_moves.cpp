@@ -337,7 +337,7 @@ void DeleteAllPhotoAssignments(SlotState& ts, int slot) {
 
 fs::path PhotoFile(const fs::path& photoFolder, const std::string& name) {
   const std::string bare = Trim(name);
-  if (!IsBareFileName(bare)) return {};
+  if (photoFolder.empty() || !IsBareFileName(bare)) return {};
   const fs::path file = FindFile(photoFolder, bare);
   if (!IsPlainFile(file) || !LiesInsideFolder(photoFolder, file)) return {};
   return file;
@@ -345,6 +345,7 @@ fs::path PhotoFile(const fs::path& photoFolder, const std::string& name) {
 
 std::vector<std::string> AvailablePhotos(const fs::path& photoFolder) {
   std::vector<std::string> names;
+  if (photoFolder.empty()) return names;
   std::error_code ec;
   for (fs::directory_iterator it(photoFolder, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string name = it->path().filename().string();

@@ -26,6 +26,7 @@ QLabel* PictureLabel(QWidget* parent, const char* name, const QString& accessibl
   l->setFixedSize(kPictureSide, kPictureSide);
   l->setAlignment(Qt::AlignCenter);
   l->setFrameShape(QFrame::Box);
+  l->setTextFormat(Qt::PlainText);
   return l;
 }
 
