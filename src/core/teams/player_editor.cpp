@@ -71,11 +71,11 @@ const std::array<EditorStatField, kEditorStatCount> kEditorStatFields = {
     TOLVANE_STAT(InterceptionTouchdowns, "Ints TD", false),
     TOLVANE_STAT(Tackles, "Defense Tkl", false),
     TOLVANE_STAT(Sacks, "Defense Sk", false),
-    TOLVANE_STAT(SackYards, "Defense Sack Yds", false),
+    TOLVANE_STAT(SackYards, "Defense Sk Yds", false),
     TOLVANE_STAT(Deflections, "Defense Def", false),
     TOLVANE_STAT(Hurries, "Defense Hur", false),
     TOLVANE_STAT(Stuffs, "Defense Stf", false),
-    TOLVANE_STAT(StuffYards, "Defense Stuff Yds", false),
+    TOLVANE_STAT(StuffYards, "Defense Stf Yds", false),
     TOLVANE_STAT(Safeties, "Defense Safety", false),
 };
 

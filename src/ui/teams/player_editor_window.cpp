@@ -16,6 +16,9 @@ namespace tolvane::ui {
 namespace {
 
 constexpr const char* kExitText = "Exit without saving?";
+// The editor widens to show the projection tools.
+constexpr int kNarrowWidth = 850;
+constexpr int kWideWidth = 1010;
 
 QGroupBox* Group(QWidget* parent, const char* name, const QString& caption) {
   auto* g = new QGroupBox(caption, parent);
@@ -57,7 +60,7 @@ PlayerEditorWindow::PlayerEditorWindow(ProgramState& state, MessageService& mess
     const QString label = PlayerFieldLabel(field);
     const int width = field == PlayerField::FullName ? 20 : field == PlayerField::ShortName ? 10 : 8;
     QLineEdit* box = LeagueText(owner, QString("Field%1").arg(i), label, width == 8 ? 0 : width);
-    box->setMinimumWidth(QFontMetrics(font()).horizontalAdvance(QString(width, '0')) + 10);
+    box->setFixedWidth(QFontMetrics(font()).horizontalAdvance(QString(width == 8 ? 6 : width, 'n')) + 12);
     boxes_[i] = box;
     QGridLayout* grid = isRating ? ratingsGrid : generalGrid;
     const int row = isRating ? i - static_cast<int>(PlayerField::RunBlock) : i;
@@ -67,6 +70,7 @@ PlayerEditorWindow::PlayerEditorWindow(ProgramState& state, MessageService& mess
     grid->addWidget(box, gridRow, column + 1);
   }
   top->addWidget(general);
+  top->addStretch(0);
   auto* right = new QVBoxLayout;
   right->addWidget(ratings);
   QGroupBox* statType = Group(page, "StatTypeFrame", "Stat Type");
@@ -80,9 +84,11 @@ PlayerEditorWindow::PlayerEditorWindow(ProgramState& state, MessageService& mess
   realLife_->setChecked(true);
   typeLayout->addWidget(realLife_);
   typeLayout->addWidget(season_);
+  typeLayout->addStretch(1);
   right->addWidget(statType);
   right->addStretch(1);
   top->addLayout(right);
+  top->addStretch(1);
   layout->addLayout(top);
 
   // The statistics line, group by group, each with its column heads.
@@ -91,21 +97,25 @@ PlayerEditorWindow::PlayerEditorWindow(ProgramState& state, MessageService& mess
   for (int g = 0; g < kEditorStatGroups; ++g) {
     const EditorStatGroup& group = kEditorStatGroupTable[g];
     QGroupBox* box = Group(page, group.caption, group.caption);
-    auto* v = new QVBoxLayout(box);
-    v->setContentsMargins(4, 2, 4, 2);
-    QLabel* heads = LeagueLabel(box, QString("Heads%1").arg(g), group.heads);
-    heads->setFont(CourierNewFont(8));
-    v->addWidget(heads);
-    auto* row = new QHBoxLayout;
+    box->setToolTip(group.heads);
+    auto* row = new QGridLayout(box);
+    row->setContentsMargins(4, 2, 4, 2);
+    row->setVerticalSpacing(0);
+    // Each box under its column head.
+    const QString prefix = QString(group.caption) + " ";
     for (int k = 0; k < group.count; ++k, ++field) {
       const EditorStatField& f = kEditorStatFields[field];
+      QString head = f.label;
+      if (head.startsWith(prefix)) head = head.mid(prefix.size());
+      QLabel* caption = LeagueLabel(box, QString("Head%1").arg(f.name), head);
+      caption->setAccessibleName(f.label);
+      row->addWidget(caption, 0, k);
       QLineEdit* edit = LeagueText(box, f.name, f.label, 6);
-      edit->setFixedWidth(QFontMetrics(font()).horizontalAdvance("000000") + 8);
+      edit->setFixedWidth(QFontMetrics(font()).horizontalAdvance("0000") + 10);
       stats_[field] = edit;
-      row->addWidget(edit);
+      row->addWidget(edit, 1, k);
     }
-    row->addStretch(1);
-    v->addLayout(row);
+    row->setColumnStretch(group.count, 1);
     statsGrid->addWidget(box, g / 2, g % 2);
   }
   layout->addLayout(statsGrid);
@@ -132,6 +142,7 @@ PlayerEditorWindow::PlayerEditorWindow(ProgramState& state, MessageService& mess
     adds_[r]->setAccessibleName(label + " up ten per cent");
     subtracts_[r] = LeagueButton(projectionFrame_, QString("SubtractCommand%1").arg(r), "-");
     subtracts_[r]->setAccessibleName(label + " down ten per cent");
+    for (QPushButton* b : {adds_[r], subtracts_[r]}) b->setFixedWidth(QFontMetrics(font()).horizontalAdvance("+") + 24);
     tools->addWidget(adds_[r], r, 1);
     tools->addWidget(subtracts_[r], r, 2);
     connect(adds_[r], &QPushButton::clicked, this, [this, r] { Projection_Click(r, true); });
@@ -149,7 +160,7 @@ PlayerEditorWindow::PlayerEditorWindow(ProgramState& state, MessageService& mess
   });
   connect(save, &QPushButton::clicked, this, [this] { Save_Click(); });
   connect(cancel, &QPushButton::clicked, this, [this] { Cancel_Click(); });
-  resize(900, 700);
+  resize(kNarrowWidth, 700);
 }
 
 QLineEdit* PlayerEditorWindow::StatBox(std::string_view name) const {
@@ -160,6 +171,7 @@ QLineEdit* PlayerEditorWindow::StatBox(std::string_view name) const {
 void PlayerEditorWindow::SetProjectionToolsOn(bool on) {
   projectionOn_ = on;
   projectionFrame_->setVisible(on);
+  resize(on ? kWideWidth : kNarrowWidth, height());
 }
 
 void PlayerEditorWindow::Choose(StatKind kind) {
