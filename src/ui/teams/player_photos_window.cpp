@@ -79,6 +79,9 @@ PlayerPhotosWindow::PlayerPhotosWindow(ProgramState& state, MessageService& mess
   players_->setWrapping(true);
   players_->setResizeMode(QListView::Adjust);
   players_->setUniformItemSizes(true);
+  // A column as wide as the longest full name.
+  players_->setGridSize(QSize(QFontMetrics(font()).horizontalAdvance(QString(20, 'n')) + 8,
+                              QFontMetrics(font()).height() + 4));
   players_->setMinimumWidth(QFontMetrics(font()).horizontalAdvance(QString(20, 'M')) * 3 / 2);
   middle->addWidget(players_, 1);
   body->addLayout(middle, 2);

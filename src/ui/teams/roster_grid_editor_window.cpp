@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/common/fonts.hpp"
 #include "ui/common/qt_text.hpp"
@@ -107,7 +108,9 @@ void RosterGridEditorWindow::DisplayGrid() {
     item->setFont(bold);
     item->setBackground(palette().button());
     model_->setItem(0, c, item);
-    grid_->setColumnWidth(c, Pixels(c == 0 ? 1100 : GridColumnWidth(page_, c), font()));
+    // The page's width, or the heading's where that is wider.
+    const int heading = QFontMetrics(bold).horizontalAdvance(FromFileText(headings[c])) + 12;
+    grid_->setColumnWidth(c, std::max(Pixels(c == 0 ? 1100 : GridColumnWidth(page_, c), font()), heading));
   }
   for (std::size_t r = 0; r < players_.size(); ++r) {
     const std::vector<std::string> cells = GridRowCells(state_.teamSlots, slot_, players_[r], page_);
