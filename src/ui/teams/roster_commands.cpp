@@ -144,6 +144,7 @@ void RegisterRosterWindows(WindowHost& host, ProgramState& state, MessageService
   host.Register("ROSTERFORM", [&host, &state, &messages](QWidget* parent) {
     return new RosterWindow(state, host, messages, parent);
   });
+  RegisterPlayerMaintenanceWindows(host, state, messages);
   host.Register("PASSWORDCHANGE",
                 [&state, &messages](QWidget* parent) { return new PasswordChangeWindow(state, messages, parent); });
   host.Register("PASSWORDCHECK",

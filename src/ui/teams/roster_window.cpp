@@ -155,6 +155,7 @@ RosterWindow::RosterWindow(ProgramState& state, WindowHost& windows, MessageServ
   connect(logo_, &ClickableLabel::clicked, this, &RosterWindow::AlterTeam_Click);
   connect(ok_, &QPushButton::clicked, this, &RosterWindow::PLAYGAME_Click);
 
+  ConnectPlayerCommands();
   editor_ = new TeamEditorWindow(state_, messages_, this);
   connect(editor_, &QDialog::finished, this, [this] { Form_Activate(); });
 
@@ -358,9 +359,9 @@ void RosterWindow::Form_Activate() {
   // 7, 8.
   ShowRosterCountAndPayroll();
   const bool game = InGameContext();
-  for (const char* control : {"CREATEPLAYER", "RELEASEPLAYER", "TRADEPLAYER", "DRAFTPLAYER", "MODIFYPLAYERMENU",
-                              "ERASEPLAYER", "TEAMSTATS"})
+  for (const char* control : {"DRAFTPLAYER", "TEAMSTATS"})
     Action(control)->setEnabled(false);  // their windows are not part of the program yet
+  EnablePlayerCommands(game);
   Action("VIEWPLAYERMENU")->setEnabled(windows_.Has("PLAYERFORM"));
   Action("ALTERTEAM")->setEnabled(!game);
   Action("DEPTHCHARTS")->setEnabled(windows_.Has("FBCoachDepthChart"));

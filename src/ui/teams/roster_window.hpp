@@ -24,6 +24,7 @@
 
 #include "core/data/state.hpp"
 #include "core/teams/roster.hpp"
+#include "core/teams/roster_grid_editor.hpp"
 #include "ui/common/message_service.hpp"
 #include "ui/common/window_host.hpp"
 #include "ui/teams/roster_tab_model.hpp"
@@ -31,6 +32,7 @@
 namespace tolvane::ui {
 
 class ClickableLabel;
+class SlotPickerWindow;
 class TeamEditorWindow;
 
 class RosterWindow : public QDialog {
@@ -74,6 +76,20 @@ class RosterWindow : public QDialog {
   void Password_Click();
   void AlterTeam_Click();
   void ViewPlayer_Click();
+  // The player and roster commands, the edit pages and the photos (roster_player_commands.cpp).
+  void CreatePlayer_Click();
+  void ModifyPlayer_Click();
+  void TradePlayer_Click();
+  void ReleasePlayer_Click();
+  void ErasePlayer_Click();
+  void ReleaseAllPlayers_Click();
+  void WeekOff_Click();
+  void ResetSalaries_Click();
+  void ResetStats_Click();
+  void PlayerPhotos_Click();
+  void EditRoster_Click(GridPage page);
+  // The slot picker of the last trade, or null.
+  SlotPickerWindow* TradePicker() const { return tradePicker_; }
   // "&Ok", "E&xit", Escape and the close box.
   void PLAYGAME_Click();
   // Hides the screen without its closing steps: a game routine that needs the game window.
@@ -118,6 +134,9 @@ class RosterWindow : public QDialog {
   // Opens a coach window of the host on this slot and activates this window again after it.
   void OpenModal(const QString& form);
   bool PasswordAccepted();
+  void ConnectPlayerCommands();
+  void EnablePlayerCommands(bool game);
+  QString PlayerName(int player) const;  // his short name, trimmed
   QAction* AddAction(QMenu* menu, const char* control, const QString& caption, void (RosterWindow::*run)());
 
   ProgramState& state_;
@@ -147,11 +166,15 @@ class RosterWindow : public QDialog {
   QPushButton* ok_ = nullptr;
   QMenu* playerMenu_ = nullptr;
   TeamEditorWindow* editor_ = nullptr;
+  SlotPickerWindow* tradePicker_ = nullptr;
   QHash<QString, QAction*> actions_;
 };
 
 // Registers the roster screen (ROSTERFORM) and the two password windows (PASSWORDCHANGE,
 // PASSWORDCHECK) with the host.
 void RegisterRosterWindows(WindowHost& host, ProgramState& state, MessageService& messages);
+// Registers the player editor (MODIFYPLAYER), the roster grid editor (FBEDITGRID) and the
+// photo window (FBPHOTOS).
+void RegisterPlayerMaintenanceWindows(WindowHost& host, ProgramState& state, MessageService& messages);
 
 }  // namespace tolvane::ui
