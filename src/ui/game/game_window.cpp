@@ -924,6 +924,16 @@ void GameWindow::LineupCommand(int slot) {
   UpdateGameDisplay(state_);
 }
 
+void GameWindow::VerifyTeamDataCommand() {
+  const GameSwitches& sw = state_.switches;
+  // While the other machine must call, the check waits.
+  if ((sw.InternetHost || sw.InternetClient) && !state_.flow.MyTurnToCall) {
+    QApplication::beep();
+    return;
+  }
+  if (windows_.Has("FbVerifyTeamDataForm")) windows_.Open("FbVerifyTeamDataForm", Modality::Modal);
+}
+
 // ---- Play clock ----
 
 void GameWindow::Timer1_Timer() {

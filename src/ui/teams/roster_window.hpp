@@ -74,6 +74,7 @@ class RosterWindow : public QDialog {
   void Password_Click();
   void AlterTeam_Click();
   void ViewPlayer_Click();
+  void DefaultRatings_Click();  // "Set D&efault Ratings"
   // "&Ok", "E&xit", Escape and the close box.
   void PLAYGAME_Click();
   // Hides the screen without its closing steps: a game routine that needs the game window.
