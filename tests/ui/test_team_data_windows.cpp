@@ -21,6 +21,7 @@
 #include "support/window_fixture.hpp"
 #include "ui/coaching/coaching_windows.hpp"
 #include "ui/common/message_service.hpp"
+#include "ui/common/qt_text.hpp"
 #include "ui/league/folder_browser.hpp"
 #include "ui/league/league_model_window.hpp"
 #include "ui/league/league_windows.hpp"

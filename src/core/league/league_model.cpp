@@ -8,6 +8,7 @@
 
 #include "core/data/directory.hpp"
 #include "core/data/files.hpp"
+#include "core/data/league_lock.hpp"
 #include "core/data/rules.hpp"
 #include "core/data/startup.hpp"
 #include "core/data/text.hpp"

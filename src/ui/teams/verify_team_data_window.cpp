@@ -63,7 +63,7 @@ void VerifyTeamDataWindow::Verify_Click() {
   } catch (const std::exception& e) {
     result = {false, std::string("The team files could not be read: ") + e.what(), kTeamsDifferTitle};
   }
-  messages_.Inform(FromFileText(result.message), result.title,
+  messages_.Inform(FromFileText(result.message), QString::fromStdString(result.title),
                    result.match ? MessageIcon::Information : MessageIcon::Exclamation);
 }
 
