@@ -70,7 +70,11 @@ struct ModelFixture {
   SilentProgress progress;
 
   ModelFixture() {
-    for (const fs::path& p : {program, base, data}) fs::create_directories(p);
+    for (const fs::path& p : {program, base, data}) {
+      fs::create_directories(p);
+      // A whole team directory: the loader completes a shorter one with blank names.
+      for (int n = 1; n <= kMaxTeams; ++n) test::WriteCity(p, n, "");
+    }
     state->setup.ProgramFolder = program;
     state->setup.LeagueFolder = base;
     state->messages = &messages;
@@ -197,9 +201,10 @@ TEST(LeagueModel, BlankFieldsNoToTheQuestionAndASourceAsTheNewFolderChangeNothin
       {"the base again", b, d, b + "/", "New league folder: "},
       {"the data through another spelling", b, d, (f.root.path() / "Base" / ".." / "Data").string() + "//",
        "New league folder: "},
-      {"a source without a league", (f.root.path() / "Program").string(), d, t, "Missing folder: There is no league"},
+      {"a source without a league", (f.root.path() / "Empty").string(), d, t, "Missing folder: There is no league"},
   };
   fs::create_directory_symlink(f.data, f.root.path() / "Data link");
+  fs::create_directories(f.root.path() / "Empty");
   const Snapshot before = Files(f.root.path());
   for (const Case& c : cases) {
     f.messages.shown.clear();

@@ -120,11 +120,12 @@ TEST(TeamVerify, SlotOneStopsTheCheckBeforeSlotTwoIsRead) {
 
 TEST(TeamVerify, OnlyTheSamePlayerAtTheSameEntryIsCompared) {
   VerifyFixture f;
-  // The visitors' roster stored in the opposite order, with every rating changed: no
-  // entry holds the player the game holds there.
+  // The visitors' roster stored in the opposite order, with the rating of every player
+  // who moved changed: no entry is compared but the middle one, which stayed.
   test::TestTeam reversed = f.visitor;
   std::reverse(reversed.players.begin(), reversed.players.end());
-  for (PlayerEntry& e : reversed.players) e.Player.RunBlock = 9;
+  for (std::size_t i = 0; i < reversed.players.size(); ++i)
+    if (reversed.players[i].Player.FullName != f.visitor.players[i].Player.FullName) reversed.players[i].Player.RunBlock = 9;
   test::WriteTeam(f.folder.path(), reversed);
   EXPECT_TRUE(f.Verify().match);
 
