@@ -170,11 +170,13 @@ class TeamDataWindowsTest : public QObject {
     }
     const auto rated = Ratings(ts);
 
-    // The roster screen's close saves the team with its new ratings.
+    // The roster screen's close saves the team with its new ratings (as stored, before the
+    // loader's own bounds of a player's durability by his missed games).
     roster.PLAYGAME_Click();
-    auto saved = std::make_unique<Game>();
-    LoadTeam(f.s, *saved, 1, 1);
-    QVERIFY(Ratings(saved->teamSlots) == rated);
+    const std::vector<PlayerEntry> saved = test::ReadRoster(f.s.setup.LeagueFolder, 1);
+    QCOMPARE(int(saved.size()), int(rated.size()));
+    for (std::size_t i = 0; i < saved.size(); ++i)
+      QCOMPARE(int(saved[i].Player.Durability), rated[i][0]);
   }
 
   void ModellingBuildsTheNewLeagueFromTheWindow() {
