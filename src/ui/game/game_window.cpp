@@ -931,7 +931,9 @@ void GameWindow::VerifyTeamDataCommand() {
     QApplication::beep();
     return;
   }
-  if (windows_.Has("FbVerifyTeamDataForm")) windows_.Open("FbVerifyTeamDataForm", Modality::Modal);
+  // The check reads the game's team slots: not while the engine works on them.
+  if (GameWorking() || !windows_.Has("FbVerifyTeamDataForm")) return;
+  windows_.Open("FbVerifyTeamDataForm", Modality::Modal);
 }
 
 // ---- Play clock ----
