@@ -924,6 +924,18 @@ void GameWindow::LineupCommand(int slot) {
   UpdateGameDisplay(state_);
 }
 
+void GameWindow::VerifyTeamDataCommand() {
+  const GameSwitches& sw = state_.switches;
+  // While the other machine must call, the check waits.
+  if ((sw.InternetHost || sw.InternetClient) && !state_.flow.MyTurnToCall) {
+    QApplication::beep();
+    return;
+  }
+  // The check reads the game's team slots: not while the engine works on them.
+  if (GameWorking() || !windows_.Has("FbVerifyTeamDataForm")) return;
+  windows_.Open("FbVerifyTeamDataForm", Modality::Modal);
+}
+
 // ---- Play clock ----
 
 void GameWindow::Timer1_Timer() {

@@ -96,6 +96,8 @@ class GameWindow : public QMainWindow, public GameDisplay {
   void MatchCommand();
   // The visitor's (1) or home (2) line-ups: the roster screen over the game.
   void LineupCommand(int slot);
+  // "Verify Team Data": the game's two teams against a league folder's files.
+  void VerifyTeamDataCommand();
   void ScreenResetCommand();
   void PauseClockCommand();
   // A page of a side tab chosen (slot 1 visitor, 2 home): kept in the preferences.

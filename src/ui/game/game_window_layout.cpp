@@ -176,7 +176,8 @@ void GameWindow::BuildMenus() {
   form(internet, "LiveGamereportsMenu", "View Live Game Reports", "FBInternetLiveUpdates", Modality::Modeless);
   form(internet, "InternetSetup", "Internet Setup", "FBInternetSettings", Modality::Modeless);
   form(internet, "LeagueAddressBookGameForm", "League Address Book", "FBADDRESSBOOK", Modality::Modeless);
-  verifyTeamData_ = add(internet, "VerifyTeamData", "Verify Team Data", nullptr);  // network games come later
+  verifyTeamData_ = add(internet, "VerifyTeamData", "Verify Team Data", &GameWindow::VerifyTeamDataCommand);
+  verifyTeamData_->setEnabled(windows_.Has("FbVerifyTeamDataForm"));
   verifyTeamData_->setVisible(false);
 }
 

@@ -8,6 +8,7 @@
 #include "ui/league/copy_league_window.hpp"
 #include "ui/league/install_season_window.hpp"
 #include "ui/league/league_folder_window.hpp"
+#include "ui/league/league_model_window.hpp"
 #include "ui/league/league_tools_window.hpp"
 #include "ui/league/notebook_window.hpp"
 #include "ui/league/record_book_window.hpp"
@@ -27,6 +28,7 @@ void RegisterLeagueWindows(WindowHost& host, ProgramState& state) {
   host.Register("FBLEAGUENOTEBOOK", [&state](QWidget* parent) { return new NotebookWindow(state, parent); });
   host.Register("RULESMENU", [&state](QWidget* parent) { return new RulesWindow(state, parent); });
   host.Register("FBLEAGUETOOLS", [&state](QWidget* parent) { return new LeagueToolsWindow(state, parent); });
+  host.Register("FBMODEL", [&state](QWidget* parent) { return new LeagueModelWindow(state, parent); });
 }
 
 }  // namespace tolvane::ui

@@ -15,6 +15,7 @@
 #include "ui/reports/report_viewer.hpp"
 #include "ui/teams/password_windows.hpp"
 #include "ui/teams/roster_window.hpp"
+#include "ui/teams/team_data_windows.hpp"
 #include "ui/teams/team_editor_window.hpp"
 
 namespace tolvane::ui {
@@ -149,6 +150,7 @@ void RegisterRosterWindows(WindowHost& host, ProgramState& state, MessageService
                 [&state, &messages](QWidget* parent) { return new PasswordChangeWindow(state, messages, parent); });
   host.Register("PASSWORDCHECK",
                 [&state, &messages](QWidget* parent) { return new PasswordCheckWindow(state, messages, parent); });
+  RegisterTeamDataWindows(host, state, messages);
 }
 
 }  // namespace tolvane::ui

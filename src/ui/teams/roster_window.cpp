@@ -204,6 +204,7 @@ void RosterWindow::BuildMenus(QMenuBar* bar) {
         {"EDITPASSING", "&Passing Statistics"}, {"EDITDEFENSE", "&Defensive Statistics"}, {"EDITRETURNS", "Re&turns"},
         {"EDITKICKING", "&Kicking/Punting"}, {"DEFAULTRATINGS", "Set D&efault Ratings"}})
     AddAction(edit, control, caption, nullptr);
+  connect(Action("DEFAULTRATINGS"), &QAction::triggered, this, &RosterWindow::DefaultRatings_Click);
 
   QMenu* coach = bar->addMenu("&Computer Coach");
   coach->setObjectName("ComputerCoachMenu");
@@ -370,6 +371,7 @@ void RosterWindow::Form_Activate() {
   Action("PLAYERUSAGE")->setEnabled(windows_.Has("USAGEFORM"));
   Action("PASSWORDMENU")->setEnabled(windows_.Has("PASSWORDCHANGE") && windows_.Has("PASSWORDCHECK"));
   Action("NOTEBOOK")->setEnabled(windows_.Has("FBLEAGUENOTEBOOK"));
+  Action("DEFAULTRATINGS")->setEnabled(!game && windows_.Has("FBRATINGSFORM"));
   // 9, 10.
   ShowTeamName();
   setWindowTitle(FromFileText(RosterCaption(state_.teamSlots.SlotTeams[slot_])));

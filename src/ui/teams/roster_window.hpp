@@ -90,6 +90,7 @@ class RosterWindow : public QDialog {
   void EditRoster_Click(GridPage page);
   // The slot picker of the last trade, or null.
   SlotPickerWindow* TradePicker() const { return tradePicker_; }
+  void DefaultRatings_Click();  // "Set D&efault Ratings"
   // "&Ok", "E&xit", Escape and the close box.
   void PLAYGAME_Click();
   // Hides the screen without its closing steps: a game routine that needs the game window.
