@@ -13,6 +13,7 @@
 #include "ui/coaching/usage_window.hpp"
 #include "ui/common/qt_text.hpp"
 #include "ui/reports/report_viewer.hpp"
+#include "ui/reports/team_reports_window.hpp"
 #include "ui/teams/password_windows.hpp"
 #include "ui/teams/roster_window.hpp"
 #include "ui/teams/team_editor_window.hpp"
@@ -48,6 +49,12 @@ void RosterWindow::ScoutReport_Click(StatKind kind) {
   } catch (const std::exception& e) {
     messages_.Inform(FromFileText(std::string("The scouting report could not be written: ") + e.what()), "Scout");
   }
+}
+
+void RosterWindow::TeamStatistics_Click() {
+  if (InGameContext()) return;
+  if (auto* reports = qobject_cast<TeamReportsWindow*>(windows_.Load("TEAMREPORTS"))) reports->OpenForTeam(slot_);
+  OpenModal("TEAMREPORTS");
 }
 
 void RosterWindow::Notebook_Click() {

@@ -216,7 +216,7 @@ void RosterWindow::BuildMenus(QMenuBar* bar) {
 
   QMenu* reports = bar->addMenu("&Reports");
   reports->setObjectName("ReportsMenu");
-  AddAction(reports, "TEAMSTATS", "&Statistics", nullptr);
+  AddAction(reports, "TEAMSTATS", "&Statistics", &RosterWindow::TeamStatistics_Click);
   AddAction(reports, "INJURYREPORT", "&Injuries", &RosterWindow::InjuryReport_Click);
   AddAction(reports, "SALARYREPORT", "Sa&laries", &RosterWindow::SalaryReport_Click);
   QMenu* scout = reports->addMenu("S&cout");
@@ -359,7 +359,7 @@ void RosterWindow::Form_Activate() {
   ShowRosterCountAndPayroll();
   const bool game = InGameContext();
   for (const char* control : {"CREATEPLAYER", "RELEASEPLAYER", "TRADEPLAYER", "DRAFTPLAYER", "MODIFYPLAYERMENU",
-                              "ERASEPLAYER", "TEAMSTATS"})
+                              "ERASEPLAYER"})
     Action(control)->setEnabled(false);  // their windows are not part of the program yet
   Action("VIEWPLAYERMENU")->setEnabled(windows_.Has("PLAYERFORM"));
   Action("ALTERTEAM")->setEnabled(!game);
@@ -369,6 +369,7 @@ void RosterWindow::Form_Activate() {
   Action("PLAYERUSAGE")->setEnabled(windows_.Has("USAGEFORM"));
   Action("PASSWORDMENU")->setEnabled(windows_.Has("PASSWORDCHANGE") && windows_.Has("PASSWORDCHECK"));
   Action("NOTEBOOK")->setEnabled(windows_.Has("FBLEAGUENOTEBOOK"));
+  Action("TEAMSTATS")->setEnabled(!game && windows_.Has("TEAMREPORTS"));
   // 9, 10.
   ShowTeamName();
   setWindowTitle(FromFileText(RosterCaption(state_.teamSlots.SlotTeams[slot_])));
