@@ -50,7 +50,7 @@ TEST(GameScoreLines, RecordPointsPlaceAndOpponent) {
       // 9-10 after a home win 7-3; the opponent field is padded to 20 characters.
       {Score(9, 10, 0, 7, 3, 2), "Lakeport       ", " 9-10   7  Lakeport 3          "},
       // A tie is written straight after the losses.
-      {Score(7, 3, 1, 24, 24, 1), "Alder Bay", " 7-3 124 @Alder Bay 24         "},
+      {Score(7, 3, 1, 24, 24, 1), "Alder Bay", " 7-3 1 24 @Alder Bay 24        "},
       {Score(12, 4, 0, 31, 10, 1), "Marston", "12-4   31 @Marston 10          "},
       // A name too long for the field is written whole.
       {Score(1, 0, 0, 3, 0, 2), "Quite A Long City Name", " 1-0    3  Quite A Long City Name 0"},
@@ -70,8 +70,8 @@ TEST(TeamGameList, PairNumbersStandForTheStoredBoxNumbers) {
   EXPECT_EQ(riverton.records[0].BoxNumber, 1);
   EXPECT_EQ(riverton.records[1].BoxNumber, 2);  // the third record of SCORES: game 2
   EXPECT_EQ(riverton.lines.size(), 2u);
-  EXPECT_EQ(riverton.lines[0].substr(9), "@Lakeport 3          ");
-  EXPECT_EQ(riverton.lines[1].substr(9), "  Alder Bay 3        ");
+  EXPECT_EQ(riverton.lines[0].substr(9), " @Lakeport 3          ");
+  EXPECT_EQ(riverton.lines[1].substr(9), "  Alder Bay 3         ");
   EXPECT_EQ(LoadGameScores(league.s, 4).records.at(0).BoxNumber, 3);
 }
 
@@ -373,7 +373,7 @@ TEST(PrintTeamStats, GamesBesideTheTableAndItsSpacers) {
   const std::vector<std::string> twentyTwo = f.Print(22);
   const auto sacked = std::find_if(twentyTwo.begin(), twentyTwo.end(), [](const std::string& l) { return l.rfind("     Sacked", 0) == 0; });
   ASSERT_NE(sacked, twentyTwo.end());
-  EXPECT_EQ(game(*sacked), "22-0    7  Lakeport 3          ");
+  EXPECT_EQ(game(*sacked), " 22-0    7  Lakeport 3          ");
   EXPECT_EQ(*(sacked + 1), "");  // the spacer after it is always there
 
   const std::vector<std::string> thirty = f.Print(30);

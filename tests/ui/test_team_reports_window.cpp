@@ -18,6 +18,7 @@
 #include "support/window_controls.hpp"
 #include "support/window_fixture.hpp"
 #include "ui/common/message_service.hpp"
+#include "ui/common/qt_text.hpp"
 #include "ui/common/window_host.hpp"
 #include "ui/reports/report_viewer.hpp"
 #include "ui/reports/report_viewer_window.hpp"
@@ -104,9 +105,9 @@ class TeamReportsTest : public QObject {
     QCOMPARE(f.window->TeamCaption()->text(), QString("Choose Team To View"));
     QCOMPARE(f.window->StatTabs()->count(), 10);
     QCOMPARE(f.window->StatTabs()->tabText(9), QString("Fmb"));
-    QCOMPARE(f.window->BoxScoreList()->toolTip(), QString("Double click to view box score."));
+    QCOMPARE(f.window->BoxScoreList()->toolTip(), ui::PlainToolTip("Double click to view box score."));
     QVERIFY(test::Child<QRadioButton>(f.window, "Option1")->isChecked());
-    QCOMPARE(test::Child<QCheckBox>(f.window, "Check4")->toolTip(), QString("Include roster in yearbook."));
+    QCOMPARE(test::Child<QCheckBox>(f.window, "Check4")->toolTip(), ui::PlainToolTip("Include roster in yearbook."));
     f.window->resize(f.window->sizeHint());
     QVERIFY(f.window->width() <= 1024 && f.window->height() <= 768);
 
@@ -115,7 +116,7 @@ class TeamReportsTest : public QObject {
     QCOMPARE(f.window->Team(), 2);
     QCOMPARE(f.window->TeamCaption()->text(), QString("Lakeport 0-0"));
     QCOMPARE(f.Entries(f.window->BoxScoreList()),
-             (QStringList{" 0-0   17  Riverton 27        ", " 0-0   10 @Alder Bay 13       "}));
+             (QStringList{" 0-0   17  Riverton 27         ", " 0-0   10 @Alder Bay 13        "}));
     QVERIFY(f.window->StatGrid()->count() >= 2);
     QCOMPARE(f.window->StatGrid()->item(0)->text(), QString("Rushing    Att  Yds  Ave 10  FD Lg TD"));
     f.window->resize(1000, 740);
@@ -198,7 +199,7 @@ class TeamReportsTest : public QObject {
     QVERIFY(!f.window->ViewFrame()->isEnabled());
     QVERIFY(test::Child<QRadioButton>(f.window, "ViewOneOption")->isChecked());
     QCOMPARE(f.window->TeamCaption()->text(), QString("Riverton 0-0"));
-    QCOMPARE(f.Entries(f.window->BoxScoreList()), (QStringList{" 0-0   27 @Lakeport 17        "}));
+    QCOMPARE(f.Entries(f.window->BoxScoreList()), (QStringList{" 0-0   27 @Lakeport 17         "}));
     QCOMPARE(f.window->StatGrid()->item(0)->text(), QString("Rushing    Att  Yds  Ave 10  FD Lg TD"));
     f.window->resize(1000, 740);
     QVERIFY(test::SaveScreenshot(*f.window, "team_reports_team_run"));

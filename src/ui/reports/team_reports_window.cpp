@@ -73,6 +73,7 @@ TeamReportsWindow::TeamReportsWindow(ProgramState& state, WindowHost& windows, Q
   image1_ = new QLabel(this);
   image1_->setObjectName("Image1");
   image1_->setAccessibleName("Team logo");
+  image1_->setTextFormat(Qt::PlainText);
   image1_->setAlignment(Qt::AlignCenter);
   image1_->setMinimumSize(96, 96);
 
