@@ -506,7 +506,8 @@ void MainMenuWindow::Encyclopedia() {
 
 void MainMenuWindow::TeamReports() {
   if (auto* reports = qobject_cast<TeamReportsWindow*>(windows_->Load("TEAMREPORTS"))) reports->OpenForLeague();
-  OpenCommandForm();
+  // The window is the main menu's again when the roster screen had it last.
+  windows_->Open("TEAMREPORTS", Modality::Modal, Lifetime::Kept, this);
 }
 
 void MainMenuWindow::WeekReports() {

@@ -54,7 +54,8 @@ void RosterWindow::ScoutReport_Click(StatKind kind) {
 void RosterWindow::TeamStatistics_Click() {
   if (InGameContext()) return;
   if (auto* reports = qobject_cast<TeamReportsWindow*>(windows_.Load("TEAMREPORTS"))) reports->OpenForTeam(slot_);
-  OpenModal("TEAMREPORTS");
+  windows_.Open("TEAMREPORTS", Modality::Modal, Lifetime::Kept, this);
+  Form_Activate();
 }
 
 void RosterWindow::Notebook_Click() {
