@@ -6,6 +6,8 @@
 #include "core/data/directory.hpp"
 #include "core/data/files.hpp"
 #include "core/data/text.hpp"
+#include "core/reports/box_score_view.hpp"
+#include "core/results/box_file.hpp"
 #include "core/season/league_teams.hpp"
 #include "core/season/news_panels.hpp"
 #include "core/season/schedule_editor.hpp"
@@ -33,39 +35,19 @@ bool AutoplayBoxScore(League& state, int entry, std::vector<std::string>& lines)
     return false;
   };
   if (game.Status != ScheduleStatus::Played) return tell("This game has not been played!");
-  const fs::path file = state.LeagueFile("BOX" + std::to_string(game.BoxNumber) + ".BOX");
-  Bytes bytes;
-  try {
-    if (game.BoxNumber != 0) bytes = ReadWholeFile(file);
-  } catch (const std::exception&) {
-    bytes.clear();
-  }
-  if (bytes.empty()) return tell("Unable to find box score file!");
+  const fs::path file = state.LeagueFile(BoxFileName(game.BoxNumber));
+  if (game.BoxNumber == 0 || FileLength(file) == 0) return tell("Unable to find box score file!");
 
-  // The text records of the box file: a game of this format in 100-character records
-  // 35..434, an older game in 80-character records 36..440. The end marks of the box
-  // score and of the fine print skip to the text that follows them.
-  const bool current = game.FormatVersion == kScheduleFormatVersion;
-  const std::size_t length = current ? 100 : 80;
-  const int first = current ? 35 : 36;
-  const int last = current ? 434 : 440;
-  std::vector<std::string> text;
-  for (int record = first; record <= last; ++record) {
-    const std::size_t at = static_cast<std::size_t>(record - 1) * length;
-    if (at >= bytes.size()) break;
-    std::string line(reinterpret_cast<const char*>(bytes.data()) + at, std::min(length, bytes.size() - at));
-    const std::string mark = TrimRight(line);
-    if (mark == "ENDBOX") {
-      record = std::max(record, first + 125 - 1);
-      continue;
-    }
-    if (mark == "ENDFINEPRINT") {
-      record = std::max(record, first + 345 - 1);
-      continue;
-    }
-    text.push_back(std::move(line));
+  // The box-score text, then the fine print, which ends at its "GAME" line.
+  const BoxTextForm form =
+      game.FormatVersion == kScheduleFormatVersion ? BoxTextForm::CurrentRecords : BoxTextForm::OlderRecords;
+  BoxScoreText text;
+  try {
+    text = ReadBoxScoreText(file, form);
+  } catch (const FileError&) {
+    return tell("Unable to find box score file!");
   }
-  for (std::string& line : text) {
+  for (std::string& line : text.lines) {
     if (UpperCase(line.substr(0, 4)) == "GAME") break;
     lines.push_back(std::move(line));
   }

@@ -5,6 +5,7 @@
 #include "core/data/files.hpp"
 #include "ui/reports/game_redraw.hpp"
 #include "ui/reports/report_viewer_window.hpp"
+#include "ui/reports/team_reports_window.hpp"
 #include "ui/reports/week_reports_window.hpp"
 
 namespace tolvane::ui {
@@ -28,6 +29,9 @@ void RegisterReportWindows(WindowHost& host, ProgramState& state, std::function<
   WindowHost* windows = &host;
   host.Register("FBWEEKREPORTS", [&state, windows](QWidget* parent) {
     return new WeekReportsWindow(state, *windows, parent);
+  });
+  host.Register("TEAMREPORTS", [&state, windows](QWidget* parent) {
+    return new TeamReportsWindow(state, *windows, parent);
   });
 }
 

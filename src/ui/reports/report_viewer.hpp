@@ -26,9 +26,10 @@
 
 namespace tolvane::ui {
 
-// Registers the viewer (STATREPORT) and the week reports (FBWEEKREPORTS) with the host; the
-// viewer's game redraw goes through the game display port of `state`, and it mails reports
-// through `mail` (the mail service's sender; none: a report cannot be mailed).
+// Registers the viewer (STATREPORT), the week reports (FBWEEKREPORTS) and the team reports
+// (TEAMREPORTS) with the host; the viewer's game redraw goes through the game display port
+// of `state`, and it mails reports through `mail` (the mail service's sender; none: a report
+// cannot be mailed).
 void RegisterReportWindows(WindowHost& host, ProgramState& state,
                            std::function<std::unique_ptr<MailSender>()> mail = {});
 

@@ -34,6 +34,7 @@
 #include "ui/common/scaling.hpp"
 #include "ui/common/waits.hpp"
 #include "ui/reports/league_reports.hpp"
+#include "ui/reports/team_reports_window.hpp"
 #include "ui/season/season_data_tools.hpp"
 
 namespace tolvane::ui {
@@ -108,7 +109,7 @@ const std::vector<W::MenuCommand>& W::MenuCommands() {
       {"REPORTS", "&League", "BIGGAMES", "&Big Games", "BIGGAMEFORM", ML, K, nullptr, nullptr, true},
       {"REPORTS", "&League", "TEAMCOMPARE", "&Team Compare", "TEAMCOMPAREFORM", M, R, nullptr, "FBREPORTVALID", true},
       {"REPORTS", "&League", "AWARDS", "&Awards", "STATREPORT", M, K, &W::Awards, "FBREPORTVALID", true},
-      {"REPORTS", nullptr, "TEAMSTATS", "&Team", "TEAMREPORTS", M, K, nullptr, nullptr, true},
+      {"REPORTS", nullptr, "TEAMSTATS", "&Team", "TEAMREPORTS", M, K, &W::TeamReports, nullptr, true},
       {"REPORTS", nullptr, "LEAGUELEADERS", "L&eaders", "LEADERFORM", M, R, nullptr, nullptr, true},
       {"REPORTS", nullptr, "WEEKREPORTS", "&Week Reports", "FBWEEKREPORTS", M, K, &W::WeekReports, nullptr, true},
       {"REPORTS", nullptr, "PLAYERGAMELOGS", "Player &Game Logs", "FBGAMELOG", M, K, nullptr, nullptr, true},
@@ -501,6 +502,12 @@ void MainMenuWindow::Rules() {
 void MainMenuWindow::Encyclopedia() {
   database_.Entries.clear();
   OpenCommandForm();
+}
+
+void MainMenuWindow::TeamReports() {
+  if (auto* reports = qobject_cast<TeamReportsWindow*>(windows_->Load("TEAMREPORTS"))) reports->OpenForLeague();
+  // The window is the main menu's again when the roster screen had it last.
+  windows_->Open("TEAMREPORTS", Modality::Modal, Lifetime::Kept, this);
 }
 
 void MainMenuWindow::WeekReports() {

@@ -134,6 +134,7 @@ class MainMenuWindow : public QMainWindow {
   void Schedule();
   void Rules();
   void Encyclopedia();
+  void TeamReports();
   void WeekReports();
   void ViewDatabase();
   // The league reports.

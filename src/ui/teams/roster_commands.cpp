@@ -13,6 +13,7 @@
 #include "ui/coaching/usage_window.hpp"
 #include "ui/common/qt_text.hpp"
 #include "ui/reports/report_viewer.hpp"
+#include "ui/reports/team_reports_window.hpp"
 #include "ui/teams/password_windows.hpp"
 #include "ui/teams/roster_window.hpp"
 #include "ui/teams/team_data_windows.hpp"
@@ -49,6 +50,13 @@ void RosterWindow::ScoutReport_Click(StatKind kind) {
   } catch (const std::exception& e) {
     messages_.Inform(FromFileText(std::string("The scouting report could not be written: ") + e.what()), "Scout");
   }
+}
+
+void RosterWindow::TeamStatistics_Click() {
+  if (InGameContext()) return;
+  if (auto* reports = qobject_cast<TeamReportsWindow*>(windows_.Load("TEAMREPORTS"))) reports->OpenForTeam(slot_);
+  windows_.Open("TEAMREPORTS", Modality::Modal, Lifetime::Kept, this);
+  Form_Activate();
 }
 
 void RosterWindow::Notebook_Click() {

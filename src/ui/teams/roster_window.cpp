@@ -218,7 +218,7 @@ void RosterWindow::BuildMenus(QMenuBar* bar) {
 
   QMenu* reports = bar->addMenu("&Reports");
   reports->setObjectName("ReportsMenu");
-  AddAction(reports, "TEAMSTATS", "&Statistics", nullptr);
+  AddAction(reports, "TEAMSTATS", "&Statistics", &RosterWindow::TeamStatistics_Click);
   AddAction(reports, "INJURYREPORT", "&Injuries", &RosterWindow::InjuryReport_Click);
   AddAction(reports, "SALARYREPORT", "Sa&laries", &RosterWindow::SalaryReport_Click);
   QMenu* scout = reports->addMenu("S&cout");
@@ -360,8 +360,7 @@ void RosterWindow::Form_Activate() {
   // 7, 8.
   ShowRosterCountAndPayroll();
   const bool game = InGameContext();
-  for (const char* control : {"DRAFTPLAYER", "TEAMSTATS"})
-    Action(control)->setEnabled(false);  // their windows are not part of the program yet
+  Action("DRAFTPLAYER")->setEnabled(false);  // the draft window is not part of the program yet
   EnablePlayerCommands(game);
   Action("VIEWPLAYERMENU")->setEnabled(windows_.Has("PLAYERFORM"));
   Action("ALTERTEAM")->setEnabled(!game);
@@ -372,6 +371,7 @@ void RosterWindow::Form_Activate() {
   Action("PASSWORDMENU")->setEnabled(windows_.Has("PASSWORDCHANGE") && windows_.Has("PASSWORDCHECK"));
   Action("NOTEBOOK")->setEnabled(windows_.Has("FBLEAGUENOTEBOOK"));
   Action("DEFAULTRATINGS")->setEnabled(!game && windows_.Has("FBRATINGSFORM"));
+  Action("TEAMSTATS")->setEnabled(!game && windows_.Has("TEAMREPORTS"));
   // 9, 10.
   ShowTeamName();
   setWindowTitle(FromFileText(RosterCaption(state_.teamSlots.SlotTeams[slot_])));

@@ -70,6 +70,7 @@ class RosterWindow : public QDialog {
   void SalaryReport_Click();
   void ScoutReport_Click(StatKind kind);  // Season or Game
   void Notebook_Click();
+  void TeamStatistics_Click();
   void DepthCharts_Click();
   void ProgramEditor_Click(bool offense);
   void PlayerUsage_Click();
