@@ -19,7 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-CardPlayer FixturePlayer() {
+CardPlayer CardFixturePlayer() {
   CardPlayer p;
   p.entry = 4;
   p.firstName = "Quinn";
@@ -29,10 +29,10 @@ CardPlayer FixturePlayer() {
   return p;
 }
 
-std::vector<std::string> Lines(const CardPanel& panel) { return panel.lines; }
+std::vector<std::string> PanelLines(const CardPanel& panel) { return panel.lines; }
 
 TEST(PlayerCardPanels, ThreeLinesOutsideAGameAndFourDuringOne) {
-  const CardPlayer p = FixturePlayer();
+  const CardPlayer p = CardFixturePlayer();
   for (CardPage page : {CardPage::Offense, CardPage::Returns, CardPage::Kicking, CardPage::Punting,
                         CardPage::Defense}) {
     for (bool inGame : {false, true}) {
@@ -54,7 +54,7 @@ TEST(PlayerCardPanels, ThreeLinesOutsideAGameAndFourDuringOne) {
 }
 
 TEST(PlayerCardPanels, OffenseGoldens) {
-  CardPlayer p = FixturePlayer();
+  CardPlayer p = CardFixturePlayer();
   StatLineRecord& real = p.records.RealLine;
   real.PassAttempts = 10;
   real.PassCompletions = 2;
@@ -71,27 +71,27 @@ TEST(PlayerCardPanels, OffenseGoldens) {
   season.PassTouchdowns = 3;
 
   const CardPanels panels = CardStatisticsPanels(CardPage::Offense, p, false);
-  EXPECT_EQ(Lines(panels[1]), (std::vector<std::string>{
+  EXPECT_EQ(PanelLines(panels[1]), (std::vector<std::string>{
                                   "Rushing    Att  Yds  Ave 10  FD Lg TD",
                                   "Real         7   23  3.3  0   0  9  0",
                                   "Computer     0    0  0.0  0   0  0  0",
                               }));
-  EXPECT_EQ(Lines(panels[2])[2], "Computer    0  0    0  0.0  0  0  0  0");
-  EXPECT_EQ(Lines(panels[3]), (std::vector<std::string>{
+  EXPECT_EQ(PanelLines(panels[2])[2], "Computer    0  0    0  0.0  0  0  0  0");
+  EXPECT_EQ(PanelLines(panels[3]), (std::vector<std::string>{
                                   "Passing     Att Cmp    C%  Yds  Ave  Lg  Bd 25  In    I%   Sk  TD   TD%  Rate",
                                   "Real         10   2  20.0  100 50.0   0   0  0   0   0.0    0   1  10.0 102.1",
                                   "Computer     20  18  90.0  300 16.7   0   0  0   0   0.0    0   3  15.0 158.3",
                               }));
-  EXPECT_EQ(Lines(panels[0]), (std::vector<std::string>{"Fumbles", "Real       3", "Computer   0"}));
+  EXPECT_EQ(PanelLines(panels[0]), (std::vector<std::string>{"Fumbles", "Real       3", "Computer   0"}));
   EXPECT_EQ(panels[3].widthTwips, 8300);
 
   // No attempts: 0.0 everywhere.
-  const CardPanels none = CardStatisticsPanels(CardPage::Offense, FixturePlayer(), true);
-  EXPECT_EQ(Lines(none[3])[3], "Game          0   0   0.0    0  0.0   0   0  0   0   0.0    0   0   0.0   0.0");
+  const CardPanels none = CardStatisticsPanels(CardPage::Offense, CardFixturePlayer(), true);
+  EXPECT_EQ(PanelLines(none[3])[3], "Game          0   0   0.0    0  0.0   0   0  0   0   0.0    0   0   0.0   0.0");
 }
 
 TEST(PlayerCardPanels, KickingPuntingReturnsAndDefenseGoldens) {
-  CardPlayer p = FixturePlayer();
+  CardPlayer p = CardFixturePlayer();
   StatLineRecord& s = p.records.RealLine;
   s.Punts = 10;
   s.PuntYards = 450;
@@ -115,24 +115,24 @@ TEST(PlayerCardPanels, KickingPuntingReturnsAndDefenseGoldens) {
   s.InterceptionYards = 25;
   s.InterceptionLong = 20;
 
-  EXPECT_EQ(Lines(CardStatisticsPanels(CardPage::Punting, p, false)[1])[0],
+  EXPECT_EQ(PanelLines(CardStatisticsPanels(CardPage::Punting, p, false)[1])[0],
             "Punting      Punts Yards  Lg TB BK 20   Ret  Yds    Net   Gross ");
-  EXPECT_EQ(Lines(CardStatisticsPanels(CardPage::Punting, p, false)[1])[1],
+  EXPECT_EQ(PanelLines(CardStatisticsPanels(CardPage::Punting, p, false)[1])[1],
             "Real           10    450  60  2  0  0     4   60   35.0    45.0");
-  EXPECT_EQ(Lines(CardStatisticsPanels(CardPage::Kicking, p, false)[1])[1],
+  EXPECT_EQ(PanelLines(CardStatisticsPanels(CardPage::Kicking, p, false)[1])[1],
             "Real          30  29  96.7   20  15  75.0   66.7   0.0   52    74");
   const CardPanels returns = CardStatisticsPanels(CardPage::Returns, p, false);
-  EXPECT_EQ(Lines(returns[1])[1], "Real           3    70  23.3  40  0" + std::string(9, ' '));
-  EXPECT_EQ(Lines(returns[1])[1].size(), 44u);
-  EXPECT_EQ(Lines(returns[2])[0], "Punt Returns  No FC Yards  Ave  Lg TD");
+  EXPECT_EQ(PanelLines(returns[1])[1], "Real           3    70  23.3  40  0" + std::string(9, ' '));
+  EXPECT_EQ(PanelLines(returns[1])[1].size(), 44u);
+  EXPECT_EQ(PanelLines(returns[2])[0], "Punt Returns  No FC Yards  Ave  Lg TD");
   const CardPanels defense = CardStatisticsPanels(CardPage::Defense, p, false);
-  EXPECT_EQ(Lines(defense[1])[1], "Real          55      4          0         0        0");
-  EXPECT_EQ(Lines(defense[2])[1], "Real           2  25 12.5  20  0");
+  EXPECT_EQ(PanelLines(defense[1])[1], "Real          55      4          0         0        0");
+  EXPECT_EQ(PanelLines(defense[2])[1], "Real           2  25 12.5  20  0");
   EXPECT_TRUE(defense[0].lines.empty());
 }
 
 TEST(PlayerCardPanels, TenFumbleRecoveriesShiftTheForcedFumblesAndTouchdowns) {
-  CardPlayer p = FixturePlayer();
+  CardPlayer p = CardFixturePlayer();
   StatLineRecord& s = p.records.RealLine;
   s.Fumbles = 1;
   s.FumblesRecovered = 1;
@@ -147,7 +147,7 @@ TEST(PlayerCardPanels, TenFumbleRecoveriesShiftTheForcedFumblesAndTouchdowns) {
 // ---- the play analysis ----
 
 TEST(PlayerCardAnalysis, RunCallsPassSplitsAndTotals) {
-  CardPlayer p = FixturePlayer();
+  CardPlayer p = CardFixturePlayer();
   RushReceiveSplitsRecord& rr = p.records.RushReceiveSplits;
   rr.RushAttempts(1) = 10;  // dives
   rr.RushYards(1) = 40;
@@ -176,7 +176,7 @@ TEST(PlayerCardAnalysis, RunCallsPassSplitsAndTotals) {
   EXPECT_EQ(panels[1].lines[0], "Receiving  Rec Att    C%  Yds  Ave  TD");
 
   // Gains of "Misc" runs only: the totals show none.
-  CardPlayer misc = FixturePlayer();
+  CardPlayer misc = CardFixturePlayer();
   misc.records.RushReceiveSplits.RushAttempts(7) = 5;
   misc.records.RushReceiveSplits.RushGains(7) = 3;
   misc.records.SeasonLine.RushAttempts = 5;
@@ -186,7 +186,7 @@ TEST(PlayerCardAnalysis, RunCallsPassSplitsAndTotals) {
 }
 
 TEST(PlayerCardAnalysis, APlayerWithoutPlaysShowsZeros) {
-  const auto panels = CardPlayAnalysisPanels(FixturePlayer());
+  const auto panels = CardPlayAnalysisPanels(CardFixturePlayer());
   for (const CardPanel& panel : panels)
     for (std::size_t row = 1; row < panel.lines.size(); ++row) {
       const std::string values = panel.lines[row].substr(11);
@@ -229,7 +229,7 @@ TEST(PlayerCardIdentity, OpeningPagesAndLogViews) {
 }
 
 TEST(PlayerCardIdentity, NumbersNamesAndLabels) {
-  CardPlayer p = FixturePlayer();
+  CardPlayer p = CardFixturePlayer();
   struct Case {
     int number;
     bool numbered;
@@ -276,12 +276,12 @@ TEST(PlayerCardIdentity, NumbersNamesAndLabels) {
 
 // ---- the game log ----
 
-struct GameLogFixture : ::testing::Test {
+struct CardGameLogFixture : ::testing::Test {
   test::TempFolder dir;
   League league;
   long record = 1;
-  GameLogFixture() { league.setup.LeagueFolder = dir.path(); }
-  void Game(int visitor, int home) {
+  CardGameLogFixture() { league.setup.LeagueFolder = dir.path(); }
+  void AddGame(int visitor, int home) {
     RecordFile scores(dir.path() / "SCORES", kScoresRecordLength);
     for (int team : {visitor, home}) {
       GameScoreRecord r;
@@ -305,11 +305,11 @@ struct GameLogFixture : ::testing::Test {
   }
 };
 
-TEST_F(GameLogFixture, HomeAndRoadLinesComeFromTheirRecordsOfTheGamesBoxFile) {
-  Game(1, 2);
-  Game(3, 4);
-  Game(5, 7);  // game 3: team 7 at home
-  Game(7, 6);  // game 4: team 7 on the road
+TEST_F(CardGameLogFixture, HomeAndRoadLinesComeFromTheirRecordsOfTheGamesBoxFile) {
+  AddGame(1, 2);
+  AddGame(3, 4);
+  AddGame(5, 7);  // game 3: team 7 at home
+  AddGame(7, 6);  // game 4: team 7 on the road
   const int p = 12;
   StatLineRecord home, road, wrong;
   home.RushAttempts = 9;
@@ -335,8 +335,8 @@ TEST_F(GameLogFixture, HomeAndRoadLinesComeFromTheirRecordsOfTheGamesBoxFile) {
   for (const std::string& row : def.games) EXPECT_EQ(row, "   0     0     0     0     0");
 }
 
-TEST_F(GameLogFixture, RowsFollowTheGamesPlayedAndAMissingBoxFileGivesZeros) {
-  for (int g = 1; g <= 3; ++g) Game(g % 2 ? 1 : 2, g % 2 ? 2 : 1);
+TEST_F(CardGameLogFixture, RowsFollowTheGamesPlayedAndAMissingBoxFileGivesZeros) {
+  for (int g = 1; g <= 3; ++g) AddGame(g % 2 ? 1 : 2, g % 2 ? 2 : 1);
   StatLineRecord pass;
   pass.PassAttempts = 20;
   pass.PassCompletions = 12;
@@ -369,10 +369,10 @@ TEST_F(GameLogFixture, RowsFollowTheGamesPlayedAndAMissingBoxFileGivesZeros) {
 
 // ---- the search ----
 
-struct SearchFixture : ::testing::Test {
+struct PlayerSearchFixture : ::testing::Test {
   test::TempFolder dir;
   std::unique_ptr<ProgramState> state = std::make_unique<ProgramState>();
-  SearchFixture() {
+  PlayerSearchFixture() {
     state->setup.ProgramFolder = dir.path();
     state->setup.LeagueFolder = dir.path();
     InstallShippedFiles(dir.path());
@@ -401,7 +401,7 @@ struct SearchFixture : ::testing::Test {
   }
 };
 
-TEST_F(SearchFixture, PrefixFiltersIgnoreCaseOverEveryTeam) {
+TEST_F(PlayerSearchFixture, PrefixFiltersIgnoreCaseOverEveryTeam) {
   EXPECT_EQ(Found({"sm", "", "", ""}), (std::vector<std::string>{"Alp Smith,Al", "Alp smythe,Bo", "Gam SMALL,Kit"}));
   EXPECT_EQ(Found({"", "RB", "", ""}), (std::vector<std::string>{"Alp Brown,Di", "Alp Green,Ed"}));
   EXPECT_EQ(Found({"", "qb", "", ""}), (std::vector<std::string>{"Alp Smith,Al", "Alp smythe,Bo", "Alp Jones,Cy"}));

@@ -197,7 +197,28 @@ class PlayerCardTest : public QObject {
     QCOMPARE(Text(card.YearLabel()), QString("2000"));
     QVERIFY(card.PhotoLabel()->parentWidget()->isHidden());
     QCOMPARE(card.LogGrid()->rowCount(), 1);  // the free agent's log stays empty
-    test::SaveScreenshot(card, "PLAYERFORM_free_agent");
+    test::SaveScreenshot(card, "PLAYERFORM-free-agent");
+  }
+
+  void PhotoOnlyByABareNameInsideThePhotoFolder() {
+    Fixture f;
+    f.LoadSlot1(1);
+    const fs::path photos = f.s.setup.PhotoFolder;
+    fs::create_directories(photos);
+    QImage picture(60, 80, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    QVERIFY(picture.save(QString::fromStdString((photos / "Face.png").string())));
+    QVERIFY(picture.save(QString::fromStdString((photos.parent_path() / "Outside.png").string())));
+    struct Case {
+      const char* name;
+      bool shown;
+    };
+    for (const Case& c : {Case{"Face.png", true}, Case{"face.PNG", true}, Case{"../Outside.png", false},
+                          Case{"Missing.png", false}, Case{"", false}}) {
+      f.Slots().PlayerExtras(1, 3).PhotoFile = c.name;
+      PlayerCardWindow& card = f.Show(3);
+      QVERIFY2(card.PhotoLabel()->parentWidget()->isVisibleTo(&card) == c.shown, c.name);
+    }
   }
 
   void ListShowsTheRosterPlayersAndKeepsTheActivationLabels() {
@@ -243,7 +264,7 @@ class PlayerCardTest : public QObject {
     QCOMPARE(card.LogGrid()->rowCount(), 26);
     QCOMPARE(card.LogGrid()->item(0, 1)->text(), QString("Tackle Stuff Sack  Int  PassDf"));
 
-    const char* names[] = {"offense", "returns", "kicking", "punting", "defense", "play_analysis"};
+    const char* names[] = {"offense", "returns", "kicking", "punting", "defense", "play-analysis"};
     for (int page = 0; page < kCardPages; ++page) {
       card.StatTabs()->setCurrentIndex(page);
       if (page == 5) {
@@ -255,7 +276,7 @@ class PlayerCardTest : public QObject {
         QCOMPARE(card.StatGrid(0)->isVisibleTo(&card), page == 0);
       }
       card.resize(1000, 720);
-      test::SaveScreenshot(card, QString("PLAYERFORM_%1").arg(names[page]));
+      test::SaveScreenshot(card, QString("PLAYERFORM-%1").arg(names[page]));
     }
   }
 
@@ -269,7 +290,7 @@ class PlayerCardTest : public QObject {
     QCOMPARE(card.StatGrid(3)->rowCount(), 4);
     QVERIFY(PlayerCardWindow::GridLines(card.StatGrid(3)).last().startsWith("Game          12"));
     card.resize(1000, 720);
-    test::SaveScreenshot(card, "PLAYERFORM_over_game");
+    test::SaveScreenshot(card, "PLAYERFORM-game-set");
     QTest::mouseClick(card.OkButton(), Qt::LeftButton);
     QVERIFY(card.isHidden());
     QCOMPARE(f.redraws, 1);
@@ -306,7 +327,7 @@ class PlayerCardTest : public QObject {
     QVERIFY(line >= 0);
     QCOMPARE(search->FoundLabel()->text(), QString("%1 Players Found").arg(search->Hits().size()));
     search->resize(520, 560);
-    test::SaveScreenshot(*search, "searchform_hits");
+    test::SaveScreenshot(*search, "searchform-hits");
 
     // A double click opens the card of that player, modal.
     QString shownName;

@@ -46,56 +46,56 @@ std::string TabbedHeading(const char* label, int column, const char* columns) {
   return out.TakeLines().front();
 }
 
-PrintedText& Whole(PrintedText& out, long long value, int width) { return out.Field(WholeText(value), width); }
-PrintedText& Tenths(PrintedText& out, double value, int width) { return out.Field(TenthsText(value), width); }
+PrintedText& CardWhole(PrintedText& out, long long value, int width) { return out.Field(WholeText(value), width); }
+PrintedText& CardTenths(PrintedText& out, double value, int width) { return out.Field(TenthsText(value), width); }
 
 CardPanels OffensePanels(const std::vector<CardSet>& sets) {
   CardPanels panels;
   panels[1] = CardSetPanel(TabbedHeading("Rushing", 12, "Att  Yds  Ave 10  FD Lg TD"), 4100, sets,
                            [](PrintedText& o, const StatLineRecord& s) {
                              o.Tab(12);
-                             Whole(o, s.RushAttempts, 3);
-                             Whole(o, s.RushYards, 5);
-                             Tenths(o, CardRounded(s.RushYards, s.RushAttempts), 5);
-                             Whole(o, s.Rushes10Plus, 3);
-                             Whole(o, s.RushFirstDowns, 4);
-                             Whole(o, s.RushLong, 3);
-                             Whole(o, s.RushTouchdowns, 3);
+                             CardWhole(o, s.RushAttempts, 3);
+                             CardWhole(o, s.RushYards, 5);
+                             CardTenths(o, CardRounded(s.RushYards, s.RushAttempts), 5);
+                             CardWhole(o, s.Rushes10Plus, 3);
+                             CardWhole(o, s.RushFirstDowns, 4);
+                             CardWhole(o, s.RushLong, 3);
+                             CardWhole(o, s.RushTouchdowns, 3);
                            });
   panels[2] = CardSetPanel("Receiving  No Dp  Yds  Ave 25 FD Lg TD", 4200, sets,
                            [](PrintedText& o, const StatLineRecord& s) {
                              o.Tab(10);
-                             Whole(o, s.Receptions, 4);
-                             Whole(o, s.Drops, 3);
-                             Whole(o, s.ReceivingYards, 5);
-                             Tenths(o, CardRounded(s.ReceivingYards, s.Receptions), 5);
-                             Whole(o, s.Receptions25Plus, 3);
-                             Whole(o, s.ReceivingFirstDowns, 3);
-                             Whole(o, s.ReceivingLong, 3);
-                             Whole(o, s.ReceivingTouchdowns, 3);
+                             CardWhole(o, s.Receptions, 4);
+                             CardWhole(o, s.Drops, 3);
+                             CardWhole(o, s.ReceivingYards, 5);
+                             CardTenths(o, CardRounded(s.ReceivingYards, s.Receptions), 5);
+                             CardWhole(o, s.Receptions25Plus, 3);
+                             CardWhole(o, s.ReceivingFirstDowns, 3);
+                             CardWhole(o, s.ReceivingLong, 3);
+                             CardWhole(o, s.ReceivingTouchdowns, 3);
                            });
   panels[3] = CardSetPanel(
       "Passing     Att Cmp    C%  Yds  Ave  Lg  Bd 25  In    I%   Sk  TD   TD%  Rate", 8300, sets,
       [](PrintedText& o, const StatLineRecord& s) {
         o.Tab(13);
-        Whole(o, s.PassAttempts, 3);
-        Whole(o, s.PassCompletions, 4);
-        Tenths(o, CardRounded(s.PassCompletions * 100.0, s.PassAttempts), 6);
-        Whole(o, s.PassYards, 5);
-        Tenths(o, CardRounded(s.PassYards, s.PassCompletions), 5);
-        Whole(o, s.PassLong, 4);
-        Whole(o, s.BadPasses, 4);
-        Whole(o, s.Passes25Plus, 3);
-        Whole(o, s.InterceptionsThrown, 4);
-        Tenths(o, CardRounded(s.InterceptionsThrown * 100.0, s.PassAttempts), 6);
-        Whole(o, s.TimesSacked, 5);
-        Whole(o, s.PassTouchdowns, 4);
-        Tenths(o, CardRounded(s.PassTouchdowns * 100.0, s.PassAttempts), 6);
-        Tenths(o, CardPasserRating(PassingFiguresOf(s)), 6);
+        CardWhole(o, s.PassAttempts, 3);
+        CardWhole(o, s.PassCompletions, 4);
+        CardTenths(o, CardRounded(s.PassCompletions * 100.0, s.PassAttempts), 6);
+        CardWhole(o, s.PassYards, 5);
+        CardTenths(o, CardRounded(s.PassYards, s.PassCompletions), 5);
+        CardWhole(o, s.PassLong, 4);
+        CardWhole(o, s.BadPasses, 4);
+        CardWhole(o, s.Passes25Plus, 3);
+        CardWhole(o, s.InterceptionsThrown, 4);
+        CardTenths(o, CardRounded(s.InterceptionsThrown * 100.0, s.PassAttempts), 6);
+        CardWhole(o, s.TimesSacked, 5);
+        CardWhole(o, s.PassTouchdowns, 4);
+        CardTenths(o, CardRounded(s.PassTouchdowns * 100.0, s.PassAttempts), 6);
+        CardTenths(o, CardPasserRating(PassingFiguresOf(s)), 6);
       });
   panels[0] = CardSetPanel("Fumbles", 1500, sets, [](PrintedText& o, const StatLineRecord& s) {
     o.Tab(11);
-    Whole(o, s.Fumbles, 2);
+    CardWhole(o, s.Fumbles, 2);
   });
   return panels;
 }
@@ -106,22 +106,22 @@ CardPanels ReturnPanels(const std::vector<CardSet>& sets) {
   panels[1] = CardSetPanel("Kick Returns  No Yards  Ave   Lg TD", 4000, sets,
                            [](PrintedText& o, const StatLineRecord& s) {
                              o.Tab(14);
-                             Whole(o, s.KickReturns, 3);
-                             Whole(o, s.KickReturnYards, 6);
-                             Tenths(o, Quotient(s.KickReturnYards, s.KickReturns), 6);
-                             Whole(o, s.KickReturnLong, 4);
-                             Whole(o, s.KickReturnTouchdowns, 3);
+                             CardWhole(o, s.KickReturns, 3);
+                             CardWhole(o, s.KickReturnYards, 6);
+                             CardTenths(o, Quotient(s.KickReturnYards, s.KickReturns), 6);
+                             CardWhole(o, s.KickReturnLong, 4);
+                             CardWhole(o, s.KickReturnTouchdowns, 3);
                              o.Tab(45);
                            });
   panels[2] = CardSetPanel("Punt Returns  No FC Yards  Ave  Lg TD", 4200, sets,
                            [](PrintedText& o, const StatLineRecord& s) {
                              o.Tab(14);
-                             Whole(o, s.PuntReturns, 3);
-                             Whole(o, s.FairCatches, 3);
-                             Whole(o, s.PuntReturnYards, 6);
-                             Tenths(o, Quotient(s.PuntReturnYards, s.PuntReturns), 5);
-                             Whole(o, s.PuntReturnLong, 4);
-                             Whole(o, s.PuntReturnTouchdowns, 3);
+                             CardWhole(o, s.PuntReturns, 3);
+                             CardWhole(o, s.FairCatches, 3);
+                             CardWhole(o, s.PuntReturnYards, 6);
+                             CardTenths(o, Quotient(s.PuntReturnYards, s.PuntReturns), 5);
+                             CardWhole(o, s.PuntReturnLong, 4);
+                             CardWhole(o, s.PuntReturnTouchdowns, 3);
                            });
   return panels;
 }
@@ -132,16 +132,16 @@ CardPanels KickingPanels(const std::vector<CardSet>& sets) {
       TabbedHeading("Kicking", 14, "XPA XPM   XP%  FGA FGM   FG%    40+   50+   Lg   Pts"), 7200, sets,
       [](PrintedText& o, const StatLineRecord& s) {
         o.Tab(14);
-        Whole(o, s.ExtraPointAttempts, 3);
-        Whole(o, s.ExtraPointsMade, 4);
-        Tenths(o, CardRounded(s.ExtraPointsMade * 100.0, s.ExtraPointAttempts), 6);
-        Whole(o, s.FieldGoalAttempts, 5);
-        Whole(o, s.FieldGoalsMade, 4);
-        Tenths(o, CardRounded(s.FieldGoalsMade * 100.0, s.FieldGoalAttempts), 6);
-        Tenths(o, Quotient(s.FieldGoalsMade40Plus, s.FieldGoalAttempts40Plus) * 100, 7);
-        Tenths(o, Quotient(s.FieldGoalsMade50Plus, s.FieldGoalAttempts50Plus) * 100, 6);
-        Whole(o, s.FieldGoalLong, 5);
-        Whole(o, s.ExtraPointsMade + 3 * s.FieldGoalsMade, 6);
+        CardWhole(o, s.ExtraPointAttempts, 3);
+        CardWhole(o, s.ExtraPointsMade, 4);
+        CardTenths(o, CardRounded(s.ExtraPointsMade * 100.0, s.ExtraPointAttempts), 6);
+        CardWhole(o, s.FieldGoalAttempts, 5);
+        CardWhole(o, s.FieldGoalsMade, 4);
+        CardTenths(o, CardRounded(s.FieldGoalsMade * 100.0, s.FieldGoalAttempts), 6);
+        CardTenths(o, Quotient(s.FieldGoalsMade40Plus, s.FieldGoalAttempts40Plus) * 100, 7);
+        CardTenths(o, Quotient(s.FieldGoalsMade50Plus, s.FieldGoalAttempts50Plus) * 100, 6);
+        CardWhole(o, s.FieldGoalLong, 5);
+        CardWhole(o, s.ExtraPointsMade + 3 * s.FieldGoalsMade, 6);
       });
   return panels;
 }
@@ -152,17 +152,17 @@ CardPanels PuntingPanels(const std::vector<CardSet>& sets) {
       TabbedHeading("Punting", 14, "Punts Yards  Lg TB BK 20   Ret  Yds    Net   Gross "), 6800, sets,
       [](PrintedText& o, const StatLineRecord& s) {
         o.Tab(14);
-        Whole(o, s.Punts, 4);
-        Whole(o, s.PuntYards, 7);
-        Whole(o, s.PuntLong, 4);
-        Whole(o, s.PuntTouchbacks, 3);
-        Whole(o, s.PuntsBlocked, 3);
-        Whole(o, s.PuntsInside20, 3);
-        Whole(o, s.PuntReturnsAllowed, 6);
-        Whole(o, s.PuntReturnYardsAllowed, 5);
+        CardWhole(o, s.Punts, 4);
+        CardWhole(o, s.PuntYards, 7);
+        CardWhole(o, s.PuntLong, 4);
+        CardWhole(o, s.PuntTouchbacks, 3);
+        CardWhole(o, s.PuntsBlocked, 3);
+        CardWhole(o, s.PuntsInside20, 3);
+        CardWhole(o, s.PuntReturnsAllowed, 6);
+        CardWhole(o, s.PuntReturnYardsAllowed, 5);
         const double net = s.PuntYards - s.PuntReturnYardsAllowed - 20.0 * s.PuntTouchbacks;
-        Tenths(o, CardRounded(net, s.Punts), 7);
-        Tenths(o, CardRounded(s.PuntYards, s.Punts), 8);
+        CardTenths(o, CardRounded(net, s.Punts), 7);
+        CardTenths(o, CardRounded(s.PuntYards, s.Punts), 8);
       });
   return panels;
 }
@@ -172,26 +172,26 @@ CardPanels DefensePanels(const std::vector<CardSet>& sets) {
   panels[1] = CardSetPanel("Defense    Tackles  Sacks  Deflections  Hurries  Stuffs", 6000, sets,
                            [](PrintedText& o, const StatLineRecord& s) {
                              o.Tab(12);
-                             Whole(o, s.Tackles, 5);
-                             Whole(o, s.Sacks, 7);
-                             Whole(o, s.Deflections, 11);
-                             Whole(o, s.Hurries, 10);
-                             Whole(o, s.Stuffs, 9);
+                             CardWhole(o, s.Tackles, 5);
+                             CardWhole(o, s.Sacks, 7);
+                             CardWhole(o, s.Deflections, 11);
+                             CardWhole(o, s.Hurries, 10);
+                             CardWhole(o, s.Stuffs, 9);
                            });
   panels[2] = CardSetPanel("Interceptions No Yds  Ave  Lg TD", 3600, sets,
                            [](PrintedText& o, const StatLineRecord& s) {
                              o.Tab(15);
-                             Whole(o, s.Interceptions, 2);
-                             Whole(o, s.InterceptionYards, 4);
-                             Tenths(o, CardRounded(s.InterceptionYards, s.Interceptions), 5);
-                             Whole(o, s.InterceptionLong, 4);
-                             Whole(o, s.InterceptionTouchdowns, 3);
+                             CardWhole(o, s.Interceptions, 2);
+                             CardWhole(o, s.InterceptionYards, 4);
+                             CardTenths(o, CardRounded(s.InterceptionYards, s.Interceptions), 5);
+                             CardWhole(o, s.InterceptionLong, 4);
+                             CardWhole(o, s.InterceptionTouchdowns, 3);
                            });
   // The last three values are written one after another, not in fields: a recovery count
   // of two digits moves the rest one column on.
   panels[3] = CardSetPanel("Fumbles    No  Rec Forced  TD", 3300, sets, [](PrintedText& o, const StatLineRecord& s) {
     o.Tab(12);
-    Whole(o, s.Fumbles, 2);
+    CardWhole(o, s.Fumbles, 2);
     o.Spc(3).Text(WholeText(s.FumblesRecovered)).Spc(5).Text(WholeText(s.ForcedFumbles)).Spc(5);
     o.Text(WholeText(s.FumbleTouchdowns));
   });
@@ -202,17 +202,17 @@ CardPanels DefensePanels(const std::vector<CardSet>& sets) {
 PrintedText& AnalysisRow(PrintedText& out, const char* label) { return out.Text(label).Tab(12); }
 
 void PassingAnalysisFields(PrintedText& o, double att, double cmp, double yds, double in, double sk, double td) {
-  Whole(o, static_cast<long long>(att), 3);
-  Whole(o, static_cast<long long>(cmp), 4);
-  Tenths(o, CardRounded(cmp * 100, att), 6);
-  Whole(o, static_cast<long long>(yds), 5);
-  Tenths(o, CardRounded(yds, cmp), 5);
-  Whole(o, static_cast<long long>(in), 4);
-  Tenths(o, CardRounded(in * 100, att), 6);
-  Whole(o, static_cast<long long>(sk), 5);
-  Whole(o, static_cast<long long>(td), 4);
-  Tenths(o, CardRounded(td * 100, att), 6);
-  Tenths(o, PasserRating(PassingFigures{att, cmp, yds, td, in}, PasserRatingScale::HundredSixths), 6);
+  CardWhole(o, static_cast<long long>(att), 3);
+  CardWhole(o, static_cast<long long>(cmp), 4);
+  CardTenths(o, CardRounded(cmp * 100, att), 6);
+  CardWhole(o, static_cast<long long>(yds), 5);
+  CardTenths(o, CardRounded(yds, cmp), 5);
+  CardWhole(o, static_cast<long long>(in), 4);
+  CardTenths(o, CardRounded(in * 100, att), 6);
+  CardWhole(o, static_cast<long long>(sk), 5);
+  CardWhole(o, static_cast<long long>(td), 4);
+  CardTenths(o, CardRounded(td * 100, att), 6);
+  CardTenths(o, PasserRating(PassingFigures{att, cmp, yds, td, in}, PasserRatingScale::HundredSixths), 6);
 }
 
 constexpr const char* kRunCallRows[7] = {"Dive", "Draw", "Trap", "Off Tackle", "Sweep", "Pitch", "Misc"};
@@ -358,11 +358,11 @@ std::array<CardPanel, 3> CardPlayAnalysisPanels(const CardPlayer& player) {
   PrintedText rush;
   AnalysisRow(rush, "Rushing").Text("Att Yards  Ave  Gain%  TD").EndLine();
   const auto rushFields = [&rush](double att, double yds, double gainPct, double td) {
-    Whole(rush, static_cast<long long>(att), 3);
-    Whole(rush, static_cast<long long>(yds), 5);
-    Tenths(rush, CardRounded(yds, att), 6);
-    Tenths(rush, gainPct, 7);
-    Whole(rush, static_cast<long long>(td), 4);
+    CardWhole(rush, static_cast<long long>(att), 3);
+    CardWhole(rush, static_cast<long long>(yds), 5);
+    CardTenths(rush, CardRounded(yds, att), 6);
+    CardTenths(rush, gainPct, 7);
+    CardWhole(rush, static_cast<long long>(td), 4);
     rush.EndLine();
   };
   double gains = 0;
@@ -380,12 +380,12 @@ std::array<CardPanel, 3> CardPlayAnalysisPanels(const CardPlayer& player) {
   PrintedText rec;
   AnalysisRow(rec, "Receiving").Text("Rec Att    C%  Yds  Ave  TD").EndLine();
   const auto recFields = [&rec](double no, double att, double yds, double td) {
-    Whole(rec, static_cast<long long>(no), 3);
-    Whole(rec, static_cast<long long>(att), 4);
-    Tenths(rec, CardRounded(no * 100, att), 6);
-    Whole(rec, static_cast<long long>(yds), 5);
-    Tenths(rec, CardRounded(yds, no), 5);
-    Whole(rec, static_cast<long long>(td), 4);
+    CardWhole(rec, static_cast<long long>(no), 3);
+    CardWhole(rec, static_cast<long long>(att), 4);
+    CardTenths(rec, CardRounded(no * 100, att), 6);
+    CardWhole(rec, static_cast<long long>(yds), 5);
+    CardTenths(rec, CardRounded(yds, no), 5);
+    CardWhole(rec, static_cast<long long>(td), 4);
     rec.EndLine();
   };
   for (int i = 1; i <= 8; ++i) {

@@ -941,6 +941,7 @@ void GameWindow::LineupGrid_Click(int slot, int place) {
   state_.switches.GameInProgress = true;
   list1_->hide();
   card->SetPlayer(slot, player);
+  card->SetGameWorking([self = QPointer<GameWindow>(this)] { return self != nullptr && self->GameWorking(); });
   windows_.Open("PLAYERFORM", Modality::Modeless, Lifetime::Kept, this);
   list1_->show();
 }

@@ -279,6 +279,7 @@ CardPlayer PlayerCardWindow::CurrentPlayer() const {
 }
 
 void PlayerCardWindow::Form_Activate() {
+  if (GameWorking()) return;
   const SlotState& ts = state_.teamSlots;
   // 2. The roster screen's players, whichever window opened the card.
   playerList_->clear();
@@ -337,6 +338,7 @@ void PlayerCardWindow::STATtab_Click(int) { DisplayPlayer(); }
 void PlayerCardWindow::SSTab1_Click(int) { DisplayPlayer(); }
 
 void PlayerCardWindow::DisplayPlayer() {
+  if (GameWorking()) return;
   for (int k = 1; k <= 3; ++k) statGrids_[static_cast<std::size_t>(k)]->hide();
   ShowIdentity();
   ShowPhoto();
@@ -469,7 +471,8 @@ void PlayerCardWindow::ShowGameLog() {
 
 void PlayerCardWindow::Command1_Click() {
   hide();
-  RedrawGameBeneath(*redraw_);
+  // A game at work redraws itself when its step ends.
+  if (!GameWorking()) RedrawGameBeneath(*redraw_);
 }
 
 void RegisterPlayerCardWindows(WindowHost& host, ProgramState& state) {

@@ -16,6 +16,7 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -40,6 +41,9 @@ class PlayerCardWindow : public QDialog {
   // How the card redraws the game beneath it when "&Ok" closes it during a game (the
   // program's own display port unless a test puts in its own).
   void SetGameRedraw(std::unique_ptr<GameRedraw> redraw) { redraw_ = std::move(redraw); }
+  // Over a game on its own thread: whether the game is working now. The card then leaves
+  // the game's values alone (no refresh, no redraw) until the game waits again.
+  void SetGameWorking(std::function<bool()> working) { gameWorking_ = std::move(working); }
 
   // Every showing (and each return to the modeless card over a game).
   void Form_Activate();
@@ -83,10 +87,12 @@ class PlayerCardWindow : public QDialog {
   void ShowGameLog();
   CardPlayer CurrentPlayer() const;
   const RosterTabModel* RosterModel() const;
+  bool GameWorking() const { return gameWorking_ && gameWorking_(); }
 
   ProgramState& state_;
   WindowHost& windows_;
   std::unique_ptr<GameRedraw> redraw_;
+  std::function<bool()> gameWorking_;
   int slot_ = 1;
   int player_ = 0;  // 1..75, or kFreeAgentEntry
   std::optional<PlayerEntry> agent_;
