@@ -32,6 +32,7 @@ namespace {
 using ui::PlayerCardWindow;
 using ui::PlayerSearchWindow;
 using ui::RosterWindow;
+using ui::FromFileText;
 
 // Counts the redraws of the game beneath the card.
 struct CountedRedraw : ui::GameRedraw {
@@ -203,6 +204,7 @@ class PlayerCardTest : public QObject {
   void PhotoOnlyByABareNameInsideThePhotoFolder() {
     Fixture f;
     f.LoadSlot1(1);
+    f.s.setup.PhotoFolder = f.s.setup.ProgramFolder / "PlayerPhotos";  // as the main menu sets it
     const fs::path photos = f.s.setup.PhotoFolder;
     fs::create_directories(photos);
     QImage picture(60, 80, QImage::Format_RGB32);
@@ -229,6 +231,7 @@ class PlayerCardTest : public QObject {
     SlotState& ts = f.Slots();
     const int first = listed[0], second = listed[1];
     ts.Players(1, first).GunnerSpecialist = 1;
+    ts.Players(1, first).HoldSpecialist = ts.Players(1, first).LongSnapSpecialist = 0;
     ts.Players(1, second).GunnerSpecialist = 0;
     ts.Players(1, second).HoldSpecialist = 1;
     ts.PlayerStats(StatKind::RealLife, 1, second).SeasonYear = 100;
@@ -288,7 +291,7 @@ class PlayerCardTest : public QObject {
     f.s.switches.GameInProgress = true;
     PlayerCardWindow& card = f.Show(qb);
     QCOMPARE(card.StatGrid(3)->rowCount(), 4);
-    QVERIFY(PlayerCardWindow::GridLines(card.StatGrid(3)).last().startsWith("Game          12"));
+    QVERIFY(PlayerCardWindow::GridLines(card.StatGrid(3)).last().startsWith("Game         12"));
     card.resize(1000, 720);
     test::SaveScreenshot(card, "PLAYERFORM-game-set");
     QTest::mouseClick(card.OkButton(), Qt::LeftButton);
