@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -156,14 +157,17 @@ PlayerCardWindow::PlayerCardWindow(ProgramState& state, WindowHost& windows, QWi
   for (int k : {1, 2, 3, 0}) statLayout->addWidget(statGrids_[static_cast<std::size_t>(k)]);
   statLayout->addStretch(1);
   auto* analPage = new QWidget(statPages_);
-  auto* analLayout = new QVBoxLayout(analPage);
+  // Rushing and receiving side by side, passing below them.
+  auto* analLayout = new QGridLayout(analPage);
   analLayout->setContentsMargins(0, 0, 0, 0);
   const char* analNames[3] = {"Rushing by run call", "Receiving by pass depth", "Passing by pass call"};
-  for (int k = 0; k < 3; ++k) {
+  for (int k = 0; k < 3; ++k)
     analGrids_[static_cast<std::size_t>(k)] = PanelGrid(QString("AnalGrid%1").arg(k + 1), analNames[k], analPage);
-    analLayout->addWidget(analGrids_[static_cast<std::size_t>(k)]);
-  }
-  analLayout->addStretch(1);
+  analLayout->addWidget(analGrids_[0], 0, 0, Qt::AlignLeft | Qt::AlignTop);
+  analLayout->addWidget(analGrids_[1], 0, 1, Qt::AlignLeft | Qt::AlignTop);
+  analLayout->addWidget(analGrids_[2], 1, 0, 1, 2, Qt::AlignLeft | Qt::AlignTop);
+  analLayout->setColumnStretch(2, 1);
+  analLayout->setRowStretch(2, 1);
   statPages_->addWidget(statPage);
   statPages_->addWidget(analPage);
 
@@ -182,6 +186,7 @@ PlayerCardWindow::PlayerCardWindow(ProgramState& state, WindowHost& windows, QWi
   logGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   logGrid_->setSelectionMode(QAbstractItemView::NoSelection);
   logGrid_->setWordWrap(false);
+  logGrid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   logGrid_->verticalHeader()->setDefaultSectionSize(logGrid_->fontMetrics().height() + 2);
   auto* logTitle = PlainLabel("Game Logs", body);
   logTitle->setObjectName("GameLogsCaption");
@@ -212,7 +217,7 @@ PlayerCardWindow::PlayerCardWindow(ProgramState& state, WindowHost& windows, QWi
   layout->setColumnStretch(0, 1);
   layout->setColumnStretch(1, 1);
   layout->setColumnStretch(2, 1);
-  layout->setColumnStretch(3, 1);
+  layout->setColumnStretch(3, 0);
   layout->setRowStretch(4, 1);
   outer->addWidget(ok_, 0, Qt::AlignRight);
   resize(1000, 700);
@@ -371,10 +376,11 @@ void PlayerCardWindow::ShowPanel(QTableWidget* grid, const CardPanel& panel) {
     grid->setItem(static_cast<int>(row), 0, ReadOnlyCell(text));
     widest = std::max(widest, grid->fontMetrics().horizontalAdvance(text));
   }
-  const int rowHeight = grid->fontMetrics().height() + 2;
+  const int rowHeight = grid->fontMetrics().height() + 4;
+  grid->verticalHeader()->setMinimumSectionSize(rowHeight);
   for (int row = 0; row < grid->rowCount(); ++row) grid->setRowHeight(row, rowHeight);
   grid->setColumnWidth(0, widest + 12);
-  grid->setFixedHeight(rowHeight * grid->rowCount() + 2 * grid->frameWidth());
+  grid->setFixedHeight(grid->verticalHeader()->length() + 2 * grid->frameWidth());
   grid->setFixedWidth(widest + 12 + 2 * grid->frameWidth());
   grid->show();
 }
@@ -445,6 +451,7 @@ void PlayerCardWindow::ShowGameLog() {
   // The draft's free agent has no games of a team: the heading alone.
   if (player_ < 1 || player_ > kMaxPlayers) {
     logGrid_->setRowCount(1);
+    FitLogWidth();
     return;
   }
   const int team = ts.SlotTeamNumbers[slot_];
@@ -465,8 +472,16 @@ void PlayerCardWindow::ShowGameLog() {
   }
   logGrid_->setItem(games + 1, 0, ReadOnlyCell(" T"));
   logGrid_->setItem(games + 1, 1, ReadOnlyCell(FromFileText(log.totals)));
+  FitLogWidth();
+}
+
+// The log shows its widest line without a scroll bar across.
+void PlayerCardWindow::FitLogWidth() {
   logGrid_->resizeColumnToContents(0);
   logGrid_->resizeColumnToContents(1);
+  const int width = logGrid_->columnWidth(0) + logGrid_->columnWidth(1) + 2 * logGrid_->frameWidth() +
+                    logGrid_->verticalScrollBar()->sizeHint().width();
+  logGrid_->setMinimumWidth(width);
 }
 
 void PlayerCardWindow::Command1_Click() {

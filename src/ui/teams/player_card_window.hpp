@@ -85,6 +85,7 @@ class PlayerCardWindow : public QDialog {
   void ShowIdentity();
   void ShowPhoto();
   void ShowGameLog();
+  void FitLogWidth();
   CardPlayer CurrentPlayer() const;
   const RosterTabModel* RosterModel() const;
   bool GameWorking() const { return gameWorking_ && gameWorking_(); }
