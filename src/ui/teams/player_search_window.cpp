@@ -132,12 +132,13 @@ void PlayerSearchWindow::SearchNextTeam() {
   const int team = teams_[nextTeam_++];
   try {
     std::vector<PlayerSearchHit> more = SearchTeamPlayers(state_, *scratch_, team, filter_);
-    QStringList lines = model_->stringList();
+    // Appended, so the list stays where the user has scrolled it.
+    int row = model_->rowCount();
+    model_->insertRows(row, static_cast<int>(more.size()));
     for (PlayerSearchHit& hit : more) {
-      lines << FromFileText(hit.line);
+      model_->setData(model_->index(row++), FromFileText(hit.line));
       hits_.push_back(std::move(hit));
     }
-    model_->setStringList(lines);
   } catch (const std::exception& e) {
     return FinishSearch(FromFileText("Team " + std::to_string(team) + " could not be read: " + e.what()));
   }
