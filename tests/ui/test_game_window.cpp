@@ -45,6 +45,7 @@
 #include "ui/game/game_window.hpp"
 #include "ui/game/quick_sub_window.hpp"
 #include "ui/season/main_menu_window.hpp"
+#include "ui/teams/player_card_window.hpp"
 
 using namespace tolvane;
 
@@ -903,6 +904,36 @@ class TestGameWindow : public QObject {
     QCOMPARE(s.flow.PlayClockSeconds, 4);
     QCOMPARE(game->ShownFrame(), QString("DefenseFrame"));
     QVERIFY(Child<QPushButton>(game, "DefCommand8")->text().startsWith("8 Basic - Blitz "));
+  }
+
+  void PlayerCardFromALineupGridBesideTheGame() {
+    Program p;
+    ui::RegisterPlayerCardWindows(p.host, *p.state);
+    ui::GameWindow* game = p.StartGame();
+    QVERIFY(game != nullptr);
+    ProgramState& s = *p.state;
+    CallBox(s, "OFFENSE");
+    const int player = s.teamSlots.OffenseLineups(s.situation.OffenseLineupNumber, 6, 1);
+    auto* grid = Child<QTableWidget>(game, "LineupGrid1");
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(5, 1)).center());
+    auto* card = qobject_cast<ui::PlayerCardWindow*>(p.host.Find("PLAYERFORM"));
+    QVERIFY(card != nullptr);
+    QVERIFY(card->isVisible());
+    QVERIFY(!card->isModal());
+    QCOMPARE(card->Slot(), 1);
+    QCOMPARE(card->Player(), player);
+    QCOMPARE(card->StatGrid(3)->rowCount(), 4);  // "Real", "Computer" and "Game"
+    QVERIFY(Child<QWidget>(game, "List1")->isVisible());
+    QVERIFY(test::SaveScreenshot(*card, "PLAYERFORM-over-game"));
+    QSignalSpy redrawn(game, &ui::GameWindow::GameDisplayChanged);
+    Click(card, "Command1");
+    QVERIFY(card->isHidden());
+    QVERIFY(redrawn.count() >= 1);
+
+    // Not while the other side calls.
+    s.flow.MyTurnToCall = false;
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(5, 1)).center());
+    QVERIFY(card->isHidden());
   }
 
   void AudibleSetupKeepsItsTable() {

@@ -5,6 +5,8 @@
 #include <cstdio>
 
 #include "core/data/files.hpp"
+#include "core/data/passer_rating.hpp"
+#include "core/results/box_file.hpp"
 #include "core/data/state.hpp"
 #include "core/results/team_stat_lists.hpp"
 
@@ -92,6 +94,27 @@ std::vector<GameScoreRecord> TeamGameScores(const League& state, int team) {
     games.push_back(r);
   }
   return games;
+}
+
+PlayerGameLog PlayerCardGameLog(const League& state, int team, int player, int gamesPlayed, GameLogTab tab,
+                                const StatLineRecord& season) {
+  PlayerGameLog log;
+  log.heading = GameLogHeading(tab);
+  // A box file holds the lines of roster entries 1..75 only: the draft's free agent has none.
+  if (player < 1 || player > kMaxRosterPlayers) return log;
+  const int games = std::max(gamesPlayed, 0);
+  const std::vector<GameScoreRecord> scores = TeamGameScores(state, team);
+  for (int g = 1; g <= games; ++g) {
+    if (g > static_cast<int>(scores.size())) {
+      log.games.emplace_back();
+      continue;
+    }
+    const GameScoreRecord& r = scores[static_cast<std::size_t>(g - 1)];
+    const auto line = ReadBoxStatLine(state.LeagueFile(BoxFileName(r.BoxNumber)), r.HomeTeam == team, player);
+    log.games.push_back(GameLogLine(line.value_or(StatLineRecord{}), tab));
+  }
+  log.totals = SeasonLogLine(season, tab, tab == GameLogTab::Pass ? LeadersPasserRating(season) : 0);
+  return log;
 }
 
 long BoxStatLineRecord(bool home, int player) { return (home ? 515 : 440) + player; }

@@ -38,4 +38,18 @@ std::optional<StatLineRecord> ReadBoxStatLine(const std::filesystem::path& boxFi
 // The record (at 100 bytes) that holds it: 440 + player for the visitor, 515 + player home.
 long BoxStatLineRecord(bool home, int player);
 
+// The player card's log of one player of `team`: one row for each of the G games the team
+// has played (`gamesPlayed`), in the order of its records in SCORES, each his line of that
+// game's box file in the view of `tab`; a game whose box file is missing shows a line of
+// zeros, and the rows beyond the team's records in SCORES stay empty. Then the totals row
+// from his season line. A player outside entries 1..75 (the draft's free agent) has no
+// rows and no totals. Nothing is created. Throws FileError when a file cannot be read.
+struct PlayerGameLog {
+  std::string heading;
+  std::vector<std::string> games;  // G rows
+  std::string totals;
+};
+PlayerGameLog PlayerCardGameLog(const League& state, int team, int player, int gamesPlayed, GameLogTab tab,
+                                const StatLineRecord& season);
+
 }  // namespace tolvane

@@ -233,6 +233,11 @@ void SideTabWidget::Refresh(const display::SidePanes& panes, const display::Scor
   if (pane.tab >= 0 && pane.tab < count()) setCurrentIndex(pane.tab);
 }
 
+void SideTabWidget::SetLineupClick(std::function<void(int place)> click) {
+  QObject::connect(lineup_, &QTableWidget::cellClicked, lineup_,
+                   [click = std::move(click)](int row, int) { click(row + 1); });
+}
+
 QPixmap SideTabWidget::Logo(int copy) const {
   const QLabel* logo = headers_[copy == 1 ? 1 : 0].logo;
   return logo->pixmap();

@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <array>
+#include <functional>
 
 #include "core/display/scoreboard.hpp"
 #include "core/display/side_panes.hpp"
@@ -34,6 +35,8 @@ class SideTabWidget : public QTabWidget {
   void Refresh(const display::SidePanes& panes, const display::Scoreboard& board, int tabFontIndex);
 
   int Slot() const { return slot_; }
+  // What a click on a row of the players on the field does (place 1..11 by row).
+  void SetLineupClick(std::function<void(int place)> click);
   // The logo shown on the first page (copy 0) and on the second (copy 1).
   QPixmap Logo(int copy) const;
 

@@ -50,6 +50,7 @@
 #include "ui/field/field_widgets.hpp"
 #include "ui/field/play_animation_player.hpp"
 #include "ui/field/side_tabs.hpp"
+#include "ui/teams/player_card_window.hpp"
 #include "ui/common/fonts.hpp"
 #include "ui/common/game_thread.hpp"
 #include "ui/common/media.hpp"
@@ -934,6 +935,27 @@ void GameWindow::VerifyTeamDataCommand() {
   // The check reads the game's team slots: not while the engine works on them.
   if (GameWorking() || !windows_.Has("FbVerifyTeamDataForm")) return;
   windows_.Open("FbVerifyTeamDataForm", Modality::Modal);
+}
+
+void GameWindow::LineupGrid_Click(int slot, int place) {
+  if (Busy() || !state_.flow.MyTurnToCall || slot < 1 || slot > kSlots || place < 1 || place > kLineupPlaces) return;
+  // With the play clock at 9 seconds or less there is no time for a look.
+  if (state_.flow.PlayClockOn && !playClockLabel_->isHidden() && state_.flow.PlayClockSeconds <= 9) return;
+  auto* card = qobject_cast<PlayerCardWindow*>(windows_.Load("PLAYERFORM"));
+  if (card == nullptr) return;
+  const Situation& s = state_.situation;
+  const SlotState& ts = state_.teamSlots;
+  // The side's current line-up; a number outside 1..7 is the first.
+  const auto platoon = [](int number) { return number >= 1 && number <= kLineups ? number : 1; };
+  const int player = slot == s.OffenseSlot ? ts.OffenseLineups(platoon(s.OffenseLineupNumber), place, slot)
+                                           : ts.DefenseLineups(platoon(s.DefenseLineupNumber), place, slot);
+  if (player < 1 || player > kMaxPlayers) return;
+  state_.switches.GameInProgress = true;
+  list1_->hide();
+  card->SetPlayer(slot, player);
+  card->SetGameWorking([self = QPointer<GameWindow>(this)] { return self != nullptr && self->GameWorking(); });
+  windows_.Open("PLAYERFORM", Modality::Modeless, Lifetime::Kept, this);
+  list1_->show();
 }
 
 // ---- Play clock ----

@@ -102,6 +102,9 @@ class GameWindow : public QMainWindow, public GameDisplay {
   void PauseClockCommand();
   // A page of a side tab chosen (slot 1 visitor, 2 home): kept in the preferences.
   void LineupTab_Click(int slot, int tab);
+  // A place (1..11) of a side's players on the field clicked: that player's card beside
+  // the game.
+  void LineupGrid_Click(int slot, int place);
 
   // Line-up, platoon and option controls.
   void OffensePlatoonList_Click(int row);

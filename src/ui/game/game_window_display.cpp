@@ -242,6 +242,7 @@ void InstallFieldDisplay(GameWindow& window, ProgramState& state) {
     window.InstallSidePane(tab->Slot(), tab);
     QObject::connect(tab, &QTabWidget::tabBarClicked, &window,
                      [&window, slot = tab->Slot()](int index) { window.LineupTab_Click(slot, index); });
+    tab->SetLineupClick([&window, slot = tab->Slot()](int place) { window.LineupGrid_Click(slot, place); });
   }
   auto* cover = new CoverGridWidget;
   cover->setFixedHeight(TwipsToPixels(1800));

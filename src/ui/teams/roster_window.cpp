@@ -28,6 +28,7 @@
 #include "ui/league/controls.hpp"
 #include "ui/reports/report_viewer.hpp"
 #include "ui/teams/password_windows.hpp"
+#include "ui/teams/player_card_window.hpp"
 #include "ui/teams/team_editor_window.hpp"
 
 namespace tolvane::ui {
@@ -473,7 +474,10 @@ void RosterWindow::ViewPlayer_Click() {
     messages_.Inform("You must select a player to view", "Trade a view");
     return;
   }
-  if (windows_.Has("PLAYERFORM")) OpenModal("PLAYERFORM");
+  auto* card = qobject_cast<PlayerCardWindow*>(windows_.Load("PLAYERFORM"));
+  if (card == nullptr) return;
+  card->SetPlayer(slot_, selectedPlayer_);
+  OpenModal("PLAYERFORM");
 }
 
 void RosterWindow::reject() { PLAYGAME_Click(); }

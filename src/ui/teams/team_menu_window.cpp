@@ -14,6 +14,7 @@
 #include "ui/exchange/import_team_window.hpp"
 #include "ui/league/controls.hpp"
 #include "ui/league/league_paths.hpp"
+#include "ui/teams/player_card_window.hpp"
 #include "ui/teams/roster_window.hpp"
 
 namespace tolvane::ui {
@@ -396,6 +397,7 @@ void RegisterTeamWindows(WindowHost& host, ProgramState& state, MessageService& 
     return new TeamMenuWindow(state, host, messages, parent);
   });
   RegisterRosterWindows(host, state, messages);
+  RegisterPlayerCardWindows(host, state);
 }
 
 }  // namespace tolvane::ui
