@@ -166,6 +166,7 @@ TEST_F(EncyclopediaLeagueTest, TheRolloverAddsEveryPlayerDatedByTheSeasonPlayedA
   ShapeRosters();
   LoadTeam(s, s, 1, 2);
   const std::string second = s.teamSlots.Players(1, 1).FullName;
+  const std::string last = s.teamSlots.Players(1, 50).FullName;
   const auto before = FolderFiles(s.setup.LeagueFolder);
   const EncyclopediaAdded added = CareerEnc(s, encyclopedia);
   EXPECT_EQ(added.teams, 3);
@@ -175,7 +176,7 @@ TEST_F(EncyclopediaLeagueTest, TheRolloverAddsEveryPlayerDatedByTheSeasonPlayedA
   ASSERT_EQ(entries.size(), 95u);
   EXPECT_EQ(FileLength(encyclopedia), 95 * 700u - 5);
   EXPECT_EQ(entries[45].Player.FullName, second);  // team 2 after the 45 of team 1
-  EXPECT_EQ(entries[94].Player.FullName, "Extra,Player50");
+  EXPECT_EQ(entries[94].Player.FullName, last);
   for (const PlayerEntry& e : entries) {
     EXPECT_EQ(e.Player.Salary, 2005);
     EXPECT_EQ(EncyclopediaSeason(e.RealLine), 2005);
@@ -193,7 +194,6 @@ TEST_F(EncyclopediaLeagueTest, ASeasonFolderIsAddedAsStoredAndOnlyRead) {
   const fs::path seasonFolder = s.setup.LeagueFolder;
   // The program's league is another one; it stays current.
   s.setup.LeagueFolder = s.setup.ProgramFolder;
-  const auto folderBefore = FolderFiles(seasonFolder);
   int players = 0;
   std::vector<std::string> names;
   {
@@ -207,6 +207,7 @@ TEST_F(EncyclopediaLeagueTest, ASeasonFolderIsAddedAsStoredAndOnlyRead) {
       names.push_back(game->teamSlots.Players(1, 1).FullName);
     }
   }
+  const auto folderBefore = FolderFiles(seasonFolder);
   EXPECT_EQ(AddSeasonFolder(s, seasonFolder, encyclopedia).entries, players);
   EXPECT_EQ(s.setup.LeagueFolder, s.setup.ProgramFolder);
   EXPECT_EQ(FolderFiles(seasonFolder), folderBefore);

@@ -13,7 +13,7 @@
 
 namespace tolvane {
 
-namespace {
+namespace encyclopedia_add {
 
 std::vector<int> NamedTeamsOf(const League& league) {
   std::vector<int> teams;
@@ -68,11 +68,12 @@ EncyclopediaAdded CollectEntries(League& league, bool careerSeason, const Encycl
   return added;
 }
 
-}  // namespace
+}  // namespace encyclopedia_add
+
 
 EncyclopediaAdded CareerEnc(League& league, const fs::path& encyclopedia, const EncyclopediaProgress& progress) {
   Bytes entries;
-  const EncyclopediaAdded added = CollectEntries(league, true, progress, entries);
+  const EncyclopediaAdded added = encyclopedia_add::CollectEntries(league, true, progress, entries);
   AppendEncyclopediaEntries(encyclopedia, entries);
   return added;
 }
@@ -91,7 +92,7 @@ EncyclopediaAdded AddSeasonFolder(const League& current, const fs::path& seasonF
   for (int n = 1; n <= kMaxTeams; ++n)
     season->league.TeamCities[n] = RecordAt<CityRecord>(directory, kCityRecordLength, n).Name;
   Bytes entries;
-  const EncyclopediaAdded added = CollectEntries(*season, false, progress, entries);
+  const EncyclopediaAdded added = encyclopedia_add::CollectEntries(*season, false, progress, entries);
   AppendEncyclopediaEntries(encyclopedia, entries);
   return added;
 }

@@ -9,7 +9,7 @@
 
 namespace tolvane {
 
-namespace {
+namespace encyclopedia_file {
 
 std::string CannotWrite(const fs::path& file, int error) {
   return "Cannot write " + file.string() + ": " + std::strerror(error);
@@ -30,11 +30,12 @@ int WriteAt(int fd, std::span<const Byte> bytes, off_t offset) {
 
 bool FolderWritable(const fs::path& folder) { return !folder.empty() && ::access(folder.c_str(), W_OK | X_OK) == 0; }
 
-}  // namespace
+}  // namespace encyclopedia_file
+
 
 fs::path EncyclopediaPath(const League& league) {
   const fs::path inProgram = league.ProgramFile(kEncyclopediaFile);
-  if (FolderWritable(league.setup.ProgramFolder) || league.setup.ReportFolder.empty()) return inProgram;
+  if (encyclopedia_file::FolderWritable(league.setup.ProgramFolder) || league.setup.ReportFolder.empty()) return inProgram;
   return FindFile(league.setup.ReportFolder, kEncyclopediaFile);
 }
 
@@ -58,12 +59,12 @@ void AppendEncyclopediaEntries(const fs::path& file, std::span<const Byte> entri
   const bool existed = fs::exists(fs::symlink_status(file, ec));
   if (existed) RequirePlainFile(file);
   const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
-  if (fd < 0) throw FileError(CannotWrite(file, errno));
+  if (fd < 0) throw FileError(encyclopedia_file::CannotWrite(file, errno));
   struct stat st {};
   if (::fstat(fd, &st) != 0) {
     const int error = errno;
     ::close(fd);
-    throw FileError(CannotWrite(file, error));
+    throw FileError(encyclopedia_file::CannotWrite(file, error));
   }
   const auto former = static_cast<std::size_t>(st.st_size);
   const auto start = static_cast<off_t>(static_cast<std::size_t>(WholeEncyclopediaEntries(former)) * kEntryBytes);
@@ -73,10 +74,10 @@ void AppendEncyclopediaEntries(const fs::path& file, std::span<const Byte> entri
   int error = 0;
   try {
     FileWriteStep(file);
-    error = WriteAt(fd, bytes.first(half), start);
+    error = encyclopedia_file::WriteAt(fd, bytes.first(half), start);
     if (error == 0) {
       FileWriteStep(file);
-      error = WriteAt(fd, bytes.subspan(half), start + static_cast<off_t>(half));
+      error = encyclopedia_file::WriteAt(fd, bytes.subspan(half), start + static_cast<off_t>(half));
     }
     if (error == 0 && ::fsync(fd) != 0) error = errno;
   } catch (const FileError&) {
@@ -90,11 +91,11 @@ void AppendEncyclopediaEntries(const fs::path& file, std::span<const Byte> entri
     } else {
       const bool cut = ::ftruncate(fd, static_cast<off_t>(former)) == 0;
       ::close(fd);
-      if (!cut) throw FileError(CannotWrite(file, error) + "; the file could not be cut back to its former length");
+      if (!cut) throw FileError(encyclopedia_file::CannotWrite(file, error) + "; the file could not be cut back to its former length");
     }
-    throw FileError(CannotWrite(file, error));
+    throw FileError(encyclopedia_file::CannotWrite(file, error));
   }
-  if (::close(fd) != 0) throw FileError(CannotWrite(file, errno));
+  if (::close(fd) != 0) throw FileError(encyclopedia_file::CannotWrite(file, errno));
   if (!existed) SyncFolder(file.parent_path());
 }
 

@@ -7,7 +7,7 @@
 
 namespace tolvane {
 
-namespace {
+namespace encyclopedia_filter {
 
 using B = EncyclopediaBox;
 
@@ -49,13 +49,15 @@ bool PositionFails(const std::string& box, const std::string& code) {
   return !SameIgnoringCase(TrimmedRight(box), TrimmedRight(code));
 }
 
-}  // namespace
+}  // namespace encyclopedia_filter
 
-const std::array<EncyclopediaBoxInfo, kEncyclopediaBoxes>& EncyclopediaBoxes() { return kBoxes; }
+
+const std::array<EncyclopediaBoxInfo, kEncyclopediaBoxes>& EncyclopediaBoxes() { return encyclopedia_filter::kBoxes; }
 
 int EncyclopediaSeason(const StatLineRecord& realLife) { return realLife.SeasonYear + 1850; }
 
 bool EncyclopediaEntryPasses(const PlayerEntry& e, const EncyclopediaFilter& f, EncyclopediaLine line) {
+  using B = EncyclopediaBox;
   const PlayerRecord& p = e.Player;
   const StatLineRecord& s = line == EncyclopediaLine::LeagueSeason ? e.SeasonLine : e.RealLine;
   const auto V = [&f](B b) { return LeadingNumber(f[b]); };
@@ -85,16 +87,16 @@ bool EncyclopediaEntryPasses(const PlayerEntry& e, const EncyclopediaFilter& f, 
   if (V(B::LastYear) != 0 && V(B::LastYear) < year) return false;
   // 10. The start of the full or the short name.
   const std::string_view name = TrimmedRight(f[B::Name]);
-  if (!name.empty() && !StartsWithIgnoringCase(TrimmedRight(p.FullName), name) &&
-      !StartsWithIgnoringCase(TrimmedRight(p.ShortName), name))
+  if (!name.empty() && !encyclopedia_filter::StartsWithIgnoringCase(TrimmedRight(p.FullName), name) &&
+      !encyclopedia_filter::StartsWithIgnoringCase(TrimmedRight(p.ShortName), name))
     return false;
   // 11. Whole position codes.
-  if (PositionFails(f[B::Offense], p.OffensePosition) || PositionFails(f[B::Defense], p.DefensePosition) ||
-      PositionFails(f[B::Special], p.SpecialPosition))
+  if (encyclopedia_filter::PositionFails(f[B::Offense], p.OffensePosition) || encyclopedia_filter::PositionFails(f[B::Defense], p.DefensePosition) ||
+      encyclopedia_filter::PositionFails(f[B::Special], p.SpecialPosition))
     return false;
   // 12. The team.
   const std::string_view team = TrimmedRight(f[B::Team]);
-  if (!team.empty() && !SameIgnoringCase(team, TrimmedRight(e.Extra.TeamAbbreviation))) return false;
+  if (!team.empty() && !encyclopedia_filter::SameIgnoringCase(team, TrimmedRight(e.Extra.TeamAbbreviation))) return false;
   return true;
 }
 

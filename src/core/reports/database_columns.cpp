@@ -9,7 +9,7 @@
 
 namespace tolvane {
 
-namespace {
+namespace column_cells {
 
 using P = const PlayerRecord&;
 using S = const StatLineRecord&;
@@ -175,13 +175,14 @@ const std::array<DatabaseReport, 13> kReports{{
     {"Blocking Rating", kBlockingRating},
 }};
 
-}  // namespace
+}  // namespace column_cells
 
-std::span<const DatabaseReport> StatisticalReports() { return kReports; }
+
+std::span<const DatabaseReport> StatisticalReports() { return column_cells::kReports; }
 
 const DatabaseReport* FindDatabaseReport(std::string_view name) {
   const std::string wanted = UpperCase(name);
-  for (const DatabaseReport& r : kReports)
+  for (const DatabaseReport& r : column_cells::kReports)
     if (UpperCase(r.name) == wanted) return &r;
   return nullptr;
 }

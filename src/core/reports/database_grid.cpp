@@ -8,7 +8,7 @@
 
 namespace tolvane {
 
-namespace {
+namespace grid_order {
 
 // The cell as a number when the whole of it (blanks aside) is one.
 std::optional<double> CellNumber(const std::string& cell) {
@@ -31,7 +31,8 @@ bool GenericLess(const std::string& a, const std::string& b) {
   return UpperCase(a) < UpperCase(b);
 }
 
-}  // namespace
+}  // namespace grid_order
+
 
 int DatabaseColumnTwips(int column) { return column == 1 ? 1500 : 500; }
 
@@ -41,7 +42,7 @@ void SortDatabaseGrid(DatabaseGrid& grid, int column, int& lastSortColumn) {
   if (column == lastSortColumn) descending = !descending;
   auto body = grid.rows.begin() + 1;
   std::stable_sort(body, grid.rows.end(), [column, descending](const auto& r1, const auto& r2) {
-    return descending ? GenericLess(r2[column], r1[column]) : GenericLess(r1[column], r2[column]);
+    return descending ? grid_order::GenericLess(r2[column], r1[column]) : grid_order::GenericLess(r1[column], r2[column]);
   });
   lastSortColumn = column;
   RenumberDatabaseGrid(grid);

@@ -14,13 +14,15 @@
 
 namespace tolvane {
 
-namespace {
+namespace listing_totals {
 
 // The report numbers of the list.
-enum Report {
-  kRushing, kReceiving, kPassing, kRushingReceiving, kPuntReturns, kKickReturns, kPunting, kKicking,
-  kInterceptions, kScoring, kDefensiveStatistics, kDefensiveRating, kBlockingRating
+namespace listed {
+enum : int {
+  Rushing, Receiving, Passing, RushingReceiving, PuntReturns, KickReturns, Punting, Kicking,
+  Interceptions, Scoring, DefensiveStatistics, DefensiveRating, BlockingRating
 };
+}  // namespace listed
 
 // A text right-aligned in `width`: blanks in front, or its last `width` characters.
 std::string RightAligned(std::string_view text, int width) {
@@ -35,13 +37,13 @@ int ColumnEnd(int column) { return 5 * column + 16; }
 // The columns whose total is their largest value (the longest plays).
 std::vector<int> LargestColumns(int report) {
   switch (report) {
-    case kRushing:
-    case kKickReturns: return {7};
-    case kReceiving:
-    case kPuntReturns: return {8};
-    case kRushingReceiving: return {7, 13};
-    case kPunting: return {6};
-    case kKicking: return {11};
+    case listed::Rushing:
+    case listed::KickReturns: return {7};
+    case listed::Receiving:
+    case listed::PuntReturns: return {8};
+    case listed::RushingReceiving: return {7, 13};
+    case listed::Punting: return {6};
+    case listed::Kicking: return {11};
     default: return {};
   }
 }
@@ -78,32 +80,32 @@ std::vector<TotalItem> Sums(std::initializer_list<std::pair<int, int>> columns) 
 
 std::optional<TotalsBlock> TotalsOf(int report) {
   switch (report) {
-    case kRushing:
-    case kKickReturns:
+    case listed::Rushing:
+    case listed::KickReturns:
       return TotalsBlock{{Sum(4, 9), Ratio(6, 7, 5, 4), Sum(8, 6)}, {Sum(5, 9), Sum(7, 7)}};
-    case kReceiving:
-    case kPuntReturns:
+    case listed::Receiving:
+    case listed::PuntReturns:
       return TotalsBlock{{Sum(4, 9), Sum(6, 7), Sum(8, 6)}, {Sum(5, 9), Ratio(7, 7, 6, 4), Sum(9, 7)}};
-    case kPassing:
+    case listed::Passing:
       return TotalsBlock{{Sum(4, 9), Ratio(6, 7, 5, 4, 100, "##0.0"), Ratio(8, 7, 7, 4), Sum(10, 6), Sum(12, 6),
                           Sum(14, 6)},
                          {Sum(5, 9), Sum(7, 7), Ratio(9, 7, 7, 5), Ratio(11, 7, 10, 4, 100), Ratio(13, 7, 12, 4, 100),
                           TotalItem{15, 7, Figure::Rating}}};
-    case kRushingReceiving:
+    case listed::RushingReceiving:
       return TotalsBlock{{Sum(4, 9), Ratio(6, 7, 5, 4), Sum(8, 6), Sum(10, 9), Ratio(12, 9, 11, 9), Sum(14, 6)},
                          Sums({{5, 9}, {7, 7}, {9, 9}, {11, 7}, {13, 7}, {15, 7}})};
-    case kPunting:
+    case listed::Punting:
       return TotalsBlock{Sums({{4, 9}, {6, 7}, {8, 6}, {10, 6}, {12, 6}}),
                          {Sum(5, 9), Ratio(7, 7, 5, 4), Sum(9, 7), Sum(11, 7), TotalItem{13, 7, Figure::NetPunting}}};
-    case kKicking:
+    case listed::Kicking:
       return TotalsBlock{{Sum(4, 9), Sum(6, 7), Sum(8, 6), Ratio(10, 7, 9, 8, 100, "##0.0"), Sum(12, 6),
                           Ratio(14, 7, 13, 12, 100, "##0.0"), Sum(16, 6)},
                          {Sum(5, 9), Ratio(7, 7, 6, 5, 100, "##0.0"), Sum(9, 7), Sum(11, 7), Sum(13, 7), Sum(15, 7),
                           Ratio(17, 7, 16, 15, 100, "##0.0")}};
-    case kScoring:
+    case listed::Scoring:
       return TotalsBlock{Sums({{4, 9}, {6, 7}, {8, 6}, {10, 6}, {12, 6}, {14, 6}}),
                          Sums({{5, 9}, {7, 7}, {9, 7}, {11, 7}, {13, 7}, {15, 7}})};
-    case kDefensiveStatistics:
+    case listed::DefensiveStatistics:
       return TotalsBlock{Sums({{4, 9}, {6, 7}, {8, 6}, {10, 6}, {12, 6}}), Sums({{5, 9}, {7, 7}, {9, 7}, {11, 7}})};
     default: return std::nullopt;
   }
@@ -140,7 +142,8 @@ void TotalsLine(PrintedText& out, const std::vector<TotalItem>& items, std::span
   out.EndLine();
 }
 
-}  // namespace
+}  // namespace listing_totals
+
 
 std::vector<std::string> DatabaseListingLines(const DatabaseGrid& grid, int report) {
   PrintedText out;
@@ -154,17 +157,17 @@ std::vector<std::string> DatabaseListingLines(const DatabaseGrid& grid, int repo
   out.Tab(5);
   if (columns > 1) out.Text(cell(0, 1).substr(0, 17));
   out.Tab(27);
-  for (int k = 3; k < columns; ++k) out.Text(RightAligned(TrimmedRight(cell(0, k)), 5));
+  for (int k = 3; k < columns; ++k) out.Text(listing_totals::RightAligned(TrimmedRight(cell(0, k)), 5));
   out.EndLine();
 
   // 2. The rows, and 3. their totals.
   std::vector<double> totals(std::max(columns, 18), 0.0);
-  const std::vector<int> largest = LargestColumns(report);
+  const std::vector<int> largest = listing_totals::LargestColumns(report);
   for (int r = 1; r < grid.RowCount(); ++r) {
-    out.Text(RightAligned(std::to_string(r), 3)).Text(" ");
+    out.Text(listing_totals::RightAligned(std::to_string(r), 3)).Text(" ");
     if (columns > 1) out.Text(cell(r, 1).substr(0, 17));
     out.Tab(22);
-    for (int k = 2; k < columns; ++k) out.Text(RightAligned(Trimmed(cell(r, k)), 5));
+    for (int k = 2; k < columns; ++k) out.Text(listing_totals::RightAligned(Trimmed(cell(r, k)), 5));
     out.EndLine();
     for (int k = 3; k < columns; ++k) {
       const double value = LeadingNumber(cell(r, k));
@@ -177,9 +180,9 @@ std::vector<std::string> DatabaseListingLines(const DatabaseGrid& grid, int repo
 
   // 4. and 5.
   out.EndLine();
-  if (const std::optional<TotalsBlock> block = TotalsOf(report)) {
-    TotalsLine(out, block->line1, totals);
-    TotalsLine(out, block->line2, totals);
+  if (const std::optional<listing_totals::TotalsBlock> block = listing_totals::TotalsOf(report)) {
+    listing_totals::TotalsLine(out, block->line1, totals);
+    listing_totals::TotalsLine(out, block->line2, totals);
   }
   return out.TakeLines();
 }
