@@ -2,6 +2,8 @@
 
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QMenu>
@@ -121,6 +123,10 @@ EncyclopediaWindow::EncyclopediaWindow(ProgramState& state, WindowHost* windows,
   notice_->setWordWrap(true);
   notice_->hide();
   layout->addWidget(notice_);
+
+  // The grid takes what the screen leaves.
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    resize(screen->availableSize().boundedTo(QSize(1000, 740)));
 
   connect(zlist_, &QComboBox::activated, this, &EncyclopediaWindow::Zlist_Click);
   connect(refresh_, &QPushButton::clicked, this, &EncyclopediaWindow::SEARCHVIEWCommand_Click);
