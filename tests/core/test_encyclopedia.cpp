@@ -390,8 +390,8 @@ TEST(DatabaseGridTest, ATitleClickSortsAndTheRanksFollow) {
   SortDatabaseGrid(grid, 5, last);
   EXPECT_EQ(column(5), (std::vector<std::string>{"-20", "450", "1200"}));
   EXPECT_EQ(column(0), (std::vector<std::string>{"1", "2", "3"}));
-  SortDatabaseGrid(grid, 1, last);  // names ascending
-  EXPECT_EQ(column(5), (std::vector<std::string>{"1200", "-20", "450"}));
+  SortDatabaseGrid(grid, 1, last);  // names ascending, as texts: "Back-20", "Back1200", "Back450"
+  EXPECT_EQ(column(5), (std::vector<std::string>{"-20", "1200", "450"}));
   // A report name that is no report: the four fixed columns.
   EXPECT_EQ(EncyclopediaGrid(found, "Nothing", EncyclopediaLine::RealLife).ColumnCount(), 4);
 }
