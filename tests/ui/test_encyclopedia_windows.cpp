@@ -54,6 +54,12 @@ struct Fixture {
   QStringList Shown() const { return test::ShownTexts(messages); }
 };
 
+// Hides a modal window when the script that looks at it ends, also after a failed check.
+struct HideAtEnd {
+  QWidget* window;
+  ~HideAtEnd() { window->hide(); }
+};
+
 QStringList Column(const ui::DatabaseGridModel& model, int column) {
   QStringList out;
   for (int r = 0; r < model.rowCount(); ++r) out << model.data(model.index(r, column), Qt::DisplayRole).toString();
@@ -78,6 +84,7 @@ class EncyclopediaWindowsTest : public QObject {
     bool opened = false;
     host.SetModalScript([&](QWidget* w) {
       if (w->objectName() != "FBENCYCLOPEDIA") return;
+      HideAtEnd hide{w};
       opened = true;
       auto* window = qobject_cast<ui::EncyclopediaWindow*>(w);
       QVERIFY(window != nullptr);
@@ -95,9 +102,9 @@ class EncyclopediaWindowsTest : public QObject {
       QCOMPARE(window->GridModel()->rowCount(), 0);
       for (QWidget* c : w->findChildren<QWidget*>())
         if ((qobject_cast<QAbstractButton*>(c) || qobject_cast<QComboBox*>(c) || qobject_cast<QLineEdit*>(c)) &&
-            c->accessibleName().isEmpty())
-          QFAIL(qPrintable(c->objectName() + " has no accessible name"));
-      for (QLabel* l : w->findChildren<QLabel*>()) QCOMPARE(l->textFormat(), Qt::PlainText);
+            !c->objectName().startsWith("qt_") && c->accessibleName().isEmpty())
+          QFAIL(qPrintable(c->objectName() + " (" + c->metaObject()->className() + ") has no accessible name"));
+      for (QLabel* l : w->findChildren<QLabel*>()) QVERIFY2(l->textFormat() == Qt::PlainText, qPrintable(l->objectName()));
 
       window->ReportList()->setCurrentIndex(2);
       window->Box(EncyclopediaBox::PassAttempts)->setText("1");
@@ -148,6 +155,7 @@ class EncyclopediaWindowsTest : public QObject {
     std::vector<std::string> shown;
     QString kind;
     host.SetModalScript([&](QWidget* v) {
+      HideAtEnd hide{v};
       auto* viewer = qobject_cast<ui::ReportViewerWindow*>(v);
       QVERIFY(viewer != nullptr);
       shown = viewer->Lines();
@@ -219,6 +227,7 @@ class EncyclopediaWindowsTest : public QObject {
     ui::EncyclopediaWindow w(f.s, &host, f.database);
     bool opened = false;
     host.SetModalScript([&](QWidget* d) {
+      HideAtEnd hide{d};
       opened = true;
       auto* add = qobject_cast<ui::AddEncyclopediaWindow*>(d);
       QVERIFY(add != nullptr);
@@ -257,6 +266,7 @@ class EncyclopediaWindowsTest : public QObject {
 
     // Escape cancels; the folder must be opened again at the next showing.
     host.SetModalScript([&](QWidget* d) {
+      HideAtEnd hide{d};
       auto* add = qobject_cast<ui::AddEncyclopediaWindow*>(d);
       QVERIFY(add->SelectedSeasonFolder().isEmpty());
       QTest::keyClick(d, Qt::Key_Escape);

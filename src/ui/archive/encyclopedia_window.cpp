@@ -108,6 +108,7 @@ EncyclopediaWindow::EncyclopediaWindow(ProgramState& state, WindowHost* windows,
   auto* picture = new QLabel(this);
   picture->setObjectName("Image1");
   picture->setAccessibleName("Football");
+  picture->setTextFormat(Qt::PlainText);
   picture->setPixmap(ArtPicture("menu-football"));
   side->addWidget(picture, 5, 0, 1, 2, Qt::AlignCenter);
   side->setRowStretch(6, 1);

@@ -1,5 +1,6 @@
 #include "ui/reports/database_grid_model.hpp"
 
+#include <QAbstractButton>
 #include <QFontMetrics>
 #include <QHeaderView>
 
@@ -63,6 +64,10 @@ QTableView* MakeDatabaseGridView(QWidget* parent, const QString& name, DatabaseG
   view->horizontalHeader()->setSectionsClickable(true);
   view->horizontalHeader()->setHighlightSections(false);
   view->setWordWrap(false);
+  // The corner selects every row, which a list of single choices has no use for.
+  view->setCornerButtonEnabled(false);
+  for (QAbstractButton* corner : view->findChildren<QAbstractButton*>())
+    if (corner->accessibleName().isEmpty()) corner->setAccessibleName("Grid corner");
   QObject::connect(view->horizontalHeader(), &QHeaderView::sectionClicked, model, &DatabaseGridModel::SortByTitle);
   QObject::connect(model, &QAbstractItemModel::modelReset, view, [view] { SizeDatabaseGridColumns(view); });
   return view;
