@@ -20,6 +20,7 @@
 #include "ui/game/analysis_windows.hpp"
 #include "ui/game/game_setup_windows.hpp"
 #include "ui/exchange/exchange_windows.hpp"
+#include "ui/archive/archive_windows.hpp"
 #include "ui/career/career_windows.hpp"
 #include "ui/league/league_windows.hpp"
 #include "ui/reports/leaders_window.hpp"
@@ -135,6 +136,8 @@ int main(int argc, char** argv) {
   tolvane::ui::RegisterCoachingWindows(window.Windows(), *state);
   tolvane::ui::RegisterLeagueWindows(window.Windows(), *state);
   tolvane::ui::RegisterCareerWindows(window.Windows(), *state);
+  // The encyclopedia: its search fills the main menu's player list.
+  tolvane::ui::RegisterArchiveWindows(window.Windows(), *state, window.Database());
   tolvane::ui::RegisterAnalysisWindows(window.Windows(), *state);
   // The set-up windows of a game: teams, preferences, toss, message box, stadiums.
   tolvane::ui::GameSetupWindows setupWindows(*state, window.Windows(), window.Messages());

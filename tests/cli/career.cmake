@@ -53,6 +53,40 @@ endif()
 # A copy of the played league, for the runs with a seed.
 file(COPY ${league}/ DESTINATION ${WORK}/copy)
 
+# The season into the encyclopedia: one entry a player, 700 bytes each but the last 5; a
+# disk that fills up half way leaves the file as long as before and resets nothing.
+run_cli(career --encyclopedia --yes)
+if(NOT rc EQUAL 0 OR NOT EXISTS ${WORK}/FBEncyclopedia)
+  fail("career --encyclopedia")
+endif()
+file(SIZE ${WORK}/FBEncyclopedia size)
+math(EXPR rest "(${size} + 5) % 700")
+if(NOT rest EQUAL 0 OR size LESS 700)
+  message(FATAL_ERROR "the encyclopedia holds ${size} bytes, no whole number of entries")
+endif()
+league_files(${league} added)
+execute_process(COMMAND ${CMAKE_COMMAND} -E env TOLVANE_FILE_FAULT=fail:2
+  ${CLI} --program ${WORK} career --encyclopedia --reset-stats --yes
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 1 OR NOT err MATCHES "Add Stats To Encyclopedia" OR NOT err MATCHES "FBEncyclopedia" OR
+   NOT err MATCHES "No space left on device")
+  fail("a full disk in the encyclopedia step")
+endif()
+file(SIZE ${WORK}/FBEncyclopedia after)
+if(NOT after EQUAL size)
+  message(FATAL_ERROR "a failed encyclopedia step left ${after} bytes of ${size}")
+endif()
+league_files(${league} now)
+if(NOT now STREQUAL added)
+  message(FATAL_ERROR "a failed encyclopedia step changed the league")
+endif()
+run_cli(career --encyclopedia --yes)
+file(SIZE ${WORK}/FBEncyclopedia twice)
+math(EXPR expected "2 * ${size} + 5")
+if(NOT rc EQUAL 0 OR NOT twice EQUAL expected)
+  fail("a second season into the encyclopedia (${twice} bytes)")
+endif()
+
 # The reset alone, then a full disk at the first write of the aging step.
 run_cli(career --reset-stats --yes)
 if(NOT rc EQUAL 0 OR NOT out MATCHES "^Career Changes:\n\n4 Teams\n0 Games Played\n([0-9]+) Unplayed Games\n[0-9]+ Free Agents\n$")

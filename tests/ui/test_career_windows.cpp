@@ -98,8 +98,8 @@ class CareerWindowsTest : public QObject {
       QCOMPARE(tools->StatusLabel("GamesLabel")->text(), QString("0 Games Played"));
       QVERIFY(tools->StatusLabel("UnplayedGamesLabel")->text().endsWith(" Unplayed Games"));
       QCOMPARE(tools->StatusLabel("FreeAgentsLabel")->text(), QString("0 Free Agents"));
-      // The encyclopedia and the loop draft are not there yet.
-      QVERIFY(!tools->Check("EncCheck")->isEnabled());
+      // The encyclopedia is there; the loop draft is not yet.
+      QVERIFY(tools->Check("EncCheck")->isEnabled());
       QVERIFY(!tools->Check("DraftCheck")->isEnabled());
       for (QWidget* c : w->findChildren<QWidget*>())
         if ((qobject_cast<QAbstractButton*>(c) || qobject_cast<QComboBox*>(c)) && c->accessibleName().isEmpty())

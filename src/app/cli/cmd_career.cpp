@@ -15,6 +15,7 @@ namespace {
 
 struct CareerOptions {
   bool yes = false;
+  bool encyclopedia = false;
   bool resetStats = false;
   bool age = false;
   bool retire = false;
@@ -33,8 +34,8 @@ int CmdCareer(Context& ctx, const CareerOptions& options) {
     return WrongCommandLine("career", "--rookies " + std::to_string(options.rookies) +
                                           ": the rookies are 50 to 500 in steps of 50");
   if (!options.yes) {
-    std::cerr << "career rolls the current league over into its next season with the steps chosen (statistics "
-                 "reset, aging, retirements, free agency, rookies), and cannot be undone. "
+    std::cerr << "career rolls the current league over into its next season with the steps chosen (encyclopedia, "
+                 "statistics reset, aging, retirements, free agency, rookies), and cannot be undone. "
                  "Run it again with --yes to go ahead.\n";
     return kWorkFailed;
   }
@@ -55,6 +56,7 @@ int CmdCareer(Context& ctx, const CareerOptions& options) {
     std::cout << "The league still has " << before.unplayedGames << " unplayed games.\n";
 
   CareerSteps steps;
+  steps.encyclopedia = options.encyclopedia;
   steps.resetStats = options.resetStats;
   steps.age = options.age;
   steps.retire = options.retire;
@@ -63,7 +65,7 @@ int CmdCareer(Context& ctx, const CareerOptions& options) {
   auto names = std::make_unique<RookieNameLists>();
   LoadNames(*names);
   TerminalProgress progress;
-  const CareerOutcome outcome = RunCareerTools(state, state, steps, *names, progress);
+  const CareerOutcome outcome = RunCareerTools(state, state, steps, *names, progress, CareerEncyclopediaAppend());
   progress.Clear();
 
   for (const std::string& line : CareerReportLines(outcome.changes)) std::cout << TerminalText(line) << "\n";
@@ -86,6 +88,8 @@ void AddCareerCommand(CLI::App& app, Context& ctx) {
   auto options = std::make_shared<CareerOptions>();  // kept alive by the callback
   auto* career = app.add_subcommand(
       "career", "Roll the current league over into its next season: reset, aging, retirements, free agency, rookies");
+  career->add_flag("--encyclopedia", options->encyclopedia,
+                   "Add the season as it stands to the encyclopedia (FBEncyclopedia) first");
   career->add_flag("--reset-stats", options->resetStats, "Reset the statistics and heal every injury");
   career->add_flag("--age", options->age, "Age every player one year");
   career->add_flag("--retire", options->retire, "Random retirements");

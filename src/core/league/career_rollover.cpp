@@ -1,5 +1,7 @@
 #include "core/league/career_rollover.hpp"
 
+#include "core/archive/encyclopedia_add.hpp"
+#include "core/archive/encyclopedia_file.hpp"
 #include "core/career/aging.hpp"
 #include "core/career/career_walk.hpp"
 #include "core/career/retirements.hpp"
@@ -26,6 +28,19 @@ CareerProgress StepProgress(ToolProgress& progress, const char* step) {
 }
 
 }  // namespace
+
+EncyclopediaAppend CareerEncyclopediaAppend() {
+  return [](League& league, ToolProgress& progress) {
+    ToolReport report;
+    try {
+      CareerEnc(league, EncyclopediaPath(league),
+                [&progress](int done, int total) { progress.Step(kEncyclopediaStep, done, total); });
+    } catch (const std::exception& e) {
+      report.failures.push_back(e.what());
+    }
+    return report;
+  };
+}
 
 CareerOutcome RunCareerTools(League& league, Game& game, const CareerSteps& steps, const RookieNameLists& names,
                              ToolProgress& progress, const EncyclopediaAppend& encyclopedia) {

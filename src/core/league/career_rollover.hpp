@@ -32,6 +32,10 @@ struct CareerSteps {
 // The encyclopedia's season add, given by whoever has one; it reports what failed.
 using EncyclopediaAppend = std::function<ToolReport(League& league, ToolProgress& progress)>;
 
+// The season add of the encyclopedia (CareerEnc) into the league's encyclopedia file:
+// what the career tools window and `tolvane-cli career --encyclopedia` run.
+EncyclopediaAppend CareerEncyclopediaAppend();
+
 struct CareerOutcome {
   std::vector<std::string> changes;  // change lines of the steps written
   std::string failure;               // what stopped the run; empty when every step was done

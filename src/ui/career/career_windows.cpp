@@ -6,9 +6,9 @@ namespace tolvane::ui {
 
 void RegisterCareerWindows(WindowHost& host, ProgramState& state) {
   WindowHost* windows = &host;
-  // The encyclopedia's season add is not there yet.
-  host.Register("FBCAREERTOOLS",
-                [&state, windows](QWidget* parent) { return new CareerToolsWindow(state, windows, {}, parent); });
+  host.Register("FBCAREERTOOLS", [&state, windows](QWidget* parent) {
+    return new CareerToolsWindow(state, windows, CareerEncyclopediaAppend(), parent);
+  });
 }
 
 }  // namespace tolvane::ui

@@ -64,7 +64,13 @@ void FolderBrowser::FillDrives() {
 void FolderBrowser::DriveChosen(int index) {
   if (index < 0) return;
   const QString root = drives_->itemData(index).toString();
-  if (!QFileInfo(root).isDir()) return;
+  const QFileInfo info(root);
+  if (!info.isDir() || !info.isReadable() || !info.isExecutable()) {
+    if (driveIndex_ >= 0 && driveIndex_ < drives_->count()) drives_->setCurrentIndex(driveIndex_);
+    Q_EMIT DriveUnavailable(root);
+    return;
+  }
+  driveIndex_ = index;
   moving_ = true;
   folders_->setRootIndex(model_->index(root));
   moving_ = false;
@@ -81,6 +87,7 @@ void FolderBrowser::SetFolder(const QString& path) {
     item = drives_->count() - 1;
   }
   drives_->setCurrentIndex(item);
+  driveIndex_ = item;
   moving_ = true;
   folders_->setRootIndex(model_->index(volume));
   const QModelIndex index = model_->index(folder);

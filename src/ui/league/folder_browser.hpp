@@ -29,6 +29,8 @@ class FolderBrowser : public QWidget {
  Q_SIGNALS:
   // The chosen folder changed, by the user or through SetFolder.
   void FolderChanged(const QString& folder);
+  // The drive chosen in the drive list cannot be read; the lists stay where they were.
+  void DriveUnavailable(const QString& drive);
 
  private:
   void FillDrives();
@@ -39,6 +41,7 @@ class FolderBrowser : public QWidget {
   QTreeView* folders_ = nullptr;
   QFileSystemModel* model_ = nullptr;
   QString folder_;
+  int driveIndex_ = -1;  // the drive the folder list shows
   bool moving_ = false;
 };
 

@@ -1,0 +1,17 @@
+#include "ui/archive/archive_windows.hpp"
+
+#include "ui/archive/add_encyclopedia_window.hpp"
+#include "ui/archive/encyclopedia_window.hpp"
+
+namespace tolvane::ui {
+
+void RegisterArchiveWindows(WindowHost& host, ProgramState& state, PlayerDatabase& database) {
+  WindowHost* windows = &host;
+  PlayerDatabase* list = &database;
+  host.Register("FBENCYCLOPEDIA", [&state, windows, list](QWidget* parent) {
+    return new EncyclopediaWindow(state, windows, *list, parent);
+  });
+  host.Register("ADDENCYCLOPEDIA", [&state](QWidget* parent) { return new AddEncyclopediaWindow(state, parent); });
+}
+
+}  // namespace tolvane::ui
