@@ -73,23 +73,25 @@ std::uint16_t ClosedPort() {
 class NetworkWindowsTest : public QObject {
   Q_OBJECT
 
-  test::TempFolder hostFolder_, clientFolder_;
+  std::unique_ptr<test::TempFolder> hostFolder_, clientFolder_;
   std::unique_ptr<Program> host_, client_;
 
   // A host listening on a free port of the loopback address, and a client that calls it.
   void MakePair(LinkTimes times = {}) {
+    hostFolder_ = std::make_unique<test::TempFolder>();
+    clientFolder_ = std::make_unique<test::TempFolder>();
     InternetOptions hostOptions;
     hostOptions.port = 0;
     hostOptions.listenAddress = "127.0.0.1";
     hostOptions.times = times;
-    host_ = std::make_unique<Program>(test::OpenSampleLeague(hostFolder_.path(), 2, 3), hostOptions);
+    host_ = std::make_unique<Program>(test::OpenSampleLeague(hostFolder_->path(), 2, 3), hostOptions);
     host_->state->setup.Settings.ScreenName = "Host Hal";
     host_->Open("FbInternetHost");
     QVERIFY(host_->session->ListeningPort() != 0);
     InternetOptions clientOptions = hostOptions;
     clientOptions.port = host_->session->ListeningPort();
     auto clientState = std::make_unique<ProgramState>();
-    clientState->setup.ProgramFolder = clientFolder_.path();
+    clientState->setup.ProgramFolder = clientFolder_->path();
     clientState->setup.Settings.ScreenName = "  Pat";
     AddressBookRecord& book = clientState->addressBook.AddressBook[1];
     book.MemberNames[1] = "Host Hal";
@@ -177,13 +179,16 @@ class NetworkWindowsTest : public QObject {
     QWidget* gameWindow = client_->menu->Windows().Find("GAMEFORM");
     QVERIFY(gameWindow != nullptr);
     QTRY_VERIFY(gameWindow->isVisible());
-    auto* board = gameWindow->findChild<ScoreboardWidget*>();
+    // The scoreboard widget has no meta-object of its own: found by its C++ type.
+    ScoreboardWidget* board = nullptr;
+    for (QWidget* child : gameWindow->findChildren<QWidget*>())
+      if (auto* b = dynamic_cast<ScoreboardWidget*>(child)) board = b;
     QVERIFY(board != nullptr);
     const display::Scoreboard expected = display::BuildScoreboard(h, h.rules, h.setup.LogoFolder);
-    QTRY_VERIFY(board->Shown().teamLabels == expected.teamLabels);
-    QCOMPARE(board->Shown().clock, expected.clock);
-    QCOMPARE(board->Shown().quarter, expected.quarter);
-    gameWindow->hide();
+    QTRY_COMPARE(QString::fromStdString(board->Shown().teamLabels[0]), QString::fromStdString(expected.teamLabels[0]));
+    QCOMPARE(QString::fromStdString(board->Shown().teamLabels[1]), QString::fromStdString(expected.teamLabels[1]));
+    QCOMPARE(QString::fromStdString(board->Shown().clock), QString::fromStdString(expected.clock));
+    QCOMPARE(QString::fromStdString(board->Shown().quarter), QString::fromStdString(expected.quarter));
 
     // Chat passes both ways, each line after ">".
     QWidget* hostChat = host_->Open("FbInternetChat");
@@ -250,19 +255,23 @@ class NetworkWindowsTest : public QObject {
     struct Case {
       QString address;
       bool closedPort;
-      QString message;
+      QStringList messages;  // what the user may be told
     };
+    // An address of the documentation range gets no answer on most networks and is then
+    // given up after the connect wait; a network that refuses it at once says so instead.
+    // (The wait itself is checked on the in-memory sockets, core/test_game_links.cpp.)
     const std::vector<Case> cases = {
-        {"127.0.0.1", true, "No game session is open at 127.0.0.1."},
-        {"192.0.2.1", false, "192.0.2.1 could not be reached."},
-        {"NOBODY.INVALID", false, "NOBODY.INVALID could not be reached."},
+        {"127.0.0.1", true, {"No game session is open at 127.0.0.1."}},
+        {"192.0.2.1", false, {"192.0.2.1 could not be reached.", "No game session is open at 192.0.2.1."}},
+        {"NOBODY.INVALID", false, {"NOBODY.INVALID could not be reached."}},
     };
     for (const Case& c : cases) {
       InternetOptions options;
       options.port = c.closedPort ? ClosedPort() : kGamePort;
       options.times = times;
       auto state = std::make_unique<ProgramState>();
-      state->setup.ProgramFolder = clientFolder_.path();
+      test::TempFolder folder;
+      state->setup.ProgramFolder = folder.path();
       Program client(std::move(state), options);
       QWidget* join = client.Open("FbInternetClient");
       join->findChild<QLineEdit*>("IPText")->setText(c.address.toLower());
@@ -270,7 +279,12 @@ class NetworkWindowsTest : public QObject {
       connectButton->click();
       QVERIFY(!connectButton->isEnabled());
       QCOMPARE(join->findChild<QLabel*>("MESSAGELabel")->text(), QString("Locating host computer..."));
-      QTRY_VERIFY_WITH_TIMEOUT(client.Told().contains(c.message), 15000);
+      const auto told = [&] {
+        for (const QString& m : c.messages)
+          if (client.Told().contains(m)) return true;
+        return false;
+      };
+      QTRY_VERIFY2_WITH_TIMEOUT(told(), qPrintable(c.address + ": " + client.Told().join(" | ")), 15000);
       QVERIFY(connectButton->isEnabled());
       QCOMPARE(client.session->ClientState(), ClientLink::State::Idle);
     }
