@@ -2,7 +2,9 @@
 // on the first start.
 #include <QApplication>
 #include <QMessageBox>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -27,6 +29,7 @@
 #include "ui/reports/league_reports.hpp"
 #include "ui/reports/report_viewer.hpp"
 #include "ui/game/game_window.hpp"
+#include "ui/network/network_windows.hpp"
 #include "ui/season/main_menu_window.hpp"
 #include "ui/season/season_windows.hpp"
 #include "ui/teams/team_menu_window.hpp"
@@ -34,13 +37,18 @@
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: tolvane [--help] [--version] [Qt options]\n"
+    "Usage: tolvane [--help] [--version] [--game-port PORT] [--game-address ADDRESS] [Qt options]\n"
     "\n"
     "Tolvane Football, the desktop program: opens its main menu on the current league of the\n"
     "program folder, \"Tolvane Football\" in $XDG_DATA_HOME (or in ~/.local/share).\n"
     "\n"
     "  --help     Show this text and end\n"
     "  --version  Show the version and end\n"
+    "  --game-port PORT\n"
+    "             The TCP port of head-to-head games: the host listens on it and the client\n"
+    "             calls it (1 to 65535; default 1451)\n"
+    "  --game-address ADDRESS\n"
+    "             The address of this machine the host listens on (default: all of them)\n"
     "\n"
     "Qt's own options (such as -platform NAME) are taken as well. tolvane-cli plays games\n"
     "and seasons without windows: tolvane-cli help lists its commands.\n";
@@ -61,10 +69,46 @@ int AnswerOnTerminal(int argc, char** argv) {
   return -1;
 }
 
+// Takes --game-port and --game-address out of the command line; false, with the wrong
+// word told, when one is wrong.
+bool TakeNetworkOptions(int& argc, char** argv, tolvane::ui::InternetOptions& options) {
+  int kept = 1;
+  for (int k = 1; k < argc; ++k) {
+    const bool port = std::strcmp(argv[k], "--game-port") == 0;
+    const bool address = std::strcmp(argv[k], "--game-address") == 0;
+    if (!port && !address) {
+      argv[kept++] = argv[k];
+      continue;
+    }
+    if (k + 1 >= argc) {
+      std::fprintf(stderr, "The option \"%s\" needs a value; tolvane --help lists the options.\n", argv[k]);
+      return false;
+    }
+    const char* value = argv[++k];
+    if (address) {
+      options.listenAddress = value;
+      continue;
+    }
+    char* end = nullptr;
+    const long number = std::strtol(value, &end, 10);
+    if (end == value || *end != '\0' || number < 1 || number > 65535) {
+      std::fprintf(stderr, "The game port \"%s\" is no port from 1 to 65535; tolvane --help lists the options.\n",
+                   value);
+      return false;
+    }
+    options.port = static_cast<std::uint16_t>(number);
+  }
+  argc = kept;
+  argv[argc] = nullptr;
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (const int answered = AnswerOnTerminal(argc, argv); answered >= 0) return answered;
+  tolvane::ui::InternetOptions internet;
+  if (!TakeNetworkOptions(argc, argv, internet)) return 2;
   tolvane::ui::PrepareScreenScaling();
   QApplication app(argc, argv);
   QApplication::setApplicationName("Tolvane Football");
@@ -159,6 +203,13 @@ int main(int argc, char** argv) {
   tolvane::ui::RegisterLeagueReportWindows(window.Windows(), *state);
   // The game window, where a human coach calls the plays.
   tolvane::ui::RegisterGameWindow(window.Windows(), *state, window.Messages());
+  // Head-to-head games: the host's and the client's windows, the team choice and the chat.
+  tolvane::ui::InternetSession* internetSession =
+      tolvane::ui::RegisterNetworkWindows(window.Windows(), *state, window.Messages(), internet, &window);
+  QObject::connect(internetSession, &tolvane::ui::InternetSession::RoleChanged, &window,
+                   &tolvane::ui::MainMenuWindow::ShowInternetRole);
+  QObject::connect(&window, &tolvane::ui::MainMenuWindow::OpponentDisconnected, internetSession,
+                   &tolvane::ui::InternetSession::Disconnect);
   window.RefreshCommands();
   if (!window.RunStartup()) return 1;
   // The loaders fall back to the program folder when the league folder cannot be entered.

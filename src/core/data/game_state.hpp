@@ -346,6 +346,7 @@ struct GameSwitches {
   GameKind GameType = GameKind::Unset;
   bool InternetHost = false;
   bool InternetClient = false;
+  bool InternetGameReady = false;  // the network client has set the game up (GAMEREADY)
   int HostSlot = 0;
   int ClientSlot = 0;
   bool RedrawLineups = false;

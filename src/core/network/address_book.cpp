@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "core/data/files.hpp"
+#include "core/data/text.hpp"
 
 namespace tolvane {
 
@@ -28,5 +29,24 @@ void LoadAddressBook(League& state) {
   const std::size_t first = name.find_first_not_of(' ');
   name.erase(0, first == std::string::npos ? name.size() : first);
 }
+
+}  // namespace tolvane
+
+namespace tolvane {
+
+std::vector<std::string> IpListEntries(const AddressBookRecord& book) {
+  std::vector<std::string> entries;
+  for (int m = 1; m <= kAddressBookMembers; ++m) {
+    std::string address = Trim(book.MemberAddresses[m]);
+    if (address.empty()) continue;
+    address.resize(20, ' ');
+    std::string name = book.MemberNames[m];
+    name.resize(70, ' ');
+    entries.push_back(address + " " + name);
+  }
+  return entries;
+}
+
+std::string AddressOfIpListEntry(std::string_view entry) { return Trim(entry.substr(0, 20)); }
 
 }  // namespace tolvane

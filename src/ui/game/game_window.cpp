@@ -583,7 +583,9 @@ bool GameWindow::Busy() const {
 }
 
 bool GameWindow::CallerGuards() {
-  if (!state_.flow.MyTurnToCall) {
+  const GameSwitches& w = state_.switches;
+  // A network host calls nothing before its client has set the game up (GAMEREADY).
+  if (!state_.flow.MyTurnToCall || (w.InternetHost && w.HostSlot != 0 && !w.InternetGameReady)) {
     list1_->clearSelection();
     return false;
   }

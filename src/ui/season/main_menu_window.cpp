@@ -429,8 +429,11 @@ void MainMenuWindow::RefreshCommands() {
   const GameSwitches& sw = state_.switches;
   for (const MenuCommand& c : MenuCommands()) {
     bool enabled = CommandReady(c.control);
-    // Chat needs a network game; the network windows enable it when one starts.
+    // Chat needs a network game; the network windows enable it when one starts. A machine
+    // that is host or client of a link hosts or joins no other.
     if (QString(c.control) == "InternetChat") enabled = enabled && ConnectedToOpponent(sw);
+    if (QString(c.control) == "HostGameSession" || QString(c.control) == "JoinGameSession")
+      enabled = enabled && !ConnectedToOpponent(sw);
     Command(c.control)->setEnabled(enabled);
   }
   label1_->setEnabled(windows_->Has("GAMESETUP"));
@@ -571,6 +574,16 @@ void MainMenuWindow::InternetDisconnect() {
   PaintNews();
 }
 
+void MainMenuWindow::ShowInternetRole(InternetRole role) {
+  messageLabel_->setText(role == InternetRole::Host     ? QStringLiteral("Internet Host")
+                         : role == InternetRole::Client ? QStringLiteral("Internet Client")
+                                                        : QString());
+  messageLabel_->repaint();
+  RefreshCommands();
+  if (role == InternetRole::Client) SetCommandsEnabled(false);
+  if (role == InternetRole::None) SetCommandsEnabled(!state_.switches.GameInProgress);
+}
+
 void MainMenuWindow::ExportGames() {
   if (!LeagueHasGamesToExport(state_.setup.LeagueFolder)) {
     messages_.Inform(kNoGamesText, kNoGamesTitle);
@@ -630,7 +643,8 @@ void MainMenuWindow::Form_Activate() {
   activating_ = true;
   activatedOnce_ = true;
   if (!ConnectedToOpponent(sw)) Command("InternetChat")->setEnabled(false);
-  SetCommandsEnabled(!sw.GameInProgress);
+  // A network client stays locked while it is one.
+  SetCommandsEnabled(!sw.GameInProgress && !sw.InternetClient);
   if (sw.GameOver) {
     sw.GameInProgress = false;
     SetCommandsEnabled(true);

@@ -18,6 +18,7 @@
 #include "core/season/player_database.hpp"
 #include "ui/common/message_service.hpp"
 #include "ui/common/window_host.hpp"
+#include "ui/network/internet_role.hpp"
 
 class QAction;
 class QMenu;
@@ -89,6 +90,11 @@ class MainMenuWindow : public QMainWindow {
   QAction* Command(const QString& control) const;
   QPushButton* Button(const QString& control) const;
   QMenu* Menu(const QString& control) const;
+
+  // The network link's role changed: the message label reads "Internet Host" or "Internet
+  // Client", the host and join commands wait for the link to end, chat needs a link, and a
+  // client's menus and buttons stay locked while it is one.
+  void ShowInternetRole(InternetRole role);
 
   WindowHost& Windows() { return *windows_; }
   MessageService& Messages() { return messages_; }

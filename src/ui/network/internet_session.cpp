@@ -1,0 +1,185 @@
+#include "ui/network/internet_session.hpp"
+
+#include <QApplication>
+
+#include "core/gamescreen/internet_game_setup.hpp"
+#include "core/network/game_setup_message.hpp"
+#include "core/season/main_menu_commands.hpp"
+#include "platform/network/qt_network.hpp"
+#include "ui/common/message_service.hpp"
+#include "ui/common/window_host.hpp"
+#include "ui/common/waits.hpp"
+#include "ui/common/qt_text.hpp"
+
+namespace tolvane::ui {
+
+InternetSession::InternetSession(ProgramState& state, WindowHost& windows, MessageService& messages,
+                                 InternetOptions options, std::unique_ptr<Network> network, QObject* parent)
+    : QObject(parent),
+      state_(state),
+      windows_(windows),
+      messages_(messages),
+      options_(std::move(options)),
+      network_(network ? std::move(network) : std::make_unique<QtNetwork>()),
+      host_(std::make_unique<HostLink>(*network_, static_cast<HostLinkEvents&>(*this), options_.times)),
+      client_(std::make_unique<ClientLink>(*network_, static_cast<ClientLinkEvents&>(*this), options_.times)) {
+  // The waits of the link (a silent caller, a call without answer, an unfinished message)
+  // are measured a few times a second.
+  ticks_.setInterval(200);
+  connect(&ticks_, &QTimer::timeout, this, [this] {
+    host_->Tick();
+    client_->Tick();
+  });
+  ticks_.start();
+}
+
+InternetSession::~InternetSession() = default;
+
+bool InternetSession::StartListening() {
+  std::string error;
+  if (host_->Listen(options_.listenAddress, options_.port, error)) return true;
+  Tell("No game session can be opened on port " + QString::number(options_.port) + ": " + QString::fromStdString(error),
+       "Host Internet Game Session");
+  return false;
+}
+
+void InternetSession::AcceptCall() {
+  if (host_->state() != HostLink::State::Named) return;
+  GameSwitches& w = state_.switches;
+  w.InternetHost = true;
+  w.InternetClient = false;
+  w.HostSlot = 0;
+  w.ClientSlot = 0;
+  host_->Accept();
+  Q_EMIT RoleChanged(InternetRole::Host);
+}
+
+void InternetSession::DeclineCall() { host_->Decline(); }
+
+void InternetSession::SendGame() {
+  if (!host_->Accepted()) return;
+  HourglassPointer hourglass;
+  state_.switches.InternetHost = true;
+  state_.switches.InternetGameReady = false;
+  host_->SendGame(BuildGameSetupMessage(state_, state_.rules.TwoPointRule));
+}
+
+void InternetSession::Call(const std::string& address) { client_->Call(address, options_.port, state_.setup.Settings.ScreenName); }
+
+void InternetSession::CancelCall() {
+  const bool wasClient = client_->Accepted();
+  client_->Cancel();
+  if (host_->Accepted()) return;
+  DisconnectFromOpponent(state_.switches, state_.flow);
+  if (wasClient) Q_EMIT RoleChanged(InternetRole::None);
+}
+
+bool InternetSession::SendChat(const std::string& line) {
+  const GameSwitches& w = state_.switches;
+  if (w.InternetHost && host_->Accepted())
+    host_->Send(ChatMessage(line));
+  else if (w.InternetClient && client_->Accepted())
+    client_->Send(ChatMessage(line));
+  else
+    return false;
+  chat_.AddSent(line.substr(0, kChatTextLength));
+  Q_EMIT ChatLineAdded(FromFileText(chat_.Lines().back()));
+  return true;
+}
+
+void InternetSession::Disconnect() {
+  const bool host = host_->Accepted();
+  if (host) host_->Close();
+  if (client_->state() != ClientLink::State::Idle) client_->Cancel();
+  DisconnectFromOpponent(state_.switches, state_.flow);
+  Q_EMIT RoleChanged(InternetRole::None);
+}
+
+// ---- the host's link ----------------------------------------------------------------
+
+void InternetSession::CallerNamed(const std::string& name) {
+  QApplication::beep();
+  Q_EMIT CallerAnnounced(FromFileText(name));
+  windows_.Open("FbInternetHost", Modality::Modeless);
+}
+
+void InternetSession::CallerLeft(const std::string& message) {
+  Q_EMIT CallerWithdrew();
+  if (!message.empty()) Tell(QString::fromStdString(message), "Host Internet Game Session");
+}
+
+void InternetSession::OpponentLost(const std::string& message) { LinkEnded(QString::fromStdString(message)); }
+
+void InternetSession::GameReady() { state_.switches.InternetGameReady = true; }
+
+// ---- the client's link --------------------------------------------------------------
+
+void InternetSession::CallFailed(const std::string& message) {
+  Q_EMIT CallNotMade(FromFileText(message));
+  Tell(FromFileText(message), "Join Internet Game Session");
+}
+
+void InternetSession::CallAccepted() {
+  GameSwitches& w = state_.switches;
+  w.InternetClient = true;
+  w.InternetHost = false;
+  w.ClientSlot = 0;
+  w.HostSlot = 0;
+  Q_EMIT RoleChanged(InternetRole::Client);
+  Q_EMIT ClientAccepted();
+}
+
+void InternetSession::CallDeclined() {
+  DisconnectFromOpponent(state_.switches, state_.flow);
+  Q_EMIT ClientDeclined();
+  Tell("Call declined!", "Join Internet Game Session");
+}
+
+void InternetSession::GameComing(const Frame& frame) {
+  std::string error;
+  const std::unique_ptr<GameSetupMessage> setup = ReadGameSetupMessage(frame.bytes, error);
+  if (!setup) {
+    client_->Cancel();
+    LinkEnded(QString::fromStdString(std::string(kUnreadableData)));
+    return;
+  }
+  if (state_.switches.GameInProgress && windows_.Find("GAMEFORM") != nullptr && windows_.Find("GAMEFORM")->isVisible()) {
+    // A game window already shows a game: the new one replaces it.
+    windows_.Find("GAMEFORM")->hide();
+  }
+  IntGameSetup(state_, *setup);
+  client_->SendGameReady();
+  windows_.Open("GAMEFORM", Modality::Modeless);
+}
+
+void InternetSession::LinkLost(const std::string& message) { LinkEnded(QString::fromStdString(message)); }
+
+// ---- both ---------------------------------------------------------------------------
+
+void InternetSession::MessageReceived(const Frame& frame) {
+  // The game's own messages are applied once the head-to-head game is played here; until
+  // then they are taken whole and set aside.
+  if (frame.kind == MessageKind::Chat) ChatReceived(frame);
+}
+
+void InternetSession::ChatReceived(const Frame& frame) {
+  const bool beep = chat_.AddReceived(ChatTextOf(frame.bytes), network_->Now());
+  Q_EMIT ChatLineAdded(FromFileText(chat_.Lines().back()));
+  if (beep) QApplication::beep();
+  QWidget* chat = windows_.Find("FbInternetChat");
+  if ((chat == nullptr || !chat->isVisible()) && !windows_.ModalOpen())
+    windows_.Open("FbInternetChat", Modality::Modeless);
+}
+
+void InternetSession::LinkEnded(const QString& message) {
+  DisconnectFromOpponent(state_.switches, state_.flow);
+  if (QWidget* chat = windows_.Find("FbInternetChat")) chat->hide();
+  Q_EMIT RoleChanged(InternetRole::None);
+  if (!message.isEmpty()) Tell(message, "Tolvane Football");
+}
+
+void InternetSession::Tell(const QString& text, const QString& title) {
+  QTimer::singleShot(0, this, [this, text, title] { messages_.Inform(text, title, MessageIcon::Exclamation); });
+}
+
+}  // namespace tolvane::ui

@@ -1,0 +1,112 @@
+#pragma once
+// The program's side of a head-to-head game's link: the host's listening socket and call,
+// the client's call, the chat lines, and what each step does to the program's switches, the
+// main menu and the windows. The windows of the link (FbInternetHost, FbInternetClient,
+// FBINTERNETCALL, FbInternetChat) work through it; the link itself is the engine's
+// (core/network/game_links.hpp), on the program's sockets.
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "core/data/state.hpp"
+#include "core/network/chat_log.hpp"
+#include "core/network/game_links.hpp"
+#include "ui/network/internet_role.hpp"
+
+namespace tolvane::ui {
+
+class WindowHost;
+class MessageService;
+
+// Where the host listens and the client calls: port 1451 on every address by default; the
+// desktop program's --game-port and --game-address change them.
+struct InternetOptions {
+  std::uint16_t port = kGamePort;
+  std::string listenAddress;  // "" = every address of the machine
+  LinkTimes times;
+};
+
+class InternetSession : public QObject, private HostLinkEvents, private ClientLinkEvents {
+  Q_OBJECT
+ public:
+  InternetSession(ProgramState& state, WindowHost& windows, MessageService& messages, InternetOptions options,
+                  std::unique_ptr<Network> network, QObject* parent = nullptr);
+  ~InternetSession() override;
+
+  const InternetOptions& Options() const { return options_; }
+  // The host: listens (once); false, with the reason told, when the port cannot be had.
+  bool StartListening();
+  std::uint16_t ListeningPort() const { return host_->Port(); }
+  HostLink::State HostState() const { return host_->state(); }
+  void AcceptCall();
+  void DeclineCall();
+  // FBINTERNETCALL's choice made: the game goes to the client (GAME-COMING).
+  void SendGame();
+
+  // The client.
+  void Call(const std::string& address);
+  void CancelCall();
+  ClientLink::State ClientState() const { return client_->state(); }
+
+  // A chat line to the other machine; false when there is no link to send it on.
+  bool SendChat(const std::string& line);
+  const ChatLog& Chat() const { return chat_; }
+  void ClearChat() { chat_.Clear(); }
+
+  // The user's "Disconnect From Internet Opponent", or the end of a game that closes the link.
+  void Disconnect();
+
+ Q_SIGNALS:
+  // The host's window: a caller gave its name, or left before it was accepted.
+  void CallerAnnounced(const QString& name);
+  void CallerWithdrew();
+  // The client's window: its call could not be made, was accepted, or was declined.
+  void CallNotMade(const QString& message);
+  void ClientAccepted();
+  void ClientDeclined();
+  void RoleChanged(tolvane::ui::InternetRole role);
+  void ChatLineAdded(const QString& line);
+  void ChatCleared();
+
+ private:
+  // HostLinkEvents
+  void CallerNamed(const std::string& name) override;
+  void CallerLeft(const std::string& message) override;
+  void OpponentLost(const std::string& message) override;
+  void GameReady() override;
+  // ClientLinkEvents
+  void CallFailed(const std::string& message) override;
+  void CallAccepted() override;
+  void CallDeclined() override;
+  void GameComing(const Frame& frame) override;
+  void LinkLost(const std::string& message) override;
+  // Both
+  void MessageReceived(const Frame& frame) override;
+
+  void ChatReceived(const Frame& frame);
+  void LinkEnded(const QString& message);
+  // A message box after the socket event that caused it has run to its end.
+  void Tell(const QString& text, const QString& title);
+
+  ProgramState& state_;
+  WindowHost& windows_;
+  MessageService& messages_;
+  InternetOptions options_;
+  std::unique_ptr<Network> network_;
+  std::unique_ptr<HostLink> host_;
+  std::unique_ptr<ClientLink> client_;
+  ChatLog chat_;
+  QTimer ticks_;
+};
+
+// The windows of the link, registered with the program's window host; the session they
+// share is made here, a child of `owner`.
+InternetSession* RegisterNetworkWindows(WindowHost& host, ProgramState& state, MessageService& messages,
+                                        InternetOptions options, QObject* owner,
+                                        std::unique_ptr<Network> network = nullptr);
+
+}  // namespace tolvane::ui
