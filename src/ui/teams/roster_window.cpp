@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <exception>
 
+#include "core/data/startup.hpp"
 #include "core/data/lineups.hpp"
 #include "core/data/text.hpp"
 #include "core/reports/scouting_report.hpp"
@@ -362,12 +363,13 @@ void RosterWindow::Form_Activate() {
                               "ERASEPLAYER", "TEAMSTATS"})
     Action(control)->setEnabled(false);  // their windows are not part of the program yet
   Action("VIEWPLAYERMENU")->setEnabled(windows_.Has("PLAYERFORM"));
-  Action("ALTERTEAM")->setEnabled(!game);
+  Action("ALTERTEAM")->setEnabled(!game && !ViewingOnly(state_));
   Action("DEPTHCHARTS")->setEnabled(windows_.Has("FBCoachDepthChart"));
   Action("OFFENSEPROGRAM")->setEnabled(windows_.Has("PROGRAMOFFENSE"));
   Action("DEFENSEPROGRAM")->setEnabled(windows_.Has("PROGRAMDEFENSE"));
   Action("PLAYERUSAGE")->setEnabled(windows_.Has("USAGEFORM"));
-  Action("PASSWORDMENU")->setEnabled(windows_.Has("PASSWORDCHANGE") && windows_.Has("PASSWORDCHECK"));
+  Action("PASSWORDMENU")->setEnabled(windows_.Has("PASSWORDCHANGE") && windows_.Has("PASSWORDCHECK") &&
+                                     !ViewingOnly(state_));
   Action("NOTEBOOK")->setEnabled(windows_.Has("FBLEAGUENOTEBOOK"));
   // 9, 10.
   ShowTeamName();
