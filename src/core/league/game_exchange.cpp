@@ -351,10 +351,10 @@ std::optional<std::string> ScoringPlaysDisagree(const Game& state) {
 }
 
 // What of the loaded game contradicts itself: the final score, the points by period and
-// the scoring plays, the team totals and the players' lines, counters no game can reach. A file changed after
+// the scoring plays (in the current layout, the older one keeps none), the team totals and the players' lines, counters no game can reach. A file changed after
 // the game was played (one byte turning a loss into a win) fails here; empty when it is
 // one game throughout.
-Refusal CheckSelfConsistent(const Game& state) {
+Refusal CheckSelfConsistent(const Game& state, BoxLayout layout) {
   const SlotState& t = state.teamSlots;
   const Situation& sit = state.situation;
   const GameStats& g = state.stats;
@@ -373,7 +373,8 @@ Refusal CheckSelfConsistent(const Game& state) {
     const long long possession = state.box.BoxTeamHeaders[slot].PossessionSeconds;
     if (possession < 0 || possession > kLongestPossessionSeconds)
       return {sides + " time of possession, " + std::to_string(possession) + " seconds, is not one a game can have"};
-    if (slot == kHome)
+    // The older layout keeps no scoring summary.
+    if (slot == kHome && layout == BoxLayout::Current)
       if (const std::optional<std::string> scoring = ScoringPlaysDisagree(state)) return {*scoring};
     for (const TotalOfLines& c : kTotalsOfLines) {
       long long lines = 0;
@@ -477,7 +478,7 @@ struct OneImport {
     // The bracket as its file holds it: checked against the game, and its rule on season
     // statistics applies to the team saves below.
     if (sw.PlayoffGame) LoadPlayoffs(l);
-    if (const Refusal r = CheckSelfConsistent(s)) return Refuse(GameImportStatus::Invalid, InvalidText(name), r.detail);
+    if (const Refusal r = CheckSelfConsistent(s, layout)) return Refuse(GameImportStatus::Invalid, InvalidText(name), r.detail);
     if (const Refusal r = CheckAgainstLeague(l, s)) return Refuse(GameImportStatus::Invalid, InvalidText(name), r.detail);
 
     const int week = s.box.BoxGameState.Week;
