@@ -23,7 +23,7 @@ endif()
 # The user's own folders, for Qt and the program, in the work folder.
 set(ENV{HOME} ${WORK})
 set(ENV{TMPDIR} ${WORK})
-set(ENV{XDG_RUNTIME_DIR} "")
+unset(ENV{XDG_RUNTIME_DIR})
 execute_process(COMMAND ${run} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 message("${out}${err}")
 if(NOT rc EQUAL 0)

@@ -13,12 +13,15 @@
 
 #include "core/data/files.hpp"
 #include "core/data/league_lock.hpp"
+#include "core/data/setup.hpp"
 #include "core/data/startup.hpp"
+#include "core/narration/phrases.hpp"
 #include "support/sample_league.hpp"
 #include "support/screenshots.hpp"
 #include "support/temp_folder.hpp"
 #include "ui/common/message_service.hpp"
 #include "ui/league/league_windows.hpp"
+#include "ui/reports/report_viewer.hpp"
 #include "ui/season/main_menu_window.hpp"
 #include "ui/season/season_windows.hpp"
 #include "ui/teams/roster_window.hpp"
@@ -77,6 +80,8 @@ class ReadOnlyLeagueTest : public QObject {
     {
       auto made = test::OpenSampleLeague(dir.path(), 4, 3);
       league = made->setup.LeagueFolder;
+      SaveSetup(*made);  // the preferences name it, as the sample league command leaves them
+      LoadPlayByPlayText(*made);  // the phrase file an earlier start of the program made
     }
     const WritableAgain writableAgain{dir.path()};
     MakeReadOnly(dir.path());
@@ -102,13 +107,14 @@ class ReadOnlyLeagueTest : public QObject {
     const PreferredLeague opened = HoldPreferredLeague(*state, hold, ReadOnlyLeague::View);
     QVERIFY2(opened.refusal.empty(), opened.refusal.c_str());
     QVERIFY(opened.viewOnly);
-    QVERIFY(opened.folder == league);
+    QVERIFY2(fs::equivalent(opened.folder, league), (opened.folder.string() + " is not " + league.string()).c_str());
     {
       ui::MainMenuWindow window(*state);
       window.Messages().SetScript(ui::AlwaysAnswer(QMessageBox::Ok));
       ui::RegisterSeasonWindows(window.Windows(), *state);
       ui::RegisterLeagueWindows(window.Windows(), *state);
       ui::RegisterTeamWindows(window.Windows(), *state, window.Messages());
+      ui::RegisterReportWindows(window.Windows(), *state);
       window.RefreshCommands();
       QVERIFY(window.RunStartup());
       QVERIFY(ViewingOnly(*state));
@@ -118,7 +124,9 @@ class ReadOnlyLeagueTest : public QObject {
 
       // Said once, with why.
       const auto& said = window.Messages().History();
-      QCOMPARE(int(said.size()), 1);
+      QStringList texts;
+      for (const ui::MessageRequest& r : said) texts << r.title + ": " + r.text;
+      QVERIFY2(said.size() == 1, qPrintable(texts.join("\n")));
       QCOMPARE(said[0].title, QString("Read-only league"));
       QVERIFY(said[0].text.contains("cannot be written") && said[0].text.contains("viewing only"));
       QVERIFY(window.findChild<QLabel*>("CurrentLabel")->text().endsWith("(read-only)"));
