@@ -195,7 +195,8 @@ TEST(FileTransactions, AStagedFileIsOneFileUnderEverySpellingOfItsPath) {
 // read where the batch holds them.
 TEST(FileTransactions, AViewOfAFileSeesWhatEveryReadSees) {
   test::TempFolder dir;
-  const fs::path roster = dir.path() / "FB3.1";
+  // A file of a name without a largest length: 200,000 bytes are more than a roster holds.
+  const fs::path roster = dir.path() / "NOTES.DAT";
   const fs::path missing = dir.path() / "FB3.2";
   auto viewed = [](const fs::path& file) {
     const FileView view(file);
