@@ -158,10 +158,13 @@ int main(int argc, char** argv) {
     qWarning("Cannot install %s into the program folder", qPrintable(missing));
 
   // The league is this program's to write for as long as it is current; a second program
-  // is refused, and an interrupted save is put right before anything is loaded.
+  // is refused, and an interrupted save is put right before anything is loaded. A league
+  // this user may not write is opened for viewing only.
   tolvane::ProgramLeagueHold hold("tolvane");
   state->leagueHold = &hold;
-  if (const tolvane::PreferredLeague league = tolvane::HoldPreferredLeague(*state, hold); !league.refusal.empty()) {
+  if (const tolvane::PreferredLeague league =
+          tolvane::HoldPreferredLeague(*state, hold, tolvane::ReadOnlyLeague::View);
+      !league.refusal.empty()) {
     QMessageBox box(QMessageBox::Critical, "Tolvane Football", QString::fromStdString(league.refusal));
     box.setTextFormat(Qt::PlainText);
     box.exec();
@@ -213,7 +216,7 @@ int main(int argc, char** argv) {
   window.RefreshCommands();
   if (!window.RunStartup()) return 1;
   // The loaders fall back to the program folder when the league folder cannot be entered.
-  if (!tolvane::HoldLeague(*state, state->setup.LeagueFolder)) return 1;
+  if (!tolvane::ViewingOnly(*state) && !tolvane::HoldLeague(*state, state->setup.LeagueFolder)) return 1;
   hold.KeepOnly(state->setup.LeagueFolder);
   // Closing the main window ends the program, whatever other window is still open.
   QObject::connect(&window, &tolvane::ui::MainMenuWindow::ProgramEnds, &app, &QCoreApplication::quit,

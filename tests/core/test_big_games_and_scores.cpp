@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/data/files.hpp"
+#include "core/data/startup.hpp"
 #include "core/data/state.hpp"
 #include "core/results/big_games.hpp"
 #include "core/results/game_scores.hpp"
@@ -354,6 +355,60 @@ TEST_F(GameScores, GameNumbersAndPlacesFollowTheFileLength) {
   EXPECT_EQ(RecordAt<GameScoreRecord>(b, kScoresRecordLength, 22).Side, 2);
   EXPECT_EQ(b[798], 0);  // the two unwritten bytes of record 20
   EXPECT_EQ(b[799], 0);
+}
+
+// A score file cut off inside a game's records (a copy broken off, a failing disk) is told
+// at start-up, naming the file; the next game keeps every byte it held and starts a pair of
+// its own, numbered after the cut-off game. A whole file is not told.
+TEST_F(GameScores, ACutOffScoreFileIsToldAndKept) {
+  const fs::path file = dir.path() / "SCORES";
+  s.situation.ScoreBySlot[1] = 21;
+  s.situation.ScoreBySlot[2] = 24;
+  for (int g = 1; g <= 3; ++g) SaveGameScores(s, s, g);
+  const Bytes three = ReadWholeFile(file);
+  ASSERT_EQ(three.size(), 238u);
+  const struct {
+    std::size_t length;
+    bool whole;
+    long visitorRecord;  // where the next game's records start
+  } cases[] = {
+      {238, true, 7},   // three whole games
+      {240, true, 7},   // the last record filling its slot
+      {0, true, 1},     // no game yet
+      {200, false, 7},  // game 3's home record missing
+      {230, false, 7},  // game 3's home record cut short
+      {210, false, 7},  // ... early in its slot
+      {170, false, 7},  // game 3's visitor record cut short
+      {100, false, 5},  // game 2's visitor record cut short
+      {20, false, 3},   // game 1's visitor record cut short
+  };
+  for (const auto& c : cases) {
+    const std::string what = std::to_string(c.length) + " bytes";
+    Bytes cut(three.begin(), three.begin() + static_cast<std::ptrdiff_t>(std::min(c.length, three.size())));
+    cut.resize(c.length, 0);
+    WriteWholeFile(file, cut);
+    s.startupProblems.clear();
+    CheckScoresFile(s);
+    if (c.whole) {
+      EXPECT_TRUE(s.startupProblems.empty()) << what;
+    } else {
+      ASSERT_EQ(s.startupProblems.size(), 1u) << what;
+      EXPECT_EQ(s.startupProblems[0].file, file.string()) << what;
+      EXPECT_NE(s.startupProblems[0].reason.find("cut off"), std::string::npos) << what;
+    }
+    const int number = NextGameNumber(s);
+    EXPECT_EQ(number, (c.visitorRecord + 1) / 2) << what;
+    const GameScorePlaces places = SaveGameScores(s, s, number);
+    EXPECT_EQ(places.visitor, c.visitorRecord) << what;
+    EXPECT_EQ(places.home, c.visitorRecord + 1) << what;
+    const Bytes after = ReadWholeFile(file);
+    ASSERT_GE(after.size(), cut.size()) << what;
+    EXPECT_TRUE(std::equal(cut.begin(), cut.end(), after.begin())) << what << ": a byte it held was changed";
+    EXPECT_EQ(RecordAt<GameScoreRecord>(after, kScoresRecordLength, c.visitorRecord).BoxNumber, number) << what;
+    s.startupProblems.clear();
+    CheckScoresFile(s);
+    EXPECT_TRUE(s.startupProblems.empty()) << what << ": whole again after the game";
+  }
 }
 
 // The game number the score file gives, found by decoding every record: its complete pairs

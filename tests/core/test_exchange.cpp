@@ -309,6 +309,40 @@ TEST(GameExchange, ImportedScheduledGamesGiveTheScheduleThePlayedGamesWrote) {
   }
 }
 
+// Every game of a season played here passes the import's checks (its score, periods,
+// scoring plays and totals add up), whatever its scoring: none is refused as forged.
+TEST(GameExchange, EveryGameOfASeasonPlayedHereIsTakenAsTrue) {
+  test::SampleLeague first{4, 9};
+  test::SampleLeague second{4, 9};
+  test::TempFolder exchange;
+  ProgramState& a = *first.state;
+  ProgramState& b = *second.state;
+  EngineRoutines routines;
+  a.playRoutines = &routines;
+  a.setup.ComputerGameSpeed = GameSpeed::Instant;
+  a.leagueRng.Seed(29);
+  a.leagueRng.SetFixedSeed(true);
+  AutoplayChain chain(a);
+  chain.Activate();
+  std::vector<int> entries;
+  for (int g = 1; g <= a.league.Schedule.size(); ++g)
+    if (a.league.Schedule[g].Status == ScheduleStatus::Unplayed) entries.push_back(g);
+  MarkGames(a, entries);
+  RunAutoplayChain(chain, a);
+  const int games = static_cast<int>(entries.size());
+  ASSERT_GT(games, 10);
+  std::vector<int> numbers;
+  for (int n = 1; n <= games; ++n) numbers.push_back(n);
+  const ExportOutcome exported = ExportGames(a, numbers, exchange.path());
+  ASSERT_TRUE(exported.ok()) << exported.failure;
+  std::vector<std::string> names;
+  for (const fs::path& file : exported.written) names.push_back(file.filename().string());
+  const GameImportOutcome out = ImportGames(b, exchange.path(), names);
+  for (const auto& game : out.games)
+    EXPECT_EQ(game.status, GameImportStatus::Imported) << game.message << ": " << game.detail;
+  EXPECT_EQ(out.imported(), games);
+}
+
 // A sack counts in the passer's splits although it is no pass attempt: the import adds it
 // to his season splits for a passer who never got a throw away too.
 TEST(GameExchange, ASackOfAPasserWhoNeverThrewReachesHisSeasonSplits) {
@@ -477,6 +511,18 @@ TEST(GameExchange, ForgedGameFilesAreRefusedByWhatDoesNotAddUp) {
        "points by period add up to"},
       {"a loss made a 255-point win", withTeamHeader(1, [](BoxTeamRecord& r) { r.Points = 255; }),
        "points by period add up to"},
+      {"a changed final score with its period",
+       withTeamHeader(1, [](BoxTeamRecord& r) {
+         r.Points = static_cast<Byte>(r.Points + 3);
+         r.PointsByPeriod[4] = static_cast<Byte>(r.PointsByPeriod[4] + 3);
+       }),
+       "its scoring plays add up to"},
+      {"a loss made a win, period and all",
+       withTeamHeader(2, [](BoxTeamRecord& r) {
+         r.Points = static_cast<Byte>(r.Points + 40);
+         r.PointsByPeriod[1] = static_cast<Byte>(r.PointsByPeriod[1] + 40);
+       }),
+       "its scoring plays add up to"},
       {"quarter scores above the final",
        withTeamHeader(2, [](BoxTeamRecord& r) { r.PointsByPeriod[2] = static_cast<Byte>(r.PointsByPeriod[2] + 7); }),
        "points by period add up to"},

@@ -12,12 +12,15 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/data/files.hpp"
+#include "core/data/league_file_sizes.hpp"
 #include "core/data/league_lock.hpp"
+#include "core/data/startup.hpp"
 #include "support/temp_folder.hpp"
 
 namespace tolvane {
@@ -192,7 +195,8 @@ TEST(FileTransactions, AStagedFileIsOneFileUnderEverySpellingOfItsPath) {
 // read where the batch holds them.
 TEST(FileTransactions, AViewOfAFileSeesWhatEveryReadSees) {
   test::TempFolder dir;
-  const fs::path roster = dir.path() / "FB3.1";
+  // A file of a name without a largest length: 200,000 bytes are more than a roster holds.
+  const fs::path roster = dir.path() / "NOTES.DAT";
   const fs::path missing = dir.path() / "FB3.2";
   auto viewed = [](const fs::path& file) {
     const FileView view(file);
@@ -1070,6 +1074,78 @@ TEST(LeagueLocks, ALockFileThatIsALinkOrNoPlainFileIsRefusedAndLeftAlone) {
     }
     EXPECT_EQ(DiskText(target), "someone's precious file\n") << c.what;
     EXPECT_FALSE(fs::exists(elsewhere / "nowhere")) << c.what;
+  }
+}
+
+// A league that cannot be locked for another reason than its permissions (another program
+// has it, its lock file is a link) is refused also where a read-only league would be
+// opened for viewing: only a league this user may not write is viewed.
+TEST(LeagueLocks, OnlyALeagueThatCannotBeWrittenIsOpenedForViewing) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path& league, std::unique_ptr<LeagueLock>& other)> make;
+  };
+  const std::vector<Case> cases = {
+      {"held by another program",
+       [](const fs::path& l, std::unique_ptr<LeagueLock>& other) { other = TryLockLeague(l, "tolvane-cli").lock; }},
+      {"lock file a link",
+       [](const fs::path& l, std::unique_ptr<LeagueLock>&) { fs::create_symlink(l / "TEAMS", l / "LEAGUE.LCK"); }},
+  };
+  for (const Case& c : cases) {
+    test::TempFolder dir;
+    auto state = std::make_unique<ProgramState>();
+    state->setup.ProgramFolder = dir.path();
+    Put(dir.path() / "TEAMS", "teams");
+    std::unique_ptr<LeagueLock> other;
+    c.make(dir.path(), other);
+    ProgramLeagueHold hold("tolvane");
+    const PreferredLeague league = HoldPreferredLeague(*state, hold, ReadOnlyLeague::View);
+    EXPECT_FALSE(league.viewOnly) << c.what;
+    EXPECT_FALSE(league.refusal.empty()) << c.what;
+    EXPECT_FALSE(hold.LastRefusalNotWritable()) << c.what;
+    EXPECT_FALSE(ViewingOnly(*state)) << c.what;
+    EXPECT_EQ(Text(dir.path() / "TEAMS"), "teams") << c.what;
+  }
+}
+
+// A league file, or a box file, larger than a file of its name can be is refused, naming
+// it, before a byte of it is read (the files are sparse: nothing of them is on the disk);
+// a file of another name, or one within its size, is read.
+TEST(Files, AFileLargerThanItsNameAllowsIsRefusedBeforeItIsRead) {
+  test::TempFolder dir;
+  const struct {
+    const char* name;
+    std::uintmax_t length;
+    bool refused;
+  } cases[] = {
+      {"SKED", std::uintmax_t{1} << 30, true},
+      {"sked", std::uintmax_t{4} << 30, true},
+      {"SCORES", LargestLeagueFile("SCORES") + 1, true},
+      {"SCORES", LargestLeagueFile("SCORES"), false},
+      {"TEAMS", LargestLeagueFile("TEAMS") + 1, true},
+      {"FB3.007", LargestLeagueFile("FB3.007") + 1, true},
+      {"BOX12.BOX", kBoxFileBytes + 1, true},
+      {"box12.box", kBoxFileBytes, false},
+      {"NOTES.TXT", 200000, false},
+  };
+  for (const auto& c : cases) {
+    const fs::path file = dir.path() / c.name;
+    { std::ofstream(file).put('x'); }
+    fs::resize_file(file, c.length);
+    const std::string what = std::string(c.name) + " of " + std::to_string(c.length) + " bytes";
+    if (c.refused) {
+      try {
+        ReadWholeFile(file);
+        ADD_FAILURE() << what << " was read";
+      } catch (const FileError& e) {
+        EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos) << what << ": " << e.what();
+        EXPECT_NE(std::string(e.what()).find("too large"), std::string::npos) << what << ": " << e.what();
+      }
+      EXPECT_THROW(FileView{file}, FileError) << what;
+    } else {
+      EXPECT_EQ(ReadWholeFile(file).size(), c.length) << what;
+    }
+    fs::remove(file);
   }
 }
 

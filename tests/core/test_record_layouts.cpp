@@ -32,7 +32,7 @@ TEST(RecordLayouts, SizesOfEveryRecord) {
   EXPECT_EQ(RecordSize<TeamRecord>, 420u);
   EXPECT_EQ(RecordSize<TeamMiscRecord>, 1000u);
   EXPECT_EQ(RecordSize<CoachProgramRecord>, 1481u);
-  EXPECT_EQ(RecordSize<SettingsRecord>, 224u);
+  EXPECT_EQ(RecordSize<SettingsRecord>, 225u);
   EXPECT_EQ(RecordSize<ParkRecord>, 65u);
   EXPECT_EQ(RecordSize<ScheduleGameRecord>, 345u);
   EXPECT_EQ(RecordSize<OldScheduleGameRecord>, 15u);

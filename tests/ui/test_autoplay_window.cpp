@@ -6,10 +6,14 @@
 #include <QHeaderView>
 #include <QTimer>
 #include <QtTest>
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 
 #include "core/data/season_files.hpp"
+#include "core/data/setup.hpp"
+#include "core/season/game_pool.hpp"
 #include "core/data/text.hpp"
 #include "core/results/end_of_game.hpp"
 #include "core/season/autoplay_display.hpp"
@@ -340,6 +344,7 @@ class AutoplayWindowTest : public QObject {
     for (const auto& g : f.Saved()) QCOMPARE(g.Status, ScheduleStatus::Unplayed);
   }
 
+  void JobsPreferenceIsKeptAndChangesNoResult();
   void WholeSeasonByTheEngine() {
     Fixture f(false);
     f.window->show();
@@ -368,6 +373,41 @@ class AutoplayWindowTest : public QObject {
     QCOMPARE(losses + ties / 2, 12);
   }
 };
+
+// "Games at once" is a preference: kept in the preferences file, taken by the chain when
+// the window opens (0 for one per processor), and a season played one game at a time ends
+// with the same league files as one played three at a time.
+void AutoplayWindowTest::JobsPreferenceIsKeptAndChangesNoResult() {
+  std::map<std::string, Bytes> seasons[2];
+  const int jobs[2] = {1, 3};
+  for (int k = 0; k < 2; ++k) {
+    Fixture f(false);
+    f.s.leagueRng.Seed(17);
+    f.window->show();
+    QCOMPARE(f.window->JobsBox()->value(), 0);
+    QCOMPARE(f.window->JobsBox()->text(), QString("All processors"));
+    QCOMPARE(f.window->Jobs(), AllCoresJobs());
+    f.window->JobsBox()->setValue(jobs[k]);
+    QCOMPARE(f.window->Jobs(), jobs[k]);
+    auto fresh = std::make_unique<ProgramState>();
+    fresh->setup.ProgramFolder = f.s.setup.ProgramFolder;
+    LoadSetup(*fresh);
+    QCOMPARE(int(fresh->setup.Settings.AutoplayJobs), jobs[k]);
+    f.window->Button("Command3")->click();  // Select All Games
+    f.window->Button("Command7")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(f.window->LastStep().outcome != AutoplayOutcome::GamePlayed, 100000);
+    QCOMPARE(f.window->LastStep().outcome, AutoplayOutcome::AllPlayed);
+    for (const auto& e : fs::directory_iterator(f.s.setup.LeagueFolder))
+      if (e.is_regular_file()) seasons[k][e.path().filename().string()] = ReadWholeFile(e.path());
+    // Opened again, the window keeps the preference.
+    f.window->hide();
+    f.window->show();
+    QCOMPARE(f.window->JobsBox()->value(), jobs[k]);
+    QCOMPARE(f.window->Jobs(), jobs[k]);
+  }
+  QVERIFY(!seasons[0].empty());
+  QVERIFY(seasons[0] == seasons[1]);
+}
 
 QTEST_MAIN(AutoplayWindowTest)
 #include "test_autoplay_window.moc"

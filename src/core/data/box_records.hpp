@@ -14,6 +14,10 @@
 
 namespace tolvane {
 
+// A box file's length in the current layout, and in the older one.
+inline constexpr std::size_t kBoxFileBytes = 74000;
+inline constexpr std::size_t kOldBoxFileBytes = 60000;
+
 // A text field that is read back as stored, trailing blanks included (trailing zero
 // bytes of a field never written are dropped). Written like any text: blank-filled or cut.
 struct UntrimmedText {

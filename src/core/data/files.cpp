@@ -25,6 +25,7 @@
 #include <system_error>
 #include <thread>
 
+#include "core/data/league_file_sizes.hpp"
 #include "core/data/numbers.hpp"
 
 namespace tolvane {
@@ -203,12 +204,26 @@ std::size_t ToldLength(int fd) {
   return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) : 0;
 }
 
-// What is left to read of an open file once its told length was read: empty but for a
-// file that grew meanwhile or told no length, which is read on to its end.
-Bytes ReadRest(int fd, const fs::path& path) {
+// A file whose name has a largest length (LargestFileRead) and that is longer is refused,
+// by name, before it is read: a league folder may hold a schedule of a gigabyte that
+// another program unpacked there. Closes `fd` and throws FileError.
+void RefuseOversized(int fd, const fs::path& path, std::size_t length) {
+  const std::optional<std::size_t> largest = LargestFileRead(path.filename().native());
+  if (!largest || length <= *largest) return;
+  ::close(fd);
+  throw FileError(path.string() + " is too large to be read: " + std::to_string(length) +
+                  " bytes or more, where a file of its name holds at most " + std::to_string(*largest));
+}
+
+// What is left to read of an open file once its told length (`read` bytes) was read: empty
+// but for a file that grew meanwhile or told no length, which is read on to its end.
+Bytes ReadRest(int fd, const fs::path& path, std::size_t read) {
   Bytes rest;
   Byte buffer[65536];
-  while (const std::size_t n = ReadInto(fd, path, buffer, sizeof buffer)) rest.insert(rest.end(), buffer, buffer + n);
+  while (const std::size_t n = ReadInto(fd, path, buffer, sizeof buffer)) {
+    rest.insert(rest.end(), buffer, buffer + n);
+    RefuseOversized(fd, path, read + rest.size());
+  }
   return rest;
 }
 
@@ -218,10 +233,11 @@ Bytes ReadFromDisk(const fs::path& path) {
   // Read straight into a buffer of the file's length (the rosters at every game start, the
   // league's tables after every save), not through a buffer of its own and a growing copy.
   const std::size_t expected = ToldLength(fd);
+  RefuseOversized(fd, path, expected);
   Bytes data(expected);
   data.resize(ReadInto(fd, path, data.data(), expected));
   if (data.size() == expected) {
-    const Bytes rest = ReadRest(fd, path);
+    const Bytes rest = ReadRest(fd, path, data.size());
     data.insert(data.end(), rest.begin(), rest.end());
   }
   ::close(fd);
@@ -532,10 +548,11 @@ FileView::FileView(const fs::path& path) {
   const int fd = OpenToRead(path);
   if (fd < 0) return;
   const std::size_t expected = ToldLength(fd);
+  RefuseOversized(fd, path, expected);
   fromDisk_.reset(new Byte[expected]);
   std::size_t size = ReadInto(fd, path, fromDisk_.get(), expected);
   if (size == expected) {
-    if (const Bytes rest = ReadRest(fd, path); !rest.empty()) {
+    if (const Bytes rest = ReadRest(fd, path, size); !rest.empty()) {
       std::unique_ptr<Byte[]> whole(new Byte[size + rest.size()]);
       std::copy_n(fromDisk_.get(), size, whole.get());
       std::copy(rest.begin(), rest.end(), whole.get() + size);

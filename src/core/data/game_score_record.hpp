@@ -49,4 +49,19 @@ struct RecordLayout<R> {
       field("NetworkGame", 37, 1, &R::NetworkGame));
 };
 
+// A score file holds whole games when its length is that of whole pairs of slots, the last
+// record ending short of its slot (2 * 40 * g - 2 bytes) or not (2 * 40 * g).
+inline constexpr std::size_t kScoresGameLength = 2 * kScoresRecordLength;
+inline bool ScoresLengthWhole(std::size_t length) {
+  const std::size_t rest = length % kScoresGameLength;
+  return rest == 0 || rest == kScoresGameLength - 2;
+}
+// The length the next game's records are placed by: that of a whole file of the games the
+// file holds, a cut-off last game counted whole, so that a score file cut short has its
+// cut-off records kept as they are and the next game starts a pair of its own.
+inline std::size_t ScoresAppendLength(std::size_t length) {
+  if (ScoresLengthWhole(length)) return length;
+  return (length + kScoresGameLength - 1) / kScoresGameLength * kScoresGameLength - 2;
+}
+
 }  // namespace tolvane

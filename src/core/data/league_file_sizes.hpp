@@ -4,9 +4,11 @@
 // member, a game file) and is larger is no league file, and is refused before it is read.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "core/data/box_records.hpp"
 #include "core/data/game_score_record.hpp"
 #include "core/data/league_records.hpp"
 #include "core/data/slots.hpp"
@@ -35,6 +37,22 @@ inline std::size_t LargestLeagueFile(std::string_view name) {
   if (upper == "DIVISION" || upper == "RULES" || upper == "RULES2001") return 64 * 1024;
   // The older season files hold a line or a name for every player of every team.
   return 16 * 1024 * 1024;
+}
+
+// The most bytes a file of the league folder named `name` (any case) is read with: the
+// league's record files by LargestLeagueFile, a box file (BOX<n>.BOX) by its layout;
+// nothing for any other name. A larger one is refused, by name, before it is read: a
+// league folder may hold a file put there by hand or unpacked by another program.
+inline std::optional<std::size_t> LargestFileRead(std::string_view name) {
+  const std::string upper = UpperCase(std::string(name));
+  if (upper.starts_with("FB3.") || upper == "CITY" || upper == "TEAMS" || upper == "TEAMMISC" ||
+      upper == "COACHES" || upper == "SKED" || upper == "SCORES" || upper == "DIVISION" || upper == "RULES" ||
+      upper == "RULES2001")
+    return LargestLeagueFile(upper);
+  if (upper.size() >= 8 && upper.size() <= 12 && upper.starts_with("BOX") && upper.ends_with(".BOX") &&
+      upper.find_first_not_of("0123456789", 3) == upper.size() - 4)
+    return kBoxFileBytes;
+  return std::nullopt;
 }
 
 }  // namespace tolvane

@@ -55,6 +55,7 @@ LeagueLockResult TryLockLeague(const std::filesystem::path& folder, std::string_
     }
     // Named with its lock file: a league whose folder can be written may still hold a lock
     // file another user left read-only.
+    result.notWritable = err == EACCES || err == EPERM || err == EROFS;
     result.message =
         "The league in " + folder.string() + " cannot be written: " + file.string() + ": " + std::strerror(err);
     return result;
@@ -108,6 +109,7 @@ OpenedLeague OpenLeagueForWriting(const std::filesystem::path& folder, std::stri
   LeagueLockResult locked = TryLockLeague(folder, programName);
   if (!locked.lock) {
     opened.message = std::move(locked.message);
+    opened.notWritable = locked.notWritable;
     return opened;
   }
   try {
@@ -142,6 +144,7 @@ bool ProgramLeagueHold::Holds(const std::filesystem::path& folder) const {
 bool ProgramLeagueHold::Hold(const std::filesystem::path& folder, std::string& why) {
   if (Holds(folder)) return true;
   OpenedLeague opened = OpenLeagueForWriting(folder, programName_);
+  lastRefusalNotWritable_ = opened.notWritable;
   if (!opened.lock) {
     why = std::move(opened.message);
     return false;

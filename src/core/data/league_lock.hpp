@@ -37,6 +37,9 @@ class LeagueLock {
 struct LeagueLockResult {
   std::unique_ptr<LeagueLock> lock;  // null when the league could not be locked
   std::string message;                // why not, naming the folder and the holder
+  // The lock file could not be opened for writing because this user may not write there
+  // (permissions, a read-only file system): the league can only be viewed.
+  bool notWritable = false;
 };
 
 // Takes the lock of `folder` for the program `programName` (shown to a second program),
@@ -50,6 +53,7 @@ LeagueLockResult TryLockLeague(const std::filesystem::path& folder, std::string_
 struct OpenedLeague {
   std::unique_ptr<LeagueLock> lock;
   std::string message;
+  bool notWritable = false;  // as LeagueLockResult::notWritable
   RecoveryReport recovery;
 };
 OpenedLeague OpenLeagueForWriting(const std::filesystem::path& folder, std::string_view programName);
@@ -65,6 +69,9 @@ class LeagueHold {
   virtual bool Hold(const std::filesystem::path& folder, std::string& why) = 0;
   // Lets go of every league but `folder`.
   virtual void KeepOnly(const std::filesystem::path& folder) = 0;
+  // Whether the last Hold that failed failed because the league cannot be written by this
+  // user at all, rather than because another program has it or its files are damaged.
+  virtual bool LastRefusalNotWritable() const { return false; }
 };
 
 // The hold of a program on the leagues it opens, each locked with OpenLeagueForWriting.
@@ -73,6 +80,7 @@ class ProgramLeagueHold : public LeagueHold {
   explicit ProgramLeagueHold(std::string programName) : programName_(std::move(programName)) {}
   bool Hold(const std::filesystem::path& folder, std::string& why) override;
   void KeepOnly(const std::filesystem::path& folder) override;
+  bool LastRefusalNotWritable() const override { return lastRefusalNotWritable_; }
   bool Holds(const std::filesystem::path& folder) const;
   // The folders whose interrupted save was finished when they were held.
   const std::vector<std::filesystem::path>& FinishedSaves() const { return finishedSaves_; }
@@ -81,6 +89,7 @@ class ProgramLeagueHold : public LeagueHold {
   std::string programName_;
   std::vector<std::unique_ptr<LeagueLock>> locks_;
   std::vector<std::filesystem::path> finishedSaves_;
+  bool lastRefusalNotWritable_ = false;
 };
 
 }  // namespace tolvane

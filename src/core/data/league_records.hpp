@@ -77,6 +77,9 @@ struct SettingsRecord {
   Byte ScreenTabFont = 0;
   Byte ScreenTabFontMark = 0;
   Byte DisplayInsetField = 0;
+  // How many games of a week the autoplay window plays at once: 0 for one per processor.
+  // Kept in the record's unused room, where older files hold zero.
+  Byte AutoplayJobs = 0;
   bool operator==(const SettingsRecord&) const = default;
 };
 
@@ -84,7 +87,7 @@ template <class R>
   requires std::same_as<R, SettingsRecord>
 struct RecordLayout<R> {
   static constexpr const char* name = "SettingsRecord";
-  static constexpr std::size_t size = 224;
+  static constexpr std::size_t size = 225;
   static constexpr auto fields = std::make_tuple(
       field("LeaderCategoryChecks", 0, 12, &R::LeaderCategoryChecks),
       field("LeaderCounts", 12, 32, &R::LeaderCounts), field("LeaderOptions", 44, 32, &R::LeaderOptions),
@@ -128,7 +131,8 @@ struct RecordLayout<R> {
       field("AlwaysShowLiveUpdates", 212, 1, &R::AlwaysShowLiveUpdates),
       field("LiveUpdatesTop", 213, 4, &R::LiveUpdatesTop), field("LiveUpdatesLeft", 217, 4, &R::LiveUpdatesLeft),
       field("ScreenTabFont", 221, 1, &R::ScreenTabFont), field("ScreenTabFontMark", 222, 1, &R::ScreenTabFontMark),
-      field("DisplayInsetField", 223, 1, &R::DisplayInsetField));
+      field("DisplayInsetField", 223, 1, &R::DisplayInsetField),
+      field("AutoplayJobs", 224, 1, &R::AutoplayJobs));
 };
 
 // ---- FBPARKS: the stadium table (65-byte records, record 1 the neutral park) ----

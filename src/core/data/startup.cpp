@@ -6,6 +6,7 @@
 
 #include "core/data/directory.hpp"
 #include "core/data/files.hpp"
+#include "core/data/game_score_record.hpp"
 #include "core/data/league_lock.hpp"
 #include "core/data/rules.hpp"
 #include "core/data/setup.hpp"
@@ -64,11 +65,29 @@ std::string InstallShippedFiles(const fs::path& programFolder) {
   return "";
 }
 
+void CheckScoresFile(League& state) {
+  const fs::path path = state.LeagueFile("SCORES");
+  std::size_t length = 0;
+  try {
+    length = FileLength(path);
+  } catch (const std::exception& e) {
+    RecordStartupProblem(state, path, e.what());
+    return;
+  }
+  if (ScoresLengthWhole(length)) return;
+  const std::size_t games = (length + kScoresGameLength - 1) / kScoresGameLength;
+  RecordStartupProblem(state, path,
+                       "the score file is cut off: its " + std::to_string(length) +
+                           " bytes end inside the records of game " + std::to_string(games) +
+                           "; they are kept as they are, and the next game is recorded after them");
+}
+
 StartupOutcome RunStartupLoaders(League& state) {
   LoadSetup(state);
   LoadDivisions(state);
   LoadCities(state);
   LoadRules(state);
+  CheckScoresFile(state);
   if (!LoadParks(state)) {
     ShowFatalStop(state);
     return StartupOutcome::FatalStop;
@@ -84,7 +103,7 @@ bool HoldLeague(League& state, const fs::path& folder) {
   return false;
 }
 
-PreferredLeague HoldPreferredLeague(League& state, LeagueHold& hold) {
+PreferredLeague HoldPreferredLeague(League& state, LeagueHold& hold, ReadOnlyLeague readOnly) {
   LoadSetup(state);
   std::error_code ec;
   PreferredLeague league;
@@ -94,9 +113,29 @@ PreferredLeague HoldPreferredLeague(League& state, LeagueHold& hold) {
   if (league.folder != state.setup.ProgramFolder && !HoldsLeague(league.folder))
     league.refusal = "The league folder " + league.folder.string() +
                      " holds no league (no team directory CITY); choose a league folder";
-  else
-    hold.Hold(league.folder, league.refusal);
+  else if (!hold.Hold(league.folder, league.refusal) && readOnly == ReadOnlyLeague::View &&
+           hold.LastRefusalNotWritable()) {
+    league.viewOnly = true;
+    state.viewOnlyFolder = league.folder;
+    state.viewOnlyReason = std::move(league.refusal);
+    league.refusal.clear();
+  }
   return league;
+}
+
+bool ViewingOnly(const League& state) {
+  return !state.viewOnlyFolder.empty() && state.viewOnlyFolder == state.setup.LeagueFolder;
+}
+
+std::string ViewOnlyNotice(const League& state) {
+  std::string text = state.viewOnlyReason;
+  while (!text.empty() && text.back() == '.') text.pop_back();
+  text += ".\n\nThe league is open for viewing only: the commands that would change it are disabled.";
+  std::error_code ec;
+  if (fs::exists(FindFile(state.viewOnlyFolder, kJournalFileName), ec))
+    text += " Its last save was cut off and is not shown; the next program that may write to the league "
+            "will finish it.";
+  return text;
 }
 
 int NamedTeamCount(const League& state) {

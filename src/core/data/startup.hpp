@@ -42,6 +42,10 @@ std::string InstallShippedFiles(const fs::path& programFolder);
 // the program.
 StartupOutcome RunStartupLoaders(League& state);
 
+// A score file (SCORES) cut off inside a game's records is recorded among the start-up
+// problems, naming it; nothing of it is changed (the next game goes after what it holds).
+void CheckScoresFile(League& state);
+
 // Makes `folder` this program's to write before it becomes the current league. True when
 // it is held, or when the program holds no leagues (state.leagueHold unset); otherwise the
 // user is told why, naming the folder and the program that has it, and false is returned.
@@ -50,11 +54,25 @@ bool HoldLeague(League& state, const fs::path& folder);
 // The league the stored preferences name (the program folder when that folder is gone),
 // held before anything of it is loaded. A folder that holds no league is refused: nothing
 // is written into it.
+// With ReadOnlyLeague::View a league this user may not write is not refused: it is
+// opened for viewing only (League::viewOnlyFolder and viewOnlyReason are set). Another
+// program's hold, a lock file that is a link and a damaged journal are refused all the same.
+enum class ReadOnlyLeague { Refuse, View };
 struct PreferredLeague {
   fs::path folder;
-  std::string refusal;  // empty when the league is held
+  std::string refusal;  // empty when the league is held or opened for viewing
+  bool viewOnly = false;
 };
-PreferredLeague HoldPreferredLeague(League& state, LeagueHold& hold);
+PreferredLeague HoldPreferredLeague(League& state, LeagueHold& hold,
+                                    ReadOnlyLeague readOnly = ReadOnlyLeague::Refuse);
+
+// Whether the current league is one opened for viewing only.
+bool ViewingOnly(const League& state);
+
+// What the user is told, once, of a league opened for viewing only: why it cannot be
+// written, that the commands that would change it are off, and whether its last save was
+// cut off (then it is shown as it was before that save).
+std::string ViewOnlyNotice(const League& state);
 
 // Team numbers with a name in the directory.
 int NamedTeamCount(const League& state);

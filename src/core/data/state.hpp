@@ -121,6 +121,11 @@ struct League {
   SilentMessages silentMessages;
   // The leagues this program may write to; none (tests, tools) = no lock is taken.
   LeagueHold* leagueHold = nullptr;
+  // A league this user may not write (a read-only folder or file system), opened by the
+  // desktop program for viewing only, and why it cannot be written. While it is the
+  // current league the commands that would write to it are off (ViewingOnly).
+  fs::path viewOnlyFolder;
+  std::string viewOnlyReason;
   // What the sample of the league before each game read of the rosters, kept while their
   // files stay as they were; made by the first sample, of the league folder it read.
   std::shared_ptr<RosterSample> rosterSample;

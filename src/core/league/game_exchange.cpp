@@ -191,16 +191,19 @@ void ClearStandingsAbove100(TeamMiscRecord& m) {
 void AppendScoreRecords(const League& league, Game& state, int gameNumber, int week) {
   const fs::path path = league.LeagueFile(kScoresFile);
   Bytes data = ReadWholeFile(path);
+  // A score file cut short keeps what it holds: the game goes after its cut-off records.
+  std::size_t length = ScoresAppendLength(data.size());
   for (int slot = 1; slot <= kSlots; ++slot) {
     GameScoreRecord r = GameScoreOf(state, league.league, slot, gameNumber);
     r.ImportedMark = "Y";
     r.Week = static_cast<Byte>(std::clamp(week, 0, 255));
     r.NetworkGame = state.switches.InternetGamePlayed ? "Y" : "N";
-    const long record = NextShortRecord(data.size(), kScoresRecordLength);
+    const long record = NextShortRecord(length, kScoresRecordLength);
     const std::size_t start = static_cast<std::size_t>(record - 1) * kScoresRecordLength;
     const Bytes bytes = EncodeRecord(r, RecordLayout<GameScoreRecord>::size);
     data.resize(std::max(data.size(), start + bytes.size()), 0);
     std::copy(bytes.begin(), bytes.end(), data.begin() + static_cast<std::ptrdiff_t>(start));
+    length = data.size();
     state.stats.GameResult = r;
   }
   WriteWholeFile(path, data);
@@ -297,11 +300,61 @@ const TotalOfLines kTotalsOfLines[] = {
     {"punt return yards", &GameStats::PuntReturnYardsBySlot, [](const StatLineRecord& l) { return int(l.PuntReturnYards); }},
 };
 
-// What of the loaded game contradicts itself: the final score and the points by period,
-// the team totals and the players' lines, counters no game can reach. A file changed after
+// The running score a line of the scoring summary was closed with (the visitors' points,
+// "-", the home points, after the line's 74 characters of text and a blank); none for a
+// line left open, as a touchdown's whose try never came.
+std::optional<std::pair<int, int>> RunningScore(const std::string& line) {
+  constexpr std::size_t kScoreAt = 75;
+  if (line.size() <= kScoreAt) return std::nullopt;
+  const std::string text = Trim(line.substr(kScoreAt));
+  const std::size_t dash = text.find('-');
+  auto number = [](const std::string& digits) -> std::optional<int> {
+    if (digits.empty() || digits.size() > 3 || digits.find_first_not_of("0123456789") != std::string::npos)
+      return std::nullopt;
+    return std::stoi(digits);
+  };
+  if (dash == std::string::npos) return std::nullopt;
+  const std::optional<int> visitors = number(text.substr(0, dash));
+  const std::optional<int> home = number(text.substr(dash + 1));
+  if (!visitors || !home) return std::nullopt;
+  return std::make_pair(*visitors, *home);
+}
+
+// The final score against the scoring plays: the running score of the summary never falls
+// and never passes the final score, and the last score closed is the final one (a
+// touchdown left open at the end, without its try, may add its points). A box keeps the
+// first 30 lines of the summary; with all 30 kept, later scores may be missing.
+std::optional<std::string> ScoringPlaysDisagree(const Game& state) {
+  constexpr int kKeptLines = 30;
+  const GameStats& g = state.stats;
+  const int visitors = state.situation.ScoreBySlot[kVisitor];
+  const int home = state.situation.ScoreBySlot[kHome];
+  const int lines = std::min(static_cast<int>(g.ScoringLineCount), static_cast<int>(g.ScoringSummaryLines.size()));
+  std::pair<int, int> last{0, 0};
+  bool lastOpen = false;
+  for (int i = 1; i <= lines; ++i) {
+    const std::optional<std::pair<int, int>> score = RunningScore(g.ScoringSummaryLines[i]);
+    lastOpen = !score;
+    if (!score) continue;
+    if (score->first < last.first || score->second < last.second || score->first > visitors || score->second > home)
+      return "scoring play " + std::to_string(i) + " makes the score " + std::to_string(score->first) + "-" +
+             std::to_string(score->second) + ", the game ended " + std::to_string(visitors) + "-" +
+             std::to_string(home);
+    last = *score;
+  }
+  const int missing = visitors + home - last.first - last.second;
+  const bool explained = missing == 0 || lines >= kKeptLines || (lastOpen && missing > 0 && missing <= 8);
+  if (!explained)
+    return "the game ended " + std::to_string(visitors) + "-" + std::to_string(home) +
+           ", its scoring plays add up to " + std::to_string(last.first) + "-" + std::to_string(last.second);
+  return std::nullopt;
+}
+
+// What of the loaded game contradicts itself: the final score, the points by period and
+// the scoring plays (in the current layout, the older one keeps none), the team totals and the players' lines, counters no game can reach. A file changed after
 // the game was played (one byte turning a loss into a win) fails here; empty when it is
 // one game throughout.
-Refusal CheckSelfConsistent(const Game& state) {
+Refusal CheckSelfConsistent(const Game& state, BoxLayout layout) {
   const SlotState& t = state.teamSlots;
   const Situation& sit = state.situation;
   const GameStats& g = state.stats;
@@ -320,6 +373,9 @@ Refusal CheckSelfConsistent(const Game& state) {
     const long long possession = state.box.BoxTeamHeaders[slot].PossessionSeconds;
     if (possession < 0 || possession > kLongestPossessionSeconds)
       return {sides + " time of possession, " + std::to_string(possession) + " seconds, is not one a game can have"};
+    // The older layout keeps no scoring summary.
+    if (slot == kHome && layout == BoxLayout::Current)
+      if (const std::optional<std::string> scoring = ScoringPlaysDisagree(state)) return {*scoring};
     for (const TotalOfLines& c : kTotalsOfLines) {
       long long lines = 0;
       for (int p = 1; p <= kMaxPlayers; ++p) lines += c.line(t.PlayerStats(StatKind::Game, slot, p));
@@ -422,7 +478,7 @@ struct OneImport {
     // The bracket as its file holds it: checked against the game, and its rule on season
     // statistics applies to the team saves below.
     if (sw.PlayoffGame) LoadPlayoffs(l);
-    if (const Refusal r = CheckSelfConsistent(s)) return Refuse(GameImportStatus::Invalid, InvalidText(name), r.detail);
+    if (const Refusal r = CheckSelfConsistent(s, layout)) return Refuse(GameImportStatus::Invalid, InvalidText(name), r.detail);
     if (const Refusal r = CheckAgainstLeague(l, s)) return Refuse(GameImportStatus::Invalid, InvalidText(name), r.detail);
 
     const int week = s.box.BoxGameState.Week;

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/data/box_records.hpp"
 #include "core/data/record.hpp"
 
 namespace tolvane {
@@ -18,8 +19,6 @@ struct Game;
 struct League;
 struct StatLineRecord;
 
-inline constexpr std::size_t kBoxFileBytes = 74000;
-inline constexpr std::size_t kOldBoxFileBytes = 60000;
 
 enum class BoxLayout { Current, Older };
 

@@ -92,7 +92,8 @@ const std::vector<int>& BoxNumbersOnDisk(const fs::path& folder, FolderCheck& ch
 // past the box number of every record. Only the box number of each record is read, where
 // it stands; bytes past the end of the file read as zeros, as in a whole record.
 int ScanRecords(std::span<const Byte> scores) {
-  int next = static_cast<int>(Int(static_cast<double>(scores.size()) / (2 * kScoresRecordLength) + 0.5)) + 1;
+  // A cut-off last game counts as one: the next game is placed after it.
+  int next = static_cast<int>((ScoresAppendLength(scores.size()) + 2) / kScoresGameLength) + 1;
   // A number once given is never given again: a score file cut short must not make the
   // next game take the number, and overwrite the box file, of an earlier one.
   const std::size_t records = scores.size() / kScoresRecordLength + 1;
@@ -306,7 +307,8 @@ GameScorePlaces SaveGameScores(const League& league, Game& game, int gameNumber)
   // Each record ends two bytes short of its slot, so the length gives the next free one;
   // the length is asked once, and the two go in together.
   long numbers[kSlots];
-  AppendShortRecords(path, kScoresRecordLength, FileLength(path), records, numbers);
+  // A score file cut short keeps what it holds: the game goes after its cut-off records.
+  AppendShortRecords(path, kScoresRecordLength, ScoresAppendLength(FileLength(path)), records, numbers);
   GameScorePlaces places;
   places.visitor = numbers[0];
   places.home = numbers[1];

@@ -20,6 +20,9 @@ inline constexpr int kMaxJobs = 256;
 // The jobs of a run that asks for all: one per processor the system gives the program.
 int AllCoresJobs();
 
+// The jobs a preference asks for: `preferred` games at once, all cores for 0.
+inline int PreferredJobs(int preferred) { return preferred > 0 ? preferred : AllCoresJobs(); }
+
 class GamePool {
  public:
   explicit GamePool(int jobs);

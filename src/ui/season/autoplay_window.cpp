@@ -7,10 +7,15 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <cmath>
+#include <exception>
+#include <string>
 
+#include "core/data/setup.hpp"
 #include "core/data/text.hpp"
+#include "core/season/game_pool.hpp"
 #include "core/season/autoplay_display.hpp"
 #include "core/season/league_teams.hpp"
 #include "core/season/schedule_editor.hpp"
@@ -143,6 +148,16 @@ AutoplayWindow::AutoplayWindow(ProgramState& state, WindowHost* windows, QWidget
     DisplayAutoplayStandings();
   });
   row1->addWidget(tickerCheck_);
+  auto* jobsLabel = PlainLabel("Games at once:", this);
+  jobsLabel->setObjectName("JobsLabel");
+  row1->addWidget(jobsLabel);
+  jobsBox_ = new QSpinBox(this);
+  jobsBox_->setObjectName("JobsBox");
+  jobsBox_->setAccessibleName("Games played at once");
+  jobsBox_->setRange(0, 255);
+  jobsBox_->setSpecialValueText("All processors");
+  jobsLabel->setBuddy(jobsBox_);
+  row1->addWidget(jobsBox_);
   row2->addWidget(AddButton("Command5", " P&revious Week", &AutoplayWindow::PreviousWeek));
   row2->addWidget(AddButton("Command4", "&Next Week", &AutoplayWindow::NextWeek));
   row2->addWidget(AddButton("Command2", "Select &Week", &AutoplayWindow::SelectWeek));
@@ -188,6 +203,8 @@ AutoplayWindow::AutoplayWindow(ProgramState& state, WindowHost* windows, QWidget
   grid_->viewport()->installEventFilter(this);
   standList_->viewport()->installEventFilter(this);
 
+  connect(jobsBox_, &QSpinBox::valueChanged, this, &AutoplayWindow::JobsChanged);
+
   timer1_ = new QTimer(this);
   timer1_->setObjectName("Timer1");
   timer1_->setInterval(1);
@@ -229,7 +246,25 @@ bool AutoplayWindow::eventFilter(QObject* watched, QEvent* e) {
   return QDialog::eventFilter(watched, e);
 }
 
+void AutoplayWindow::JobsChanged(int jobs) {
+  if (state_.setup.Settings.AutoplayJobs == jobs) return;
+  state_.setup.Settings.AutoplayJobs = static_cast<Byte>(jobs);
+  chain_.SetJobs(PreferredJobs(jobs));
+  try {
+    SaveSetup(state_);
+  } catch (const std::exception& e) {
+    // The choice holds for this session all the same.
+    state_.messages->MessageBox(std::string("The preferences could not be saved: ") + e.what(), kAutoplayTitle,
+                                MessageIcon::Exclamation);
+  }
+}
+
 void AutoplayWindow::Form_Activate() {
+  chain_.SetJobs(PreferredJobs(state_.setup.Settings.AutoplayJobs));
+  {
+    const QSignalBlocker quiet(jobsBox_);
+    jobsBox_->setValue(state_.setup.Settings.AutoplayJobs);
+  }
   chain_.Activate();
   runTotal_ = runPlayed_ = 0;
   ShowProgress();

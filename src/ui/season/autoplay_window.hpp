@@ -11,6 +11,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QCheckBox>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -52,6 +53,10 @@ class AutoplayWindow : public QDialog {
   QProgressBar* Progress() const { return progress_; }
   QPushButton* Button(const QString& control) const;
   QCheckBox* TickerCheck() const { return tickerCheck_; }
+  // "Games at once": the preference for how many games of a week are played side by side
+  // (0, shown as "All processors", for one per processor).
+  QSpinBox* JobsBox() const { return jobsBox_; }
+  int Jobs() const { return chain_.Jobs(); }
   QTimer* Timer() const { return timer1_; }
   // The last step the chain took, for the caller.
   AutoplayStep LastStep() const { return lastStep_; }
@@ -72,6 +77,8 @@ class AutoplayWindow : public QDialog {
   void HandOver();
   void SetColumnWidths();
   void ShowProgress();
+  // The preference changed in its box: taken by the chain and saved with the preferences.
+  void JobsChanged(int jobs);
   void ShowBoxScore(const std::vector<std::string>& lines);
   QPushButton* AddButton(const char* control, const char* caption, void (AutoplayWindow::*run)());
   void SelectWeek();
@@ -100,6 +107,7 @@ class AutoplayWindow : public QDialog {
   QTableWidget* standList_ = nullptr;
   QTabWidget* standTab_ = nullptr;
   QCheckBox* tickerCheck_ = nullptr;
+  QSpinBox* jobsBox_ = nullptr;
   QTimer* timer1_ = nullptr;
   QHash<QString, QPushButton*> buttons_;
 };

@@ -53,6 +53,21 @@ constexpr MenuTitle kMenuBar[] = {
     {"REPORTS", "&Reports"},         {"InternetTools", "&Internet"}, {"UTILITIES", "&Utilities"},
 };
 
+// The commands that write to the current league (or play games, which do): off while the
+// league is open for viewing only. Choosing, installing or making another league stays on.
+constexpr const char* kLeagueWritingCommands[] = {
+    "EXHIBITION",     "SCENARIOGAME",     "PLAYOFFMENU",      "League",          "AUTOPLAYGAME",   "RESUME",
+    "LEAGUETOOLS",    "SCHEDULELEAGUE",   "RULES",            "DraftPlayers",    "ModifyDraftOrder",
+    "ModifyGeneralManagersMenu",          "EDITRECORDS",      "CAREERTOOLS",     "MODELLEAGUE",    "LEAGUENOTEBOOK",
+    "HostGameSession", "JoinGameSession", "LeagueAddressBook", "IMPORTGAMES",    "IMPORTCOACHES",
+};
+
+bool WritesLeague(const QString& control) {
+  for (const char* c : kLeagueWritingCommands)
+    if (control == c) return true;
+  return false;
+}
+
 const QColor kPanelBackground(255, 222, 173);  // light orange
 const QColor kMenuGreen(0, 128, 0);
 
@@ -419,6 +434,7 @@ QPixmap MainMenuWindow::PlaceholderLogo() const { return dummyImage_->pixmap(); 
 bool MainMenuWindow::CommandReady(const QString& control) const {
   const MenuCommand* c = FindCommand(control);
   if (c == nullptr || !c->ready) return false;
+  if (ViewingOnly(state_) && WritesLeague(control)) return false;
   if (c->form != nullptr && !windows_->Has(c->form)) return false;
   return c->firstForm == nullptr || windows_->Has(c->firstForm);
 }
@@ -427,6 +443,7 @@ bool MainMenuWindow::ButtonReady(const ButtonCommand& b) const { return b.runs =
 
 void MainMenuWindow::RefreshCommands() {
   const GameSwitches& sw = state_.switches;
+  viewingOnly_ = ViewingOnly(state_);
   for (const MenuCommand& c : MenuCommands()) {
     bool enabled = CommandReady(c.control);
     // Chat needs a network game; the network windows enable it when one starts. A machine
@@ -612,6 +629,8 @@ void MainMenuWindow::NewsHeader_Click() {
 bool MainMenuWindow::RunStartup() {
   const bool ready = Form_Initialize() && Form_Load();
   ShowStartupProblems();
+  if (ready && ViewingOnly(state_))
+    state_.messages->MessageBox(ViewOnlyNotice(state_), "Read-only league", MessageIcon::Information);
   return ready;
 }
 
@@ -654,7 +673,9 @@ void MainMenuWindow::Form_Activate() {
   command1_->setGeometry(-999, 0, 1, 1);
   sw.AutoplayContinue = false;
   if (!sw.GameInProgress) ReloadOutsideGame(state_);
-  currentLabel_->setText(QString::fromStdString(CurrentLeagueText(state_)));
+  // Another league chosen over a read-only one brings its commands back.
+  if (viewingOnly_ != ViewingOnly(state_)) RefreshCommands();
+  currentLabel_->setText(QString::fromStdString(CurrentLeagueText(state_)) + (viewingOnly_ ? " (read-only)" : ""));
   state_.leagueRng.SeedFromClock();
   activating_ = false;
 }

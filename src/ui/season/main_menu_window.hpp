@@ -178,6 +178,7 @@ class MainMenuWindow : public QMainWindow {
   SeasonDataTools* seasonTools_ = nullptr;  // behind the hidden buttons
   std::vector<QMenu*> gameMenus_;  // the menus a game in progress disables
   bool commandsEnabled_ = true;
+  bool viewingOnly_ = false;  // the current league as the commands were last refreshed for
   bool repaintPending_ = false;
   bool activating_ = false;
   bool activatedOnce_ = false;

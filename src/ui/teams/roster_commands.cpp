@@ -2,6 +2,7 @@
 // password, the team editor) and its closing.
 #include <exception>
 
+#include "core/data/startup.hpp"
 #include "core/data/team_password.hpp"
 #include "core/data/text.hpp"
 #include "core/coach/lineups.hpp"
@@ -131,7 +132,8 @@ void RosterWindow::PLAYGAME_Click() {
     // A save that fails is told (a league held by another program tells itself); the
     // window closes all the same, or it could never be left.
     try {
-      SaveRosterTeam(state_, state_, slot_);
+      // A league open for viewing only keeps its files as they are.
+      if (!ViewingOnly(state_)) SaveRosterTeam(state_, state_, slot_);
     } catch (const std::exception& e) {
       messages_.Inform(FromFileText(std::string("The team could not be saved: ") + e.what()), "Roster",
                        MessageIcon::Critical);

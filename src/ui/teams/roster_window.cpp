@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <exception>
 
+#include "core/data/startup.hpp"
 #include "core/data/lineups.hpp"
 #include "core/data/text.hpp"
 #include "core/reports/scouting_report.hpp"
@@ -364,12 +365,13 @@ void RosterWindow::Form_Activate() {
   Action("DRAFTPLAYER")->setEnabled(false);  // the draft window is not part of the program yet
   EnablePlayerCommands(game);
   Action("VIEWPLAYERMENU")->setEnabled(windows_.Has("PLAYERFORM"));
-  Action("ALTERTEAM")->setEnabled(!game);
+  Action("ALTERTEAM")->setEnabled(!game && !ViewingOnly(state_));
   Action("DEPTHCHARTS")->setEnabled(windows_.Has("FBCoachDepthChart"));
   Action("OFFENSEPROGRAM")->setEnabled(windows_.Has("PROGRAMOFFENSE"));
   Action("DEFENSEPROGRAM")->setEnabled(windows_.Has("PROGRAMDEFENSE"));
   Action("PLAYERUSAGE")->setEnabled(windows_.Has("USAGEFORM"));
-  Action("PASSWORDMENU")->setEnabled(windows_.Has("PASSWORDCHANGE") && windows_.Has("PASSWORDCHECK"));
+  Action("PASSWORDMENU")->setEnabled(windows_.Has("PASSWORDCHANGE") && windows_.Has("PASSWORDCHECK") &&
+                                     !ViewingOnly(state_));
   Action("NOTEBOOK")->setEnabled(windows_.Has("FBLEAGUENOTEBOOK"));
   Action("DEFAULTRATINGS")->setEnabled(!game && windows_.Has("FBRATINGSFORM"));
   Action("TEAMSTATS")->setEnabled(!game && windows_.Has("TEAMREPORTS"));

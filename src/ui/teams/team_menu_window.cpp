@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <exception>
 
+#include "core/data/startup.hpp"
 #include "core/data/team_load.hpp"
 #include "core/data/text.hpp"
 #include "ui/common/fonts.hpp"
@@ -200,7 +201,13 @@ void TeamMenuWindow::Form_Activate() {
   leagueName_->setText(FromFileText(TrimRight(state_.rules.LeagueName)));
   // The windows it opens that are not part of the program yet leave their commands disabled.
   Button("TEAMROSTER")->setEnabled(windows_.Has("ROSTERFORM"));
-  Button("IMPORTCommand")->setEnabled(windows_.Has("IMPORTTEAMFORM"));
+  // A league open for viewing only shows its teams and rosters; nothing of it is changed.
+  const bool writable = !ViewingOnly(state_);
+  Button("IMPORTCommand")->setEnabled(writable && windows_.Has("IMPORTTEAMFORM"));
+  for (const char* command : {"MODIFYTEAM", "CREATETEAM", "ERASETEAM", "RELOCATETEAM"})
+    Button(command)->setEnabled(writable);
+  leagueName_->setReadOnly(!writable);
+  for (QLineEdit* box : divisionBoxes_) box->setReadOnly(!writable);
   RemakeTeamList();
 }
 
@@ -375,7 +382,7 @@ void TeamMenuWindow::IMPORTCommand_Click() {
 void TeamMenuWindow::EXITTEAMMENU_Click() { reject(); }
 
 void TeamMenuWindow::reject() {
-  SaveNames();
+  if (!ViewingOnly(state_)) SaveNames();
   QDialog::reject();
 }
 

@@ -1,0 +1,31 @@
+# Runs the window test PROGRAM with the permissions of an unprivileged user: as it is when
+# the tests are not run by root, and as "nobody" (through setpriv) when they are, since root
+# may write anywhere. Its screenshots go to SCREENSHOTS/read_only, a folder that user may
+# write. Prints "SKIP: ..." when the program cannot be run as another user.
+set(run ${PROGRAM})
+execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
+file(MAKE_DIRECTORY ${SCREENSHOTS}/read_only ${WORK})
+if(uid STREQUAL "0")
+  find_program(SETPRIV setpriv)
+  if(NOT SETPRIV)
+    message("SKIP: running as root without setpriv, the program cannot be run as an unprivileged user")
+    return()
+  endif()
+  set(as_user ${SETPRIV} --reuid=65534 --regid=65534 --clear-groups)
+  execute_process(COMMAND chown 65534:65534 ${SCREENSHOTS}/read_only ${WORK})
+  execute_process(COMMAND ${as_user} test -x ${PROGRAM} -a -w ${WORK} RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message("SKIP: the user nobody cannot run ${PROGRAM}; the folders above it are closed to him")
+    return()
+  endif()
+  set(run ${as_user} ${PROGRAM})
+endif()
+# The user's own folders, for Qt and the program, in the work folder.
+set(ENV{HOME} ${WORK})
+set(ENV{TMPDIR} ${WORK})
+unset(ENV{XDG_RUNTIME_DIR})
+execute_process(COMMAND ${run} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+message("${out}${err}")
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "${PROGRAM} failed (${rc})")
+endif()
