@@ -156,7 +156,9 @@ class ReadOnlyLeagueTest : public QObject {
           teams->Button("TEAMROSTER")->click();
           teams->Button("EXITTEAMMENU")->click();
         } else if (auto* roster = qobject_cast<ui::RosterWindow*>(w)) {
-          QVERIFY(!roster->Action("ALTERTEAM")->isEnabled());
+          for (const char* control : {"ALTERTEAM", "CREATEPLAYER", "TRADEPLAYER", "RELEASEALLPLAYERS", "RESETALLSTATS",
+                                      "PLAYERPHOTOS", "DEFAULTRATINGS"})
+            QVERIFY2(!roster->Action(control)->isEnabled(), control);
           roster->PLAYGAME_Click();
         }
       });

@@ -4,6 +4,7 @@
 // grid editor (FBEDITGRID) and the photo window (FBPHOTOS).
 #include <exception>
 
+#include "core/data/startup.hpp"
 #include "core/data/text.hpp"
 #include "core/teams/player_moves.hpp"
 #include "ui/common/qt_text.hpp"
@@ -49,12 +50,15 @@ void RosterWindow::ConnectPlayerCommands() {
 }
 
 void RosterWindow::EnablePlayerCommands(bool game) {
+  // A league open for viewing only takes no change: these commands write or change the team.
+  const bool viewing = ViewingOnly(state_);
+  const bool off = game || viewing;
   for (const char* control : {"CREATEPLAYER", "RELEASEPLAYER", "TRADEPLAYER", "MODIFYPLAYERMENU", "ERASEPLAYER"})
-    Action(control)->setEnabled(!game && windows_.Has("MODIFYPLAYER"));
-  for (const EditPage& e : kEditPages) Action(e.control)->setEnabled(!game && windows_.Has("FBEDITGRID"));
+    Action(control)->setEnabled(!off && windows_.Has("MODIFYPLAYER"));
+  for (const EditPage& e : kEditPages) Action(e.control)->setEnabled(!off && windows_.Has("FBEDITGRID"));
   for (const char* control : {"RELEASEALLPLAYERS", "RESETALLSTATS", "WEEKOFF", "RESETSALARIES"})
-    Action(control)->setEnabled(true);
-  Action("PLAYERPHOTOS")->setEnabled(windows_.Has("FBPHOTOS"));
+    Action(control)->setEnabled(!viewing);
+  Action("PLAYERPHOTOS")->setEnabled(!viewing && windows_.Has("FBPHOTOS"));
 }
 
 QString RosterWindow::PlayerName(int player) const {

@@ -373,7 +373,7 @@ void RosterWindow::Form_Activate() {
   Action("PASSWORDMENU")->setEnabled(windows_.Has("PASSWORDCHANGE") && windows_.Has("PASSWORDCHECK") &&
                                      !ViewingOnly(state_));
   Action("NOTEBOOK")->setEnabled(windows_.Has("FBLEAGUENOTEBOOK"));
-  Action("DEFAULTRATINGS")->setEnabled(!game && windows_.Has("FBRATINGSFORM"));
+  Action("DEFAULTRATINGS")->setEnabled(!game && !ViewingOnly(state_) && windows_.Has("FBRATINGSFORM"));
   Action("TEAMSTATS")->setEnabled(!game && windows_.Has("TEAMREPORTS"));
   // 9, 10.
   ShowTeamName();
