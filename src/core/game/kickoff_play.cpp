@@ -424,7 +424,7 @@ void Kickoff::InTheEndZone() {
       if (R(10) <= 2)
         Line("taken by " + play_.ReturnerName + NumberText(n) + " yards deep");
       else
-        Line("The kick is taken " + NumberText(n) + " yards deep by " + play_.ReturnerName);
+        Line("The kick is taken" + NumberText(n) + " yards deep by " + play_.ReturnerName);
     }
   }
   if (downed) {
@@ -502,6 +502,10 @@ void Kickoff::Return() {
         sit_.YardsToGo = 10;
         sit_.YardsToGoal = std::clamp(sit_.YardsToGoal - play_.PlayYards - play_.PenaltyYards, 0, 99);
         sit_.YardsToGo = std::min(sit_.YardsToGo, sit_.YardsToGoal);
+        // A foul by the return team takes the ball back from where the return ended: the
+        // play-by-play says where the next snap is.
+        if (play_.ReturnTeamFoul && play_.PenaltyEnforced)
+          TellAfterPlay(s_, "the ball is placed at the " + std::to_string(narration::YardLineNumber(sit_.YardsToGoal)));
       }
     } else {
       BookFumble();
