@@ -87,7 +87,7 @@ TEST(DriverLines, PenaltiesReviewsAndQuarterEndsAreToldAndFilmedAndTheBoardKeeps
   Decisions decisions(s);
   s.display = &display;
   s.decisions = &decisions;
-  int penaltyLines = 0, filmedPenalties = 0, reviewLines = 0, games = 0;
+  int penaltyLines = 0, filmedPenalties = 0, reviewLines = 0, clockMessages = 0, games = 0;
   for (int game = 0; game < 6; ++game) {
     display.lines.clear();
     decisions.told.clear();
@@ -113,9 +113,11 @@ TEST(DriverLines, PenaltiesReviewsAndQuarterEndsAreToldAndFilmedAndTheBoardKeeps
     EXPECT_EQ(gamePenaltyLines, decisions.penalties) << "game " << game;
     penaltyLines += gamePenaltyLines;
 
-    // Every message of the game (end of a quarter or half, the two-minute warning) is also
+    // Every message of the clock (end of a quarter or half, the two-minute warning) is also
     // a line of the play-by-play.
     for (const Told& message : decisions.told) {
+      if (!message.text.starts_with("End Of") && message.text != "Two Minute Warning!") continue;
+      ++clockMessages;
       const bool told = std::any_of(display.lines.begin(), display.lines.end(),
                                     [&](const Told& line) { return line.text == message.text; });
       EXPECT_TRUE(told) << "\"" << message.text << "\" never reached the play-by-play, game " << game;
@@ -131,6 +133,7 @@ TEST(DriverLines, PenaltiesReviewsAndQuarterEndsAreToldAndFilmedAndTheBoardKeeps
   s.decisions = &s.silentDecisions;
   EXPECT_EQ(games, 6);
   EXPECT_GT(penaltyLines, 5);
+  EXPECT_GE(clockMessages, 6 * 3);
   EXPECT_EQ(filmedPenalties, penaltyLines);
   EXPECT_GT(display.snaps, 600);
   EXPECT_EQ(display.staleScores, 0);

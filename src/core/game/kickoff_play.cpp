@@ -627,7 +627,7 @@ void Kickoff::Onside() {
     }
     if (distance > 15) Line(s_.narration.KickerName + " kicked it to far");
     play_.ReturnerName = PlayerLastName(s_, recv_, recoverer);
-    Line(play_.ReturnerName + " recovers it ");
+    Line(play_.ReturnerName + " recovers it");
     if (StatLineRecord* line = GameLineOf(s_, recv_, recoverer)) AddToCounter(line->KickReturns, 1);
     who_.returner = {recoverer, recv_};
     if (Shown()) BuildPlayDescription(s_, s_.rules, s_.setup.Settings, s_.phrases, s_.narrationRng);

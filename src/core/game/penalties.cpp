@@ -310,11 +310,14 @@ void CallPenalty(ProgramState& state) {
   w.HurryUpActive = false;
   p.OffsettingFouls = false;
   if (p.PenaltyEnforced) p.TouchdownFlag = false;
+  // The board shows the foul's yards before it is told; a foul before the snap moves the
+  // formations too.
+  if (beforeSnap && Shown(state)) RedrawGame(state, *state.display);
+  else UpdateGameDisplay(state, *state.display, true);
   if (Shown(state)) {
     TellAfterPlay(state, PenaltyLine(p));
     if (beforeSnap) ShowFoulBeforeSnap(state);
   }
-  UpdateGameDisplay(state, *state.display, true);
 }
 
 bool CheckPreSnapFlag(ProgramState& state) {
