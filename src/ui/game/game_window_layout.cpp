@@ -3,6 +3,7 @@
 // The game window's layout: its areas, menus, call frames, option controls, narration
 // panel and odds.
 
+#include <algorithm>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -24,6 +25,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -106,7 +108,15 @@ void GameWindow::Install(QWidget* area, QWidget* widget) {
 void GameWindow::InstallScoreboard(QWidget* scoreboard) { Install(scoreboardArea_, scoreboard); }
 void GameWindow::InstallFieldView(QWidget* field) { Install(fieldArea_, field); }
 void GameWindow::InstallSidePane(int slot, QWidget* pane) {
-  if (slot == 1 || slot == 2) Install(sideAreas_[slot], pane);
+  if (slot != 1 && slot != 2) return;
+  Install(sideAreas_[slot], pane);
+  // The pane is as wide as its tables ask, within reason: the field keeps the rest.
+  QWidget* viewport = sideAreas_[slot]->parentWidget();
+  auto* scroll = viewport != nullptr ? qobject_cast<QScrollArea*>(viewport->parentWidget()) : nullptr;
+  if (scroll == nullptr || pane == nullptr) return;
+  const int wanted = std::clamp(pane->sizeHint().width(), TwipsToPixels(2500), TwipsToPixels(3400));
+  sideAreas_[slot]->setMinimumWidth(wanted);
+  scroll->setMinimumWidth(wanted + scroll->verticalScrollBar()->sizeHint().width());
 }
 
 QPushButton* GameWindow::Button(const QString& name, const QString& caption, QWidget* parent) {
