@@ -556,6 +556,8 @@ QWidget* GameWindow::BuildNarrationPanel() {
   scroll->setAccessibleName("Play-by-play panel");
   scroll->setWidgetResizable(true);
   scroll->setFocusPolicy(Qt::NoFocus);
+  // A line longer than the panel is wide goes on in the next row rather than past the edge.
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   pbpPicture_ = new QWidget(scroll);
   pbpPicture_->setObjectName("PbpPicture");
   pbpPicture_->setAccessibleName("Play-by-play lines");
@@ -566,6 +568,7 @@ QWidget* GameWindow::BuildNarrationPanel() {
     QLabel* l = PlainLabel(QString(), pbpPicture_);
     l->setObjectName(QString("PBPlabel%1").arg(label));
     l->setAccessibleName(QString("Play-by-play line %1").arg(label));
+    l->setWordWrap(true);
     l->setMinimumHeight(l->fontMetrics().height());
     l->hide();
     l->installEventFilter(this);  // the flag follows its line
