@@ -93,7 +93,7 @@ TEST(KickoffSpotNarration, TheFirstPlayAfterAReturnStartsWhereTheReturnEnded) {
     decisions.flaggedPlays.clear();
     ComputerGameRequest request;
     request.Visitor = 1 + game % 4;
-    request.Home = 1 + (game + 1 + game / 4) % 4;
+    request.Home = 1 + (game + 1 + (game / 4) % 3) % 4;  // never the visitor, however long the run
     request.Shown = true;
     s.leagueRng.Seed(500 + static_cast<std::uint64_t>(game));
     s.leagueRng.SetFixedSeed(true);
