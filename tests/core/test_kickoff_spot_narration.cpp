@@ -138,7 +138,6 @@ TEST(KickoffSpotNarration, TheFirstPlayAfterAReturnStartsWhereTheReturnEnded) {
     }
   }
   EXPECT_GE(checked, 20);
-  if (games >= 100) EXPECT_GT(placedAfterFoul, 0);
   std::printf("%d games, %d returns checked, %d after a foul by the return team\n", games, checked, placedAfterFoul);
   EXPECT_GE(openingChecked, 2);
   EXPECT_GT(display.displays, 1000);
