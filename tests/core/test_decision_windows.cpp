@@ -56,10 +56,17 @@ TEST(PenaltyWindow, TheSignalFollowsTheNameInAnyCaseAndAnUnknownNameKeepsThePict
       {"Roughing Kicker", PenaltySignal::RoughingPasser},
       {"Defense Piling On", PenaltySignal::RoughingPasser},
       {"Offsetting Penalties", PenaltySignal::Decline},
-      // Not in the table, or with the offender's name: the picture stays.
-      {"Defense Holding - Smith", PenaltySignal::Keep},
-      {"Kickoff Out Of Bounds", PenaltySignal::Keep},
-      {"", PenaltySignal::Keep},
+      // Fouls the tables call that once kept the previous foul's picture.
+      {"Offense Illegal Motion", PenaltySignal::IllegalShift},
+      {"Defense 12 Men On Field", PenaltySignal::IllegalShift},
+      {"Offense Ineligble Downfield", PenaltySignal::IneligibleReceiver},
+      {"Defense Roughing Kicker", PenaltySignal::RoughingPasser},
+      {"Defense Spearing", PenaltySignal::PersonalFoul},
+      {"Defense Roughness", PenaltySignal::PersonalFoul},
+      // Not in the table, or with the offender's name: no picture at all, never a stale one.
+      {"Defense Holding - Smith", PenaltySignal::None},
+      {"Kick out of bounds", PenaltySignal::None},
+      {"", PenaltySignal::None},
   };
   for (const Case& c : cases) EXPECT_EQ(SignalForPenalty(c.name), c.signal) << c.name;
   EXPECT_TRUE(SignalAtLeftEdge(PenaltySignal::Unsportsmanlike));

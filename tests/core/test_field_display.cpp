@@ -12,6 +12,7 @@
 #include "core/display/scoreboard.hpp"
 #include "core/display/side_panes.hpp"
 #include "core/game/game_common.hpp"
+#include "core/gamescreen/decision_windows.hpp"
 #include "support/field_fixture.hpp"
 #include "support/temp_folder.hpp"
 
@@ -70,6 +71,47 @@ TEST(Scoreboard, DownDistanceAndSpot) {
   f.s.teamSlots.SlotTeams[2].Abbreviation = "   ";
   f.s.situation.YardsToGoal = 30;
   EXPECT_EQ(DownAndSpot(f.s).ballOn, "Ball On: Def 30");
+}
+
+// What the scoreboard and the penalty window say of the down in each kind of situation: a
+// kickoff and a try have none (the down left from the play before would be stale).
+TEST(Scoreboard, TheDownOfEachSituation) {
+  struct Case {
+    const char* situation;
+    PlayPhase phase;
+    int down, toGo, toGoal;
+    const char* board;
+    const char* penalty;
+  };
+  const Case cases[] = {
+      {"before the opening kickoff", PlayPhase::Kickoff, 1, 10, 65, "Kickoff", "Ball On: 35  Play Gain: 0"},
+      {"a kickoff after a score", PlayPhase::KickReturn, 4, 1, 65, "Kickoff", "Ball On: 35  Play Gain: 0"},
+      {"a try", PlayPhase::ExtraPoint, 2, 0, 2, "Try", "Ball On: 2  Play Gain: 0"},
+      {"a two-point try called", PlayPhase::ExtraPointOffense, 3, 5, 2, "Try", "Ball On: 2  Play Gain: 0"},
+      {"after a first down", PlayPhase::Offense, 1, 10, 62, "1st and 10", "Down: 1  To Go: 10  Ball On: 38  Play Gain: 0"},
+      {"after a penalty", PlayPhase::Offense, 2, 15, 47, "2nd and 15", "Down: 2  To Go: 15  Ball On: 47  Play Gain: 0"},
+      {"after a change of possession", PlayPhase::Defense, 1, 10, 71, "1st and 10",
+       "Down: 1  To Go: 10  Ball On: 29  Play Gain: 0"},
+      {"goal to go", PlayPhase::Offense, 1, 8, 8, "1st and goal", "Down: 1  To Go: 8  Ball On: 8  Play Gain: 0"},
+  };
+  FieldFixture f;
+  for (const Case& c : cases) {
+    Situation& s = f.s.situation;
+    s.PlayCallMode = c.phase;
+    s.Down = c.down;
+    s.YardsToGo = c.toGo;
+    s.YardsToGoal = c.toGoal;
+    s.DisplayYardLine = c.toGoal <= 50 ? c.toGoal : 100 - c.toGoal;
+    const DownTexts t = DownAndSpot(f.s);
+    EXPECT_EQ(t.down, c.board) << c.situation;
+    EXPECT_EQ(t.offenseDown, c.board == std::string("1st and 10") ? "1st  10"
+                             : c.board == std::string("2nd and 15") ? "2nd  15"
+                             : c.board == std::string("1st and goal") ? "1st  goal"
+                                                                       : c.board)
+        << c.situation;
+    LastPlay play;
+    EXPECT_EQ(PenaltySituationLine(s, play), c.penalty) << c.situation;
+  }
 }
 
 TEST(Scoreboard, ClockDriveAndLabels) {

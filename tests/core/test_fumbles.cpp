@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "core/data/lineups.hpp"
 #include "core/resolution/fumbles.hpp"
 #include "support/formula_fixture.hpp"
 #include "support/pass_letters.hpp"

@@ -437,7 +437,8 @@ TEST_F(DispatcherTest, ReverseBySplitWideBackIsLegal) {
   state->situation.SpecialFormation = 2;
   ValidatePlayCall(*state);
   EXPECT_TRUE(state->calls.IllegalPlayCall);
-  EXPECT_EQ(LastMessage(), "Illegal play for this player");
+  // The refusal says why.
+  EXPECT_EQ(LastMessage(), "Illegal play for this player\n\nFrom this formation only the quarterback runs with the ball.");
 }
 
 TEST_F(DispatcherTest, TrickPassIsNamedByItsThrowerAndNeverThrownToHim) {

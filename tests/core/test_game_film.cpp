@@ -1,12 +1,11 @@
 // The film of a shown game: every narrated play is counted, its lines are kept as that
-// play's film, its odds go to its own entry, a penalty line sits below its lines and a run
+// play's film, its odds go to its own entry, the penalty called is told among its lines and a run
 // or pass keeps the defence's summary under a separator. A game without display counts and
 // films nothing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -21,8 +20,11 @@ namespace {
 class FilmWatcher : public SilentGameDisplay {
  public:
   explicit FilmWatcher(const ProgramState& state) : state_(state) {}
+  // A line told once the play's lines are on the panel (the penalty called, the end of a
+  // quarter) belongs to the play already counted.
   void ShowNarrationLine(int, const std::string& text, int, bool) override {
-    linesByPlay[state_.situation.PlayCount + 1].push_back(text);
+    const int play = state_.situation.PlayCount + (state_.narration.PlayLinesTold ? 0 : 1);
+    linesByPlay[play].push_back(text);
   }
   // The defence's summary below a run or pass, given once the play is counted.
   void SetPbpLabel(int label, const std::string& text) override {
@@ -64,7 +66,6 @@ TEST(GameFilm, EveryShownPlayIsCountedAndFilmedWithItsOwnOddsAndPenaltyLines) {
   EXPECT_EQ(watcher.linesByPlay.begin()->first, 1);
   EXPECT_EQ(watcher.linesByPlay.rbegin()->first, plays);
 
-  static const std::regex kPenaltyLine(R"(.*[A-Za-z].* \d+)");
   int penaltyLines = 0, summaries = 0;
   for (const auto& [play, shown] : watcher.linesByPlay) {
     const auto& film = s.narration.GameFilmLines[play];
@@ -78,13 +79,12 @@ TEST(GameFilm, EveryShownPlayIsCountedAndFilmedWithItsOwnOddsAndPenaltyLines) {
     for (int line = 1; line <= kFilmLinesPerPlay; ++line) {
       if (line <= count) {
         EXPECT_EQ(Trim(film[line]), shown[line - 1]) << "play " << play << " line " << line;
+        // The penalty called is one of the play's own lines, below what the play was.
+        if (shown[line - 1].starts_with("Penalty: ")) ++penaltyLines;
       } else if (summaryLabel > 0 && line == summaryLabel + 1) {
         EXPECT_EQ(film[line], ".....") << "play " << play;
       } else if (summaryLabel > 0 && line == summaryLabel + 2) {
         EXPECT_EQ(film[line], summary->second.second) << "play " << play;
-      } else if (line == count + 2 && !film[line].empty()) {
-        EXPECT_TRUE(std::regex_match(film[line], kPenaltyLine)) << "play " << play << ": " << film[line];
-        ++penaltyLines;
       } else {
         EXPECT_EQ(film[line], "") << "play " << play << " line " << line;
       }

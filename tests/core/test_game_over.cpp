@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/data/files.hpp"
 #include "core/gamescreen/game_over.hpp"
 #include "core/reports/report_handoff.hpp"
@@ -65,6 +68,31 @@ TEST_F(GameOverTest, ExitLeavesNoGameInProgress) {
   EXPECT_EQ(s.teamSlots.SlotTeams[1], TeamRecord{});
   EXPECT_EQ(s.teamSlots.PlayerStats(StatKind::Game, 1, 1), StatLineRecord{});
   EXPECT_EQ(s.teamSlots.Players(2, 3), PlayerRecord{});
+}
+
+// A finished exhibition leaves nothing to resume; a league game and an unfinished
+// exhibition keep their autosaves, and a halted game of other teams is left alone.
+TEST_F(GameOverTest, AFinishedExhibitionTakesItsAutosavesAlong) {
+  struct Case {
+    GameKind kind;
+    bool over;
+    bool removed;
+  };
+  const Case cases[] = {{GameKind::Exhibition, true, true}, {GameKind::League, true, false}, {GameKind::Exhibition, false, false}};
+  for (const Case& c : cases) {
+    test::LeagueGameFixture fixture;
+    ProgramState& g = fixture.s;
+    const std::vector<std::string> own{"RIV @ LAK.HAL", "Previous Play.HAL", "Quarter 1.HAL", "Quarter 4.HAL"};
+    for (const std::string& name : own) WriteWholeFile(fixture.league() / name, std::string_view("saved"));
+    WriteWholeFile(fixture.league() / "OTH @ ERS.HAL", std::string_view("saved"));
+    g.switches.GameType = c.kind;
+    g.switches.GameOver = c.over;
+    g.situation.Quarter = 4;
+    ExitGameOver(g);
+    for (const std::string& name : own)
+      EXPECT_EQ(fs::exists(fixture.league() / name), !c.removed) << name << " " << static_cast<int>(c.kind) << c.over;
+    EXPECT_TRUE(fs::exists(fixture.league() / "OTH @ ERS.HAL"));
+  }
 }
 
 TEST_F(GameOverTest, BigGameChartGoesToTheReportViewer) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <regex>
 #include <string>
 #include <vector>
@@ -82,13 +84,16 @@ TEST(KickoffSpotNarration, TheFirstPlayAfterAReturnStartsWhereTheReturnEnded) {
   s.decisions = &decisions;
   static const std::regex kDownLine(R"(^1st and (10|goal)\b)");
   static const std::regex kTackleSpot(R"(at the (\d+)$)");
-  int checked = 0, openingChecked = 0;
-  for (int game = 0; game < 8; ++game) {
+  int checked = 0, openingChecked = 0, placedAfterFoul = 0;
+  // TOLVANE_KICKOFF_GAMES plays a longer run (1,000 games take some minutes).
+  const char* runLength = std::getenv("TOLVANE_KICKOFF_GAMES");
+  const int games = runLength != nullptr ? std::max(8, std::atoi(runLength)) : 8;
+  for (int game = 0; game < games; ++game) {
     display.lines.clear();
     decisions.flaggedPlays.clear();
     ComputerGameRequest request;
     request.Visitor = 1 + game % 4;
-    request.Home = 1 + (game + 1 + game / 4) % 4;
+    request.Home = 1 + (game + 1 + (game / 4) % 3) % 4;  // never the visitor, however long the run
     request.Shown = true;
     s.leagueRng.Seed(500 + static_cast<std::uint64_t>(game));
     s.leagueRng.SetFixedSeed(true);
@@ -109,9 +114,12 @@ TEST(KickoffSpotNarration, TheFirstPlayAfterAReturnStartsWhereTheReturnEnded) {
       opening = false;
       int tackled = -1;
       bool returned = false;
+      bool placed = false;
       for (std::size_t k = i + 1; k-- > 0 && lines[k].play == kick;) {
         std::smatch m;
         if (lines[k].text.find("return") != std::string::npos) returned = true;
+        // A foul by the return team: the ball is placed where the play-by-play says.
+        if (tackled < 0 && lines[k].text.starts_with("the ball is placed at the ")) placed = true;
         if (tackled < 0 && std::regex_search(lines[k].text, m, kTackleSpot)) tackled = std::stoi(m[1]);
       }
       if (!returned || tackled < 0 || flagged(kick + 1)) continue;
@@ -125,10 +133,12 @@ TEST(KickoffSpotNarration, TheFirstPlayAfterAReturnStartsWhereTheReturnEnded) {
       EXPECT_EQ(named, tackled) << "game " << game << ", play " << kick + 1 << ": " << lines[next].text;
       EXPECT_EQ(named, narration::YardLineNumber(lines[next].yardsToGoal)) << "game " << game;
       ++checked;
+      placedAfterFoul += placed ? 1 : 0;
       openingChecked += first ? 1 : 0;
     }
   }
   EXPECT_GE(checked, 20);
+  std::printf("%d games, %d returns checked, %d after a foul by the return team\n", games, checked, placedAfterFoul);
   EXPECT_GE(openingChecked, 2);
   EXPECT_GT(display.displays, 1000);
   EXPECT_EQ(display.staleYardLines, 0);

@@ -1,6 +1,6 @@
-// The narration of shown games holds no empty name: no blitz line with a doubled blank or a
-// list with a name left out ("Allen and  on the blitz"), over many games between the teams
-// of a sample league.
+// The narration of shown games holds no empty name and no doubled blank: no list with a
+// name left out ("Allen and  on the blitz"), no figure padded inside a line, over many
+// games between the teams of a sample league.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -46,9 +46,8 @@ TEST(NarrationNames, NoLineOfManyShownGamesHoldsAnEmptyName) {
   ASSERT_GT(lines.lines.size(), 1000u);
   for (const std::string& raw : lines.lines) {
     const std::string line = Trim(raw);
-    // (Other lines pad their figures, "10 catches,  119 yards": the blitz lines hold names only.)
-    if (line.find("blitz") != std::string::npos)
-      EXPECT_EQ(line.find("  "), std::string::npos) << "doubled blank in \"" << raw << "\"";
+    // No line doubles a blank: not around a name left out, nor before a padded figure.
+    EXPECT_EQ(line.find("  "), std::string::npos) << "doubled blank in \"" << raw << "\"";
     for (const char* gap : {" and  ", ", ,", " and blitzing", " and on the blitz"})
       EXPECT_EQ(line.find(gap), std::string::npos) << "a name left out in \"" << raw << "\"";
     EXPECT_FALSE(line.starts_with("and blitzing") || line == "blitzing" || line.starts_with(", "))

@@ -205,7 +205,8 @@ class TestDecisionWindows : public QObject {
     }
   }
 
-  void PenaltyPictureStaysForAnUnknownNameAndTheWidePictureStartsAtTheEdge() {
+  // A foul no signal fits shows no picture, never the previous foul's.
+  void AnUnknownNameShowsNoSignalAndTheWidePictureStartsAtTheEdge() {
     GameFixture g;
     struct Case {
       const char* name;
@@ -215,7 +216,7 @@ class TestDecisionWindows : public QObject {
     const int normal = ui::TwipsToPixels(540);
     const Case cases[] = {
         {"Offense Holding", PenaltySignal::Holding, normal},
-        {"Kickoff Out Of Bounds", PenaltySignal::Holding, normal},
+        {"Kickoff Out Of Bounds", PenaltySignal::None, normal},
         {"Defense Unsportsmanlike", PenaltySignal::Unsportsmanlike, 0},
         {"Defense Offside", PenaltySignal::Offside, normal},
     };
@@ -225,6 +226,7 @@ class TestDecisionWindows : public QObject {
         Settle();
         QCOMPARE(static_cast<ui::PenaltyWindow*>(w)->ShownSignal(), c.shown);
         QCOMPARE(Child<QLabel>(w, "RefereeImage")->x(), c.left);
+        QCOMPARE(Child<QLabel>(w, "RefereeImage")->pixmap().isNull(), c.shown == PenaltySignal::None);
         if (c.shown == PenaltySignal::Unsportsmanlike) QVERIFY(test::SaveScreenshot(*w, "penalty_window_wide"));
         Child<QPushButton>(w, "ACCEPT")->click();
       };

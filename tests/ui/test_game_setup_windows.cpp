@@ -160,10 +160,16 @@ class TestGameSetupWindows : public QObject {
     const QStringList texts = p.MessageTexts();
     QCOMPARE(texts.value(0), QString("You must select two teams for a game!"));
     QCOMPARE(texts.value(1), QString("Visiting and Home teams must be different!"));
-    QCOMPARE(texts.size(), 2);  // no toss window, no message box, no stop
+    // No toss window and no stop; the final score is told to the window that started it.
+    QCOMPARE(texts.size(), 3);
     QCOMPARE(p.opened, (std::vector<QString>{"GAMETEAMS", "GAMESETUP"}));
     auto* teamWindow = static_cast<ui::GameTeamsWindow*>(p.host.Find("GAMETEAMS"));
-    QVERIFY(teamWindow->LastInstantGame().Played);
+    const InstantGameOutcome& instant = teamWindow->LastInstantGame();
+    QVERIFY(instant.Played);
+    QCOMPARE(texts.value(2), QString::fromStdString("Final: " + instant.VisitorCity + " " +
+                                                    std::to_string(instant.VisitorPoints) + ", " + instant.HomeCity +
+                                                    " " + std::to_string(instant.HomePoints)));
+    QVERIFY(!instant.VisitorCity.empty() && !instant.HomeCity.empty());
     QCOMPARE(p.state->teamSlots.SlotTeamNumbers[1], teams[0]);
     QCOMPARE(p.state->teamSlots.SlotTeamNumbers[2], teams[1]);
     QVERIFY(p.state->switches.GameOver);

@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QtTest>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -34,6 +35,8 @@
 #include "support/step_failures.hpp"
 #include "support/temp_folder.hpp"
 #include "ui/common/game_thread.hpp"
+#include "ui/common/qt_text.hpp"
+#include "ui/field/field_widgets.hpp"
 #include "ui/common/waits.hpp"
 #include "ui/game/game_setup_windows.hpp"
 #include "ui/game/game_teams_window.hpp"
@@ -490,9 +493,68 @@ class TestGameThread : public QObject {
         QVERIFY(test::SaveScreenshot(*game, "GAMEFORM-1024x768-" + frame));
       }
       QCOMPARE(game->size(), usable);
+      QVERIFY(NothingCut(game, frame));
       QVERIFY(CallAPlay(game, s, offence, action));
     }
     QVERIFY(frames.size() >= 2);
+    // A larger screen: the same checks, and a picture of it.
+    const QSize large(1280, 1024 - 40);
+    game->resize(large);
+    QVERIFY(Settle(game, s));
+    QVERIFY(game->width() <= 1280 && game->height() <= 1024);
+    QVERIFY(NothingCut(game, "1280x1024"));
+    QVERIFY(test::SaveScreenshot(*game, "GAMEFORM-1280x1024-" + game->ShownFrame()));
+  }
+
+  // No marker of the vertical field covers another or cuts its caption, and no call button
+  // cuts its caption: each text is measured against its room.
+  static bool NothingCut(ui::GameWindow* game, const QString& where) {
+    QCoreApplication::processEvents();
+    bool whole = true;
+    if (auto* field = game->findChild<ui::VerticalFieldView*>("VerticalField"); field != nullptr && field->isVisible()) {
+      const display::VerticalField& shown = field->Shown();
+      std::vector<QRectF> frames;
+      for (const bool offense : {true, false}) {
+        for (int place = 1; place <= 11; ++place) {
+          const QFontMetricsF metrics(field->MarkerFont(offense, place));
+          const display::Marker& m = (offense ? shown.offense : shown.defense)[static_cast<std::size_t>(place - 1)];
+          const QRectF frame = field->MarkerFrame(offense, place);
+          const double text = metrics.horizontalAdvance(ui::FromFileText(m.caption));
+          if (text > frame.width()) {
+            qWarning("%s: marker \"%s\" needs %.0f px, has %.0f", qPrintable(where), m.caption.c_str(), text,
+                     frame.width());
+            whole = false;
+          }
+          if (metrics.height() > frame.height() + 1) {
+            qWarning("%s: marker text %.0f px high in a frame of %.0f", qPrintable(where), metrics.height(),
+                     frame.height());
+            whole = false;
+          }
+          frames.push_back(frame);
+        }
+      }
+      for (std::size_t a = 0; a < frames.size(); ++a)
+        for (std::size_t b = a + 1; b < frames.size(); ++b) {
+          const QRectF overlap = frames[a].intersected(frames[b]);
+          // A frame that lies wholly on another is an empty place drawn at the same spot.
+          const bool same = std::abs(frames[a].left() - frames[b].left()) < 1 && std::abs(frames[a].top() - frames[b].top()) < 1;
+          if (!same && overlap.width() > 1 && overlap.height() > 1) {
+            qWarning("%s: markers %zu and %zu overlap", qPrintable(where), a, b);
+            whole = false;
+          }
+        }
+    }
+    for (QPushButton* button : game->findChildren<QPushButton*>()) {
+      if (!button->isVisibleTo(game) || button->text().isEmpty()) continue;
+      const QString text = QString(button->text()).remove('&');
+      const int needed = button->fontMetrics().horizontalAdvance(text);
+      if (needed > button->contentsRect().width() - 4) {
+        qWarning("%s: button \"%s\" needs %d px, has %d", qPrintable(where), qPrintable(text), needed,
+                 button->contentsRect().width());
+        whole = false;
+      }
+    }
+    return whole;
   }
 
   // The windows of a game's path hold no event loop of their own; the few loops the

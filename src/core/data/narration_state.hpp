@@ -77,6 +77,9 @@ struct NarrationState {
   int PbpShownPlay = 0;
   // True while the play-by-play display runs (its lines are being shown).
   bool PbpShowing = false;
+  // True once the current play's lines are on the panel: a line the driver tells after that
+  // (the penalty called, a review, the end of a quarter) goes below them at once.
+  bool PlayLinesTold = false;
 
   // Where the play ends, as told.
   std::string EndSpotText;

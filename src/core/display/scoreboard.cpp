@@ -5,6 +5,7 @@
 #include "core/data/numbers.hpp"
 #include "core/display/display_common.hpp"
 #include "core/data/text.hpp"
+#include "core/data/word_lists.hpp"
 
 namespace tolvane::display {
 
@@ -109,6 +110,12 @@ DownTexts DownAndSpot(const Game& state) {
   if (s.YardsToGo >= s.YardsToGoal) distance = "goal";
   t.down = ordinal + " and " + distance;
   t.offenseDown = s.YardsToGo == 0 ? ordinal + " inches" : ordinal + "  " + distance;
+  // A kickoff and a try have no down: the down left from the play before would be stale.
+  const PlayPhase phase = s.PlayCallMode;
+  if (phase == PlayPhase::Kickoff || phase == PlayPhase::KickReturn) t.down = t.offenseDown = "Kickoff";
+  if (IsOneOf(phase, {PlayPhase::ExtraPoint, PlayPhase::ExtraPointOffense, PlayPhase::ExtraPointDefense,
+                      PlayPhase::ExtraPointOffensePlayer}))
+    t.down = t.offenseDown = "Try";
   t.ballOnOffense = side + " " + Plain(t.displayYardLine);
   t.ballOn = "Ball On: " + t.ballOnOffense;
   t.redZone = s.YardsToGoal <= 20;

@@ -1,6 +1,9 @@
 #include "core/game/autosave.hpp"
 
+#include <algorithm>
 #include <exception>
+#include <string>
+#include <vector>
 
 #include "core/data/files.hpp"
 #include "core/data/numbers.hpp"
@@ -52,4 +55,20 @@ void SaveHaltedGame(ProgramState& state) {
     RecordStepFailure(state, "Autosave", e.what());
   }
 }
+
+void RemoveFinishedExhibitionSaves(ProgramState& state) {
+  const GameSwitches& w = state.switches;
+  if (!w.GameOver || w.GameType != GameKind::Exhibition || state.setup.LeagueFolder.empty()) return;
+  std::vector<std::string> names{HaltedGameFileName(state), "Previous Play.HAL"};
+  for (int quarter = 1; quarter <= std::max(4, state.situation.Quarter); ++quarter)
+    names.push_back("Quarter" + NumberText(quarter) + ".HAL");
+  for (const std::string& name : names) {
+    try {
+      RemoveFile(FileInsideFolder(state.setup.LeagueFolder, name));
+    } catch (const std::exception& e) {
+      RecordStepFailure(state, "Removing " + name, e.what());
+    }
+  }
+}
+
 }  // namespace tolvane

@@ -17,5 +17,10 @@ std::string HaltedGameFileName(const Game& state);
 // the save quietly.
 void SaveHaltedGame(ProgramState& state);
 
+// A finished exhibition has nothing left to resume: its autosave, "Previous Play.HAL" and
+// the quarter copies of the periods it played are removed. A file that cannot be removed
+// is recorded as a step failure; the game's results are not touched.
+void RemoveFinishedExhibitionSaves(ProgramState& state);
+
 
 }  // namespace tolvane

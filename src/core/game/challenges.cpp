@@ -9,6 +9,7 @@
 #include "core/game/downs.hpp"
 #include "core/game/game_clock.hpp"
 #include "core/game/game_common.hpp"
+#include "core/narration/narration.hpp"
 #include "core/narration/narrator.hpp"
 #include "core/resolution/defender_selection.hpp"
 
@@ -137,7 +138,8 @@ void AddChallengeRow(ProgramState& state) {
   } catch (const std::exception& e) {
     RecordStepFailure(state, "Play log of the review", e.what());
   }
-  AddLine(state, line);
+  if (Shown(state)) TellAfterPlay(state, line);
+  else AddLine(state, line);
 }
 
 std::string NextDownText(int down, const std::string& defenceCity) {

@@ -319,6 +319,12 @@ void ValidatePlayCall(ProgramState& state) {
   const Situation& s = state.situation;
   const int o = s.OffenseSlot;
   bool illegal = false;
+  // Why the call is refused, told with the refusal.
+  std::string reason;
+  auto refuse = [&](const char* why) {
+    illegal = true;
+    reason = why;
+  };
   const bool shotgunBefore = c.ShotgunOption;
   const int quarterback = OffensePlayerAt(state, 6);
   auto positionOf = [&](int player) {
@@ -338,7 +344,8 @@ void ValidatePlayCall(ProgramState& state) {
   const OffenseCall& call = c.PlayCall;
   std::string p = positionOf(c.BallCarrier);
 
-  if (call == OffenseCall::Short && c.PassRoute == Route::Shovel && OffensePositionOf(state, o, c.BallCarrier) != "RB") illegal = true;
+  if (call == OffenseCall::Short && c.PassRoute == Route::Shovel && OffensePositionOf(state, o, c.BallCarrier) != "RB")
+    refuse("The shovel pass goes to a running back.");
   if (call == OffenseCall::Medium && c.PassRoute == Route::Ladder) c.LateralReceiver = DrawOtherReceiver(state, state.rng, c.BallCarrier);
 
   if (call == OffenseCall::TrickPass) {
@@ -351,29 +358,33 @@ void ValidatePlayCall(ProgramState& state) {
     const int place = static_cast<int>(state.RandomNumber(5));
     if (state.RandomNumber(3) < 3) c.BallCarrier = OffensePlayerAt(state, place);
   } else if (call == OffenseCall::DoubleReverse) {
-    if (p == "RB" || p == "QB" || p == "QB-RB") illegal = true;
+    if (p == "RB" || p == "QB" || p == "QB-RB") refuse("The double reverse is run by a receiver or a tight end.");
     off(true, false, true);
   } else if (call == OffenseCall::Reverse || call == OffenseCall::EndAround) {
-    if (p == "QB" || p == "QB-RB") illegal = true;
-    if (p == "RB" && !splitWide(c.BallCarrier) && s.SpecialFormation != 2) illegal = true;
+    if (p == "QB" || p == "QB-RB") refuse("The quarterback cannot run a reverse or an end-around.");
+    if (p == "RB" && !splitWide(c.BallCarrier) && s.SpecialFormation != 2)
+      refuse("A running back runs a reverse or an end-around only when he is split wide.");
     off(true, false, true);
   } else if (call == OffenseCall::OverTop || call == OffenseCall::Draw) {
-    if (p == "WR" || p == "TE" || p == "TE-WR") illegal = true;
+    if (p == "WR" || p == "TE" || p == "TE-WR") refuse("A receiver or a tight end cannot run this play: it is a run for a back.");
     off(true, true, false);
   } else if (call == OffenseCall::DirectSnap) {
-    if (p != "RB") illegal = true;
+    if (p != "RB") refuse("The direct snap goes to a running back.");
     off(true, true, false);
   } else if (call == OffenseCall::Pitch) {
-    if ((p == "WR" || p == "TE" || p == "QB") && s.SpecialFormation != 5) illegal = true;
+    if ((p == "WR" || p == "TE" || p == "QB") && s.SpecialFormation != 5)
+      refuse("The pitch goes to a back, not to a receiver, a tight end or the quarterback.");
     if (c.QbOptionPlay && p == "QB") {
       c.BallCarrier = OffensePlayerAt(state, 1);
       illegal = false;
+      reason.clear();
     }
     off(true, true, true);
   } else if (call == OffenseCall::Dive || call == OffenseCall::Trap || call == OffenseCall::OffTackle
              || call == OffenseCall::Sweep || call == OffenseCall::Stretch) {
-    if (p == "WR" || p == "TE" || p == "TE-WR") illegal = true;
-    if (p == "RB-WR" && OffensePlaceOf(state, c.BallCarrier) > 3) illegal = true;
+    if (p == "WR" || p == "TE" || p == "TE-WR") refuse("A receiver or a tight end cannot run this play: it is a run for a back.");
+    if (p == "RB-WR" && OffensePlaceOf(state, c.BallCarrier) > 3)
+      refuse("This player runs it only from a back's place in the line-up, not from a receiver's.");
     off(true, true, true);
   }
 
@@ -382,19 +393,22 @@ void ValidatePlayCall(ProgramState& state) {
       || now == OffenseCall::Long || now == OffenseCall::Bomb || now == OffenseCall::FleaFlicker ||
       now == OffenseCall::HailMary) {
     const int thrower = s.SpecialFormation == 5 ? OffensePlayerAt(state, 1) : quarterback;
-    if (c.BallCarrier == thrower) illegal = true;
+    if (c.BallCarrier == thrower) refuse("The passer cannot throw to himself: pick a receiver.");
   }
   static constexpr OffenseCall kBackfieldRuns[] = {OffenseCall::Dive,      OffenseCall::Trap,  OffenseCall::OffTackle,
                                                    OffenseCall::OverTop,   OffenseCall::Draw,  OffenseCall::DelayDraw,
                                                    OffenseCall::Sweep,     OffenseCall::Pitch, OffenseCall::Stretch};
   if (s.SpecialFormation == 2) {
     for (const OffenseCall run : kBackfieldRuns)
-      if (now == run && (c.BallCarrier != quarterback || splitWide(c.BallCarrier))) illegal = true;
+      if (now == run && (c.BallCarrier != quarterback || splitWide(c.BallCarrier)))
+        refuse("From this formation only the quarterback runs with the ball.");
   }
-  if (s.SpecialFormation == 5 && now == OffenseCall::Pitch && c.BallCarrier == OffensePlayerAt(state, 1)) illegal = true;
+  if (s.SpecialFormation == 5 && now == OffenseCall::Pitch && c.BallCarrier == OffensePlayerAt(state, 1))
+    refuse("From this formation the pitch cannot go to the first back.");
   if (now == OffenseCall::QbKneel) {
     c.BallCarrier = quarterback;
     illegal = false;
+    reason.clear();
   }
   if (shotgunBefore && !c.ShotgunOption && Shown(state)) state.display->DrawOffenseFormation(state);
 
@@ -402,7 +416,7 @@ void ValidatePlayCall(ProgramState& state) {
   if (!illegal) {
     c.PlayKind = IsRunCall(c.PlayCall) ? 1 : 2;
   } else if (state.switches.GameInProgress) {
-    state.messages->MessageBox("Illegal play for this player", "Illegal Play Call", MessageIcon::Exclamation);
+    state.messages->MessageBox("Illegal play for this player\n\n" + reason, "Illegal Play Call", MessageIcon::Exclamation);
   }
 }
 

@@ -174,6 +174,7 @@ void ExtraPointTry::Narrate() {
   const int last = narration::ClampLine(std::max(n.PbpLineCount, n.PbpLinesReached));
   for (int line = 0; line <= last; ++line) n.PlayTextLines[line].clear();
   n.PbpLineCount = 1;
+  n.PlayLinesTold = false;
   const Try result = sit_.TryState;
   if (kick_) {
     n.PlayTextLines[1] = PlayerShortName(s_, off_, kicker_) + " will try the point after";

@@ -424,7 +424,7 @@ void Kickoff::InTheEndZone() {
       if (R(10) <= 2)
         Line("taken by " + play_.ReturnerName + NumberText(n) + " yards deep");
       else
-        Line("The kick is taken " + NumberText(n) + " yards deep by " + play_.ReturnerName);
+        Line("The kick is taken" + NumberText(n) + " yards deep by " + play_.ReturnerName);
     }
   }
   if (downed) {
@@ -502,6 +502,10 @@ void Kickoff::Return() {
         sit_.YardsToGo = 10;
         sit_.YardsToGoal = std::clamp(sit_.YardsToGoal - play_.PlayYards - play_.PenaltyYards, 0, 99);
         sit_.YardsToGo = std::min(sit_.YardsToGo, sit_.YardsToGoal);
+        // A foul by the return team takes the ball back from where the return ended: the
+        // play-by-play says where the next snap is.
+        if (play_.ReturnTeamFoul && play_.PenaltyEnforced)
+          TellAfterPlay(s_, "the ball is placed at the " + std::to_string(narration::YardLineNumber(sit_.YardsToGoal)));
       }
     } else {
       BookFumble();
@@ -623,7 +627,7 @@ void Kickoff::Onside() {
     }
     if (distance > 15) Line(s_.narration.KickerName + " kicked it to far");
     play_.ReturnerName = PlayerLastName(s_, recv_, recoverer);
-    Line(play_.ReturnerName + " recovers it ");
+    Line(play_.ReturnerName + " recovers it");
     if (StatLineRecord* line = GameLineOf(s_, recv_, recoverer)) AddToCounter(line->KickReturns, 1);
     who_.returner = {recoverer, recv_};
     if (Shown()) BuildPlayDescription(s_, s_.rules, s_.setup.Settings, s_.phrases, s_.narrationRng);

@@ -14,6 +14,7 @@
 #include "core/data/word_lists.hpp"
 #include "core/game/game_common.hpp"
 #include "core/game/personnel.hpp"
+#include "core/narration/narration.hpp"
 
 namespace tolvane {
 
@@ -159,15 +160,17 @@ void PickOffenderCandidates(Game& state, Random& rng) {
   }
 }
 
-// The penalty below the play's lines in the game film.
-void WriteFilmLine(Game& state) {
-  NarrationState& n = state.narration;
-  const int play = state.situation.PlayCount;
-  const int line = n.PbpLineCount + 2;
-  if (!Shown(state) || play < 1 || n.PbpLineCount < 1 || line > kFilmLinesPerPlay) return;
-  if (n.GameFilmLines.size() < play) n.GameFilmLines.resize(play);
-  n.GameFilmLines[play][line] = state.lastPlay.PenaltyText + " " + std::to_string(std::abs(state.lastPlay.PenaltyYards));
+// The penalty as the play-by-play tells it, below the play's lines: the foul, who committed
+// it, its yards and what the team fouled against made of it.
+std::string PenaltyLine(const LastPlay& p) {
+  if (p.OffsettingFouls) return "Penalty: " + p.PenaltyText + ", offsetting fouls";
+  std::string line = "Penalty: " + p.PenaltyText;
+  if (p.PenaltyYards != 0) line += ", " + std::to_string(std::abs(p.PenaltyYards)) + " yards";
+  line += p.PenaltyDecision == PenaltyChoice::Decline ? ", declined" : ", accepted";
+  return line;
 }
+
+bool BeforeTheSnap(FoulKind kind) { return kind == FoulKind::OffensePreSnap || kind == FoulKind::DefensePreSnap; }
 
 bool LateInHalf(Game& state, Random& rng) {
   const Situation& s = state.situation;
@@ -262,6 +265,12 @@ void CallPenalty(ProgramState& state) {
   }
   p.PenaltyOffenderName = "Team";
   p.FlaggedPenaltyName = PenaltyKindWord(p.PenaltyKind);
+  // A foul before the snap is told as a play of its own.
+  const bool beforeSnap = BeforeTheSnap(p.PenaltyKind);
+  if (beforeSnap && Shown(state)) {
+    StartPlayLines(state.narration);
+    state.narration.PlayLinesTold = false;
+  }
 
   // 4. The foul table of the kind; the team fouled against decides.
   try {
@@ -301,8 +310,14 @@ void CallPenalty(ProgramState& state) {
   w.HurryUpActive = false;
   p.OffsettingFouls = false;
   if (p.PenaltyEnforced) p.TouchdownFlag = false;
-  WriteFilmLine(state);
-  UpdateGameDisplay(state, *state.display, true);
+  // The board shows the foul's yards before it is told; a foul before the snap moves the
+  // formations too.
+  if (beforeSnap && Shown(state)) RedrawGame(state, *state.display);
+  else UpdateGameDisplay(state, *state.display, true);
+  if (Shown(state)) {
+    TellAfterPlay(state, PenaltyLine(p));
+    if (beforeSnap) ShowFoulBeforeSnap(state);
+  }
 }
 
 bool CheckPreSnapFlag(ProgramState& state) {

@@ -283,6 +283,9 @@ void SetPlaybox(ProgramState& state) {
         state.display->HideGameWindow();
       }
       w.GameStarted = true;
+      // Before every step of a shown game the scoreboard and the field show where the game
+      // is: a kick or a play between two computer coaches leaves them as they were.
+      if (Shown(state) && !w.GameOver) DrawBoth(state, *state.display);
     }
 
     // Pace labels.

@@ -3,6 +3,7 @@
 #include "core/data/text.hpp"
 #include "core/game/game_common.hpp"
 #include "core/game/ticker.hpp"
+#include "core/narration/narration.hpp"
 
 namespace tolvane {
 
@@ -18,6 +19,7 @@ void AddLogHeading(ProgramState& state, const std::string& heading) {
 void Message(ProgramState& state, const std::string& text) {
   if (!Shown(state)) return;
   state.flow.GameMessageText = text;
+  TellAfterPlay(state, text);
   state.decisions->GameMessage(state, text);
 }
 

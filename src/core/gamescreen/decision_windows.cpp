@@ -40,28 +40,33 @@ PenaltySignal SignalForPenalty(std::string_view penaltyName) {
   };
   static const Row rows[] = {
       {{"OFFENSE FALSE START"}, PenaltySignal::FalseStart},
+      // Every foul the foul tables call has its signal, so that the picture always matches the
+      // caption (a foul outside the table would otherwise show the previous foul's signal).
       {{"OFFENSE PASS INTERFERENCE", "DEFENSE PASS INTERFERENCE"}, PenaltySignal::Interference},
       {{"OFFENSE HOLDING", "OFFENSE-ILLEGAL BLOCK", "DEFENSE HOLDING", "HOLDING-RECEIVING TEAM",
         "HOLDING-KICKING TEAM", "ILLEGAL BLOCK-RECEIVING TEAM"},
        PenaltySignal::Holding},
-      {{"OFFENSE ILLEGAL FORMATION", "OFFENSE ILLEGAL SHIFT", "OFFENSE 12 MEN ON FIELD"}, PenaltySignal::IllegalShift},
+      {{"OFFENSE ILLEGAL FORMATION", "OFFENSE ILLEGAL SHIFT", "OFFENSE 12 MEN ON FIELD", "OFFENSE ILLEGAL MOTION",
+        "DEFENSE 12 MEN ON FIELD"}, PenaltySignal::IllegalShift},
       {{"OFFENSE TRIPPING", "DEFENSE TRIPPING"}, PenaltySignal::Tripping},
       {{"OFFENSE OFFSIDE", "DEFENSE OFFSIDE", "DEFENSE ENCROACHMENT"}, PenaltySignal::Offside},
-      {{"OFFENSE INELIGIBLE DOWNFIELD", "OFFENSE INELIGIBLE MAN DOWNFIELD"}, PenaltySignal::IneligibleReceiver},
+      {{"OFFENSE INELIGIBLE DOWNFIELD", "OFFENSE INELIGIBLE MAN DOWNFIELD", "OFFENSE INELIGBLE DOWNFIELD"}, PenaltySignal::IneligibleReceiver},
       {{"DEFENSE TWISTING FACEMASK", "DEFENSE GRASPING FACEMASK"}, PenaltySignal::Facemask},
       {{"OFFENSE DELAY OF GAME", "DELAY", "DELAY OF GAME"}, PenaltySignal::Delay},
       {{"OFFENSE PASSER OVER THE LINE"}, PenaltySignal::PasserOverLine},
       {{"INTENTIONAL GROUNDING"}, PenaltySignal::IntentionalGrounding},
       {{"DEFENSE UNSPORTSMANLIKE", "OFFENSE UNSPORTSMANLIKE"}, PenaltySignal::Unsportsmanlike},
-      {{"DEFENSE ROUGHING THE PASSER", "ROUGHING KICKER", "DEFENSE LATE HIT", "DEFENSE PILING ON"},
+      {{"DEFENSE ROUGHING THE PASSER", "ROUGHING KICKER", "DEFENSE ROUGHING KICKER", "DEFENSE LATE HIT",
+        "DEFENSE PILING ON"},
        PenaltySignal::RoughingPasser},
       {{"OFFSETTING PENALTIES"}, PenaltySignal::Decline},
+      {{"DEFENSE ROUGHNESS", "DEFENSE SPEARING", "DEFENSE RUNNING INTO KICKER"}, PenaltySignal::PersonalFoul},
   };
   const std::string name = UpperCase(penaltyName);
   for (const Row& row : rows)
     for (const char* n : row.names)
       if (name == n) return row.signal;
-  return PenaltySignal::Keep;
+  return PenaltySignal::None;
 }
 
 std::string PenaltySituationLine(const Situation& s, const LastPlay& p) {

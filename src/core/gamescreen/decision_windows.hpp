@@ -35,7 +35,8 @@ bool AnswersHere(const GameSwitches& w, int slot);
 
 // The referee's signal shown for a penalty; Keep leaves the picture of the last one.
 enum class PenaltySignal {
-  Keep,
+  None,  // no signal fits: the window shows no picture rather than an earlier foul's
+  PersonalFoul,
   FalseStart,
   Interference,
   Holding,
@@ -52,7 +53,7 @@ enum class PenaltySignal {
   Decline,
 };
 
-// By the penalty's bare name, in any case; an unknown name keeps the picture.
+// By the penalty's bare name, in any case; None for a name no signal fits.
 PenaltySignal SignalForPenalty(std::string_view penaltyName);
 // The wide unsportsmanlike picture starts at the window's left edge.
 inline bool SignalAtLeftEdge(PenaltySignal s) { return s == PenaltySignal::Unsportsmanlike; }

@@ -3,6 +3,7 @@
 #include "core/data/printed_text.hpp"
 #include "core/data/state.hpp"
 #include "core/data/text.hpp"
+#include "core/game/autosave.hpp"
 #include "core/reports/report_handoff.hpp"
 #include "core/results/big_games.hpp"
 #include "core/results/box_score_text.hpp"
@@ -34,6 +35,9 @@ std::string PlayoffProgressMessage(const Game& state) {
 void ExitGameOver(ProgramState& state) {
   if (const std::string news = PlayoffProgressMessage(state); !news.empty())
     state.messages->MessageBox(news, news, MessageIcon::None);
+  // The game-over window mailed or filmed what it needed of the autosave; nothing is left
+  // to resume.
+  RemoveFinishedExhibitionSaves(state);
   // The game is dropped: between games both sides are the user's, and the main menu
   // rebuilds its panels on what the game left in the league.
   state.DropGame();

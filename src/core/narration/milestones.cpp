@@ -83,7 +83,7 @@ void PassMilestones(Narrator& r) {
     const int catches = targetGame.Receptions, yards = targetGame.ReceivingYards;
     const bool third = r.Draw(3) == 1;
     if (yards + y > 99 || (catches > 9 && third) || catches + 1 == 10)
-      r.AddLine(Plain(catches + 1) + " catches, " + NumberText(yards + y) + " yards for " + targetName);
+      r.AddLine(Plain(catches + 1) + " catches," + NumberText(yards + y) + " yards for " + targetName);
     const int s = targetSeason.ReceivingYards + targetGame.ReceivingYards;
     if (s < 1000 && s + y >= 1000) r.AddLine(Plain(s + y) + " receiving yards for " + targetName);
     if (s < 2000 && s + y >= 2000) r.AddLine(Plain(s + y) + " receiving yards for " + targetName + "!");

@@ -86,4 +86,14 @@ void AddMilestoneCommentary(Game& state, const RulesState& rules, const Settings
 // Nothing is shown in a game without display.
 void ShowPlayByPlay(ProgramState& state);
 
+// A line of the play driver's own after the play's narration: the penalty called, the
+// review's finding, the end of a quarter or half. Once the play's lines are on the panel it
+// is shown at once below them (the defence's summary moves down) and kept in the play's
+// film; before that it joins the play's lines. Nothing in a game without display.
+void TellAfterPlay(ProgramState& state, const std::string& text);
+
+// A foul before the snap is a play of its own on the panel: the lines told since the last
+// play (the foul), shown at once without a replay on the field.
+void ShowFoulBeforeSnap(ProgramState& state);
+
 }  // namespace tolvane

@@ -95,12 +95,16 @@ void PressureLines(Narrator& r) {
   const bool tenth = r.OneIn(10);
   const bool runner = r.Draw(100) < r.RealLine(r.off, r.calls.Passer).RushAttempts;
   if (tenth && runner) {
-    r.AddLine(r.Phrase(2) + " " + rusher);
+    // Without a hurrying rusher there is nobody to shake off (the lines would name nobody);
+    // the wording is drawn all the same, so that the draws after it stay as they were.
+    const bool named = !rusher.empty();
+    if (named) r.AddLine(r.Phrase(2) + " " + rusher);
     const long k = r.Draw(10);
-    r.AddLine(k == 2   ? passer + " pushed " + rusher + " away!"
-              : k == 3 ? rusher + " lost him"
-              : k == 4 ? passer + " shook him off!"
-                       : passer + " got away!");
+    if (named)
+      r.AddLine(k == 2   ? passer + " pushed " + rusher + " away!"
+                : k == 3 ? rusher + " lost him"
+                : k == 4 ? passer + " shook him off!"
+                         : passer + " got away!");
   }
 }
 

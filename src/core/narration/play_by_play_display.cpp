@@ -8,6 +8,7 @@
 #include "core/data/state.hpp"
 #include "core/data/text.hpp"
 #include "core/narration/narration.hpp"
+#include "core/narration/narrator.hpp"
 #include "core/narration/play_by_play.hpp"
 
 namespace tolvane {
@@ -173,11 +174,13 @@ void ShowLinesOfNewPlay(ProgramState& state, bool horizontalReplay) {
 }
 
 // A new play: its replay on the whole field first, then its lines with the closing pauses.
-void ShowNewPlay(ProgramState& state) {
+// A foul before the snap has no play to replay.
+void ShowNewPlay(ProgramState& state, bool replayOnField = true) {
   NarrationState& n = state.narration;
   const SettingsRecord& settings = state.setup.Settings;
-  const bool horizontalReplay = settings.ShowVideo != 0 && settings.FieldView == 1;
-  if (settings.ShowVideo != 0) {
+  const bool horizontalReplay = replayOnField && settings.ShowVideo != 0 && settings.FieldView == 1;
+  n.PlayLinesTold = false;
+  if (replayOnField && settings.ShowVideo != 0) {
     state.display->AnimatePlay(state);
     // The replay on the whole field played the lines' sounds frame by frame.
     if (settings.FieldView == 1) n.LineSoundCodes.fill(kSoundNone);
@@ -196,6 +199,7 @@ void ShowNewPlay(ProgramState& state) {
   }
   n.PbpReplaying = false;
   n.PbpShowing = false;
+  n.PlayLinesTold = true;
   n.LineBallSpots.fill(kNoBallSpot);
   state.display->FinishPlayByPlay();
   if (state.switches.InternetHost || state.switches.InternetClient) Wait(state, kNetworkSeconds);
@@ -305,6 +309,34 @@ void ShowPlayByPlay(ProgramState& state) {
   }
   if (n.PbpReplaying) ShowStoredPlay(n, *state.display);
   else ShowNewPlay(state);
+}
+
+void TellAfterPlay(ProgramState& state, const std::string& text) {
+  NarrationState& n = state.narration;
+  if (state.switches.NoDisplayMode) return;
+  const int before = n.PbpLineCount;
+  narration::AddPlayLine(n, text);
+  if (!n.PlayLinesTold) return;
+  const int play = state.situation.PlayCount;
+  const int label = PbpLabelOfLine(n.PbpLineCount);
+  // The summary below the lines makes room: its label and the film's lines from there are
+  // written anew.
+  const int oldSummary = SummaryLabel(before);
+  if (oldSummary != SummaryLabel(n.PbpLineCount)) state.display->SetPbpLabel(oldSummary, std::string());
+  state.display->ShowNarrationLine(label, Trim(text), kSoundNone, false);
+  if (play >= 1 && play <= n.GameFilmLines.size()) {
+    auto& film = n.GameFilmLines[play];
+    for (int line = std::min(before + 1, kFilmLinesKept); line <= kFilmLinesKept; ++line) film[line].clear();
+    film[label] = TrimRight(text);
+    ShowDefenseSummary(state);
+  }
+}
+
+void ShowFoulBeforeSnap(ProgramState& state) {
+  NarrationState& n = state.narration;
+  if (state.switches.NoDisplayMode || n.PlayLinesTold || n.PbpLineCount < 1) return;
+  n.PbpReplaying = false;
+  ShowNewPlay(state, false);
 }
 
 void PagePlayByPlay(Game& game, GameDisplay& display, int step) {

@@ -453,6 +453,7 @@ void StartPlayLines(NarrationState& narration) {
   for (int line = 0; line <= last; ++line) narration.PlayTextLines[line].clear();
   narration.PbpLineCount = 0;
   narration.PbpLinesReached = 0;
+  narration.PlayLinesTold = false;
   narration.LineSoundCodes.fill(kSoundNone);
   ClearLineBallMarks(narration);
 }

@@ -103,18 +103,20 @@ int AcrobaticCatch(Narrator& r) {
 std::string PassDescription(Narrator& r) {
   const OffenseCall& call = r.Call();
   const Route& route = r.calls.PassRoute;
-  const std::string& word = r.n.RouteWord;
+  // The route's word, which may be empty or padded: joined with one blank, or none.
+  const std::string word = Trim(r.n.RouteWord);
+  auto with = [&word](const std::string& head) { return word.empty() ? TrimRight(head) : TrimRight(head) + " " + word; };
   if (call == OffenseCall::Short) {
     if (route == Route::Shovel) return "shovel pass";
     if (route == Route::Flat) {
       const long k = r.Draw(10);
       return k <= 3 ? "short pass in the flat" : k <= 5 ? "short flat pass" : "pass in the flat";
     }
-    if (route == Route::Cross) return (r.Draw(10) <= 3 ? "quick " : "short ") + word;
+    if (route == Route::Cross) return with(r.Draw(10) <= 3 ? "quick" : "short");
     std::string shortWord = r.Phrase(173);
     for (char& c : shortWord)
       if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return shortWord + " " + word;
+    return with(shortWord);
   }
   if (call == OffenseCall::Screen) {
     const std::string& position = r.n.PositionText;
@@ -127,16 +129,16 @@ std::string PassDescription(Narrator& r) {
       const long k = r.Draw(10);
       return k == 4 || k == 5 ? "in the corner" : k == 6 ? "lobbed up" : "in the corner of the end zone";
     }
-    if (route == Route::Cross) return r.Draw(10) <= 5 ? "crossing pass" : "medium " + word;
-    if (r.OneIn(7)) return word.substr(std::min(word.find_first_not_of(' '), word.size())) + " pass";
-    return "medium " + word;
+    if (route == Route::Cross) return r.Draw(10) <= 5 ? "crossing pass" : with("medium");
+    if (r.OneIn(7)) return word.empty() ? std::string("pass") : word + " pass";
+    return with("medium");
   }
   if (call == OffenseCall::Long) {
     if (route == Route::Cross) {
       const long k = r.Draw(10);
-      return k <= 2 ? "deep cross" : k <= 4 ? "long " + word : k <= 6 ? "long cross" : "deep pass over the middle";
+      return k <= 2 ? "deep cross" : k <= 4 ? with("long") : k <= 6 ? "long cross" : "deep pass over the middle";
     }
-    return r.Phrase(174) + " " + word;
+    return with(r.Phrase(174));
   }
   if (call == OffenseCall::Bomb) {
     const long k = r.Draw(10);

@@ -6,6 +6,7 @@
 #include "core/data/files.hpp"
 #include "core/data/season_files.hpp"
 #include "core/data/setup.hpp"
+#include "core/data/text.hpp"
 #include "core/game/engine_routines.hpp"
 #include "core/game/game_setup.hpp"
 #include "core/game/game_start.hpp"
@@ -121,10 +122,18 @@ bool GameNeedsWindow(const League& league, const Game& game) {
   return !InstantComputerGame(league.setup, game.run);
 }
 
+std::string InstantGameScoreLine(const InstantGameOutcome& outcome) {
+  return "Final: " + outcome.VisitorCity + " " + std::to_string(outcome.VisitorPoints) + ", " + outcome.HomeCity + " " +
+         std::to_string(outcome.HomePoints);
+}
+
 InstantGameOutcome PlayInstantGame(ProgramState& state) {
   InstantGameOutcome outcome;
   GameSwitches& w = state.switches;
   if (state.GameRoutines() == nullptr) state.run.OwnRoutines = std::make_shared<EngineRoutines>();
+  // The names before the game: its end empties the slots.
+  outcome.VisitorCity = TrimRight(state.teamSlots.SlotTeams[1].City);
+  outcome.HomeCity = TrimRight(state.teamSlots.SlotTeams[2].City);
   w.NoDisplayMode = true;
   w.ComputerOnlyGame = true;
   ResetPlayFlags(state);

@@ -55,7 +55,11 @@ struct InstantGameOutcome {
   std::string Failure;  // why the game stopped before its end
   int VisitorPoints = 0;
   int HomePoints = 0;
+  std::string VisitorCity;
+  std::string HomeCity;
 };
+// "Final: Riverton 17, Lakeport 24": the score the window that started an instant game shows.
+std::string InstantGameScoreLine(const InstantGameOutcome& outcome);
 // Plays the set-up game between two computer coaches to its end, no window shown. Uses the
 // play routines installed in the state, or the engine's own when none are.
 InstantGameOutcome PlayInstantGame(ProgramState& state);

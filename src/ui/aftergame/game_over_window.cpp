@@ -106,9 +106,15 @@ GameOverWindow::GameOverWindow(ProgramState& state, WindowHost& windows, Message
       NamedButton("Send Box To League Members", "SendBoxScoreCommand", "Send Box To League Members", emailFrame_);
   statistician_ = NamedButton("Send Game Data To League Statistician", "StatisticianCommand",
                          "Send Game Data To League Statistician", emailFrame_);
+  // The settings given at the first sign-on can be changed here too.
+  QPushButton* mailSettings = NamedButton("Mail &Settings...", "MailSettingsCommand", "Mail Settings", emailFrame_);
   mailLayout->addWidget(sendBox_);
   mailLayout->addWidget(statistician_);
+  mailLayout->addWidget(mailSettings);
   layout->addWidget(emailFrame_);
+  connect(mailSettings, &QPushButton::clicked, this, [this] {
+    if (windows_.Has("MAILSETUP")) windows_.Open("MAILSETUP", Modality::Modal);
+  });
   connect(sendBox_, &QPushButton::clicked, this, &GameOverWindow::SendBoxScore);
   connect(statistician_, &QPushButton::clicked, this, &GameOverWindow::SendToStatistician);
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -152,37 +153,35 @@ void VerticalFieldView::paintEvent(QPaintEvent*) {
   }
   if (field_.goalLineY) p.drawLine(QPointF(0, *field_.goalLineY * sy), QPointF(w, *field_.goalLineY * sy));
   // Markers.
-  const double mw = field_.markerWidth * sx;
+  const std::array<QRectF, 22> frames = Frames();
   const double mh = field_.markerHeight * sy;
+  const double pad = std::min(17 * sx, 3.0);
   auto draw = [&](const std::array<display::Marker, 11>& markers, const display::TeamColours& colours, QColor fallback,
-                  bool statBelow) {
+                  bool statBelow, std::size_t first) {
     const auto [fore, back] = TeamColoursOf(colours, fallback);
-    // A point is 20 twips; the text sits 17 twips in from the frame's corner.
-    QFont text("Liberation Sans");
-    text.setBold(style_.bold);
-    text.setPixelSize(std::max(1, static_cast<int>(std::lround(style_.fontSize * 20 * sy))));
-    for (const display::Marker& m : markers) {
-      const QRectF frame(m.left * sx, m.top * sy, mw, mh);
+    for (std::size_t k = 0; k < markers.size(); ++k) {
+      const display::Marker& m = markers[k];
+      const QRectF frame = frames[first + k];
       p.setPen(QPen(fore, 2));
       p.setBrush(back);
       if (style_.border == display::MarkerBorder::Rounded) p.drawRoundedRect(frame, mh * 0.35, mh * 0.35);
       else p.drawRect(frame);
       p.setPen(fore);
-      p.setFont(text);
+      p.setFont(MarkerFont(first == 0, static_cast<int>(k) + 1));
       p.save();
       p.setClipRect(frame);
-      p.drawText(frame.adjusted(17 * sx, 17 * sy, 0, 0), Qt::AlignTop | Qt::AlignLeft, FromFileText(m.caption));
+      p.drawText(frame.adjusted(pad, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, FromFileText(m.caption));
       p.restore();
       if (!m.stat.empty()) {
         p.setPen(Qt::yellow);
         p.setFont(Sans(mh * 0.6));
-        const QRectF stat(frame.left(), statBelow ? frame.bottom() : frame.top() - mh * 0.8, mw, mh * 0.8);
+        const QRectF stat(frame.left(), statBelow ? frame.bottom() : frame.top() - mh * 0.8, frame.width(), mh * 0.8);
         p.drawText(stat, Qt::AlignCenter, FromFileText(m.stat));
       }
     }
   };
-  draw(field_.defense, field_.defenseColours, kHomeFallback, false);
-  draw(field_.offense, field_.offenseColours, kVisitorFallback, true);
+  draw(field_.defense, field_.defenseColours, kHomeFallback, false, 11);
+  draw(field_.offense, field_.offenseColours, kVisitorFallback, true, 0);
   // The inset map: 120 yards, the goal the offence attacks at the top.
   if (insetShown_ && field_.insetBall) {
     const QRectF inset(display::kReferenceFieldWidth * 0.93 * sx, 0, w * 0.06, height());
@@ -195,24 +194,72 @@ void VerticalFieldView::paintEvent(QPaintEvent*) {
   }
 }
 
-QPointF VerticalFieldView::MarkerCentre(bool offense, int place) const {
-  if (place < 1 || place > 11) return {};
-  const display::Marker& m = (offense ? field_.offense : field_.defense)[place - 1];
+std::array<QRectF, 22> VerticalFieldView::Frames() const {
   const double sx = width() / display::kReferenceFieldWidth;
   const double sy = height() / display::kReferenceFieldHeight;
-  return {(m.left + field_.markerWidth / 2) * sx, (m.top + field_.markerHeight / 2) * sy};
+  const double mw = field_.markerWidth * sx;
+  const double mh = field_.markerHeight * sy;
+  std::array<QRectF, 22> frames;
+  for (std::size_t k = 0; k < 22; ++k) {
+    const display::Marker& m = k < 11 ? field_.offense[k] : field_.defense[k - 11];
+    frames[k] = QRectF(m.left * sx, m.top * sy, mw, mh);
+  }
+  // A frame ends short of the next frame to its right that shares its row; a frame that
+  // lies wholly over another (an empty place) is left as it is.
+  constexpr double kGap = 2;
+  for (std::size_t k = 0; k < 22; ++k) {
+    double right = frames[k].left() + mw;
+    for (std::size_t j = 0; j < 22; ++j) {
+      if (j == k) continue;
+      const bool sameRow = frames[j].top() < frames[k].bottom() && frames[k].top() < frames[j].bottom();
+      if (sameRow && frames[j].left() > frames[k].left() + 1) right = std::min(right, frames[j].left() - kGap);
+    }
+    frames[k].setWidth(std::max(right - frames[k].left(), mw * 0.25));
+  }
+  return frames;
+}
+
+QRectF VerticalFieldView::MarkerFrame(bool offense, int place) const {
+  if (place < 1 || place > 11) return {};
+  return Frames()[static_cast<std::size_t>(place - 1 + (offense ? 0 : 11))];
+}
+
+QFont VerticalFieldView::MarkerFont(bool offense, int place) const {
+  const double sy = height() / display::kReferenceFieldHeight;
+  const QRectF frame = MarkerFrame(offense, place);
+  const double pad = std::min(17 * width() / display::kReferenceFieldWidth, 3.0);
+  const std::string caption =
+      place >= 1 && place <= 11 ? (offense ? field_.offense : field_.defense)[static_cast<std::size_t>(place - 1)].caption
+                                : std::string();
+  QFont text("Liberation Sans");
+  text.setBold(style_.bold);
+  // A point is 20 twips; the text never stands taller than its frame, and shrinks until the
+  // caption fits the frame's width.
+  int pixels = static_cast<int>(std::lround(style_.fontSize * 20 * sy));
+  pixels = std::min(pixels, static_cast<int>(frame.height() * 0.85));
+  constexpr int kSmallest = 6;
+  for (pixels = std::max(pixels, kSmallest); pixels > kSmallest; --pixels) {
+    text.setPixelSize(pixels);
+    const QFontMetricsF metrics(text);
+    if (metrics.height() <= frame.height() + 1 && metrics.horizontalAdvance(FromFileText(caption)) + pad + 1 <= frame.width())
+      break;
+  }
+  text.setPixelSize(pixels);
+  return text;
+}
+
+QPointF VerticalFieldView::MarkerCentre(bool offense, int place) const {
+  if (place < 1 || place > 11) return {};
+  return MarkerFrame(offense, place).center();
 }
 
 void VerticalFieldView::mousePressEvent(QMouseEvent* event) {
   QWidget::mousePressEvent(event);
   if (event->button() != Qt::LeftButton || !markerClick_) return;
-  const double sx = width() / display::kReferenceFieldWidth;
-  const double sy = height() / display::kReferenceFieldHeight;
+  const std::array<QRectF, 22> frames = Frames();
   for (const bool offense : {true, false}) {
-    const std::array<display::Marker, 11>& markers = offense ? field_.offense : field_.defense;
     for (int k = 0; k < 11; ++k) {
-      const QRectF frame(markers[k].left * sx, markers[k].top * sy, field_.markerWidth * sx, field_.markerHeight * sy);
-      if (frame.contains(event->position())) {
+      if (frames[static_cast<std::size_t>(k + (offense ? 0 : 11))].contains(event->position())) {
         markerClick_(offense, k + 1);
         return;
       }
@@ -291,12 +338,14 @@ void HorizontalFieldView::paintEvent(QPaintEvent*) {
     p.setFont(Sans(across * 1.4, true));
     p.drawText(QPointF(field_.ballX * yard - yard * 0.5, mid - across * 1.2), FromFileText(field_.down));
   }
-  // Markers: squares of two characters, a yard and a half across.
-  const double size = std::max(10.0, std::min(yard, across) * 1.6);
+  // Markers: squares of two characters, a yard and a half across at most and never wider
+  // than the room between two players, the text as large as the square holds.
+  const double size = MarkerSize();
+  const QFont markerFont = MarkerFont();
   auto draw = [&](const std::array<display::HorizontalMarker, 11>& markers, const display::TeamColours& colours,
                   QColor fallback) {
     const auto [fore, back] = TeamColoursOf(colours, fallback);
-    p.setFont(Sans(size * 0.6, true));
+    p.setFont(markerFont);
     for (const display::HorizontalMarker& m : markers) {
       const QRectF box(m.x * yard - size / 2, mid + m.y * across - size / 2, size, size);
       p.setPen(Qt::NoPen);
@@ -311,10 +360,42 @@ void HorizontalFieldView::paintEvent(QPaintEvent*) {
   if (replaying) drawBall();
 }
 
+double HorizontalFieldView::MarkerSize() const {
+  const double yard = width() / 120.0;
+  const double across = height() / 53.3;
+  double size = std::min(yard, across) * 1.6;
+  // The nearest two players that stand apart set the largest square that covers neither.
+  std::vector<QPointF> centres;
+  for (const auto* side : {&field_.offense, &field_.defense})
+    for (const display::HorizontalMarker& m : *side)
+      if (!m.text.empty()) centres.emplace_back(m.x * yard, m.y * across);
+  for (std::size_t a = 0; a < centres.size(); ++a)
+    for (std::size_t b = a + 1; b < centres.size(); ++b) {
+      const double apart = std::max(std::abs(centres[a].x() - centres[b].x()), std::abs(centres[a].y() - centres[b].y()));
+      if (apart >= 4) size = std::min(size, apart - 1);
+    }
+  return std::max(size, 8.0);
+}
+
+QFont HorizontalFieldView::MarkerFont() const {
+  const double size = MarkerSize();
+  QFont font = Sans(size * 0.6, true);
+  // Two characters and a pixel either side.
+  for (int pixels = font.pixelSize(); pixels > 5; --pixels) {
+    font.setPixelSize(pixels);
+    const QFontMetricsF metrics(font);
+    double widest = 0;
+    for (const auto* side : {&field_.offense, &field_.defense})
+      for (const display::HorizontalMarker& m : *side) widest = std::max(widest, metrics.horizontalAdvance(FromFileText(m.text)));
+    if (widest + 2 <= size && metrics.height() <= size + 1) break;
+  }
+  return font;
+}
+
 QRectF HorizontalFieldView::MarkerBox(const display::HorizontalMarker& m) const {
   const double yard = width() / 120.0;
   const double across = height() / 53.3;
-  const double size = std::max(10.0, std::min(yard, across) * 1.6);
+  const double size = MarkerSize();
   return {m.x * yard - size / 2, height() / 2.0 + m.y * across - size / 2, size, size};
 }
 

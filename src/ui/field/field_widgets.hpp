@@ -4,8 +4,11 @@
 // draws, with QPainter at its own size, what the engine's display code computed from the
 // game state; nothing is decided here. Refresh after every change the user should see.
 
+#include <QFont>
 #include <QPixmap>
+#include <QRectF>
 #include <QWidget>
+#include <array>
 #include <functional>
 
 #include "core/data/state.hpp"
@@ -44,12 +47,20 @@ class VerticalFieldView : public QWidget {
   // The frames' border and the texts' weight and size, kept until the next change.
   void SetMarkerStyle(const display::MarkerStyle& style);
   const display::MarkerStyle& MarkerStyle() const { return style_; }
+  // A marker's frame in the widget: its place scaled to the widget, as wide as the space to
+  // its neighbour in the same row allows, so that no frame covers another.
+  QRectF MarkerFrame(bool offense, int place) const;
+  // A marker's text: the preference's size, made smaller until its caption fits its frame
+  // and the frame's height.
+  QFont MarkerFont(bool offense, int place) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
+  // The frames of both sides as laid out for the widget's size (offence first).
+  std::array<QRectF, 22> Frames() const;
   // Laid out at the reference size and scaled to the widget when drawn.
   bool insetShown_ = false;
   display::MarkerStyle style_;
@@ -68,6 +79,10 @@ class HorizontalFieldView : public QWidget {
   // once. The next Refresh draws the formation again.
   void ShowScene(const display::HorizontalField& scene);
   void SetMarkerClick(MarkerClick click) { markerClick_ = std::move(click); }
+  // The markers' square: a yard and a half across at most, less where two players stand
+  // closer; and the text that fits every marker's two characters in it.
+  double MarkerSize() const;
+  QFont MarkerFont() const;
   QPointF MarkerCentre(bool offense, int place) const;
 
  protected:

@@ -272,6 +272,8 @@ void GameTeamsWindow::StartGameOrStop() {
   if (!lastInstant_.Played)
     messages_.Inform("The game stopped before its end:\n" + FromFileText(lastInstant_.Failure), "Tolvane Football",
                      MessageIcon::Exclamation);
+  else
+    messages_.Inform(FromFileText(InstantGameScoreLine(lastInstant_)), "Tolvane Football", MessageIcon::Information);
 }
 
 void GameTeamsWindow::Cancel() {

@@ -1,5 +1,6 @@
 #include "ui/game/game_window.hpp"
 
+#include <algorithm>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -155,7 +156,10 @@ GameWindow::GameWindow(ProgramState& state, WindowHost& windows, MessageService&
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(pane);
-    scroll->setMinimumWidth(pane->minimumSizeHint().width() + scroll->verticalScrollBar()->sizeHint().width());
+    // The pane's own least width counts: the layout's hint alone knows nothing of it, and a
+    // narrower scroll area would cut the pane's tables.
+    scroll->setMinimumWidth(std::max(pane->minimumWidth(), pane->minimumSizeHint().width()) +
+                            scroll->verticalScrollBar()->sizeHint().width());
     return scroll;
   };
   grid->addWidget(sideScroll(sideAreas_[1]), 1, 0);
@@ -365,6 +369,11 @@ void GameWindow::Form_Activate() {
     for (int label = 1; label <= kPbpLabels; ++label) pbpLabels_[static_cast<std::size_t>(label)]->clear();
     ArrangePbpLabels();
     flagLabel_->hide();
+    // The odds of the last game's last play are not this game's.
+    offenseAnalysis_->clear();
+    defenseAnalysis_->clear();
+    analysisGrid_->clearContents();
+    analysisGrid_->setRowCount(0);
   }
   if (gameThread_ != nullptr) {
     if (GameWorking()) {

@@ -3,6 +3,7 @@
 // The game window's layout: its areas, menus, call frames, option controls, narration
 // panel and odds.
 
+#include <algorithm>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -24,6 +25,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -106,7 +108,15 @@ void GameWindow::Install(QWidget* area, QWidget* widget) {
 void GameWindow::InstallScoreboard(QWidget* scoreboard) { Install(scoreboardArea_, scoreboard); }
 void GameWindow::InstallFieldView(QWidget* field) { Install(fieldArea_, field); }
 void GameWindow::InstallSidePane(int slot, QWidget* pane) {
-  if (slot == 1 || slot == 2) Install(sideAreas_[slot], pane);
+  if (slot != 1 && slot != 2) return;
+  Install(sideAreas_[slot], pane);
+  // The pane is as wide as its tables ask, within reason: the field keeps the rest.
+  QWidget* viewport = sideAreas_[slot]->parentWidget();
+  auto* scroll = viewport != nullptr ? qobject_cast<QScrollArea*>(viewport->parentWidget()) : nullptr;
+  if (scroll == nullptr || pane == nullptr) return;
+  const int wanted = std::clamp(pane->sizeHint().width(), TwipsToPixels(2500), TwipsToPixels(3400));
+  sideAreas_[slot]->setMinimumWidth(wanted);
+  scroll->setMinimumWidth(wanted + scroll->verticalScrollBar()->sizeHint().width());
 }
 
 QPushButton* GameWindow::Button(const QString& name, const QString& caption, QWidget* parent) {
@@ -547,6 +557,8 @@ QWidget* GameWindow::BuildNarrationPanel() {
   scroll->setAccessibleName("Play-by-play panel");
   scroll->setWidgetResizable(true);
   scroll->setFocusPolicy(Qt::NoFocus);
+  // A line longer than the panel is wide goes on in the next row rather than past the edge.
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   pbpPicture_ = new QWidget(scroll);
   pbpPicture_->setObjectName("PbpPicture");
   pbpPicture_->setAccessibleName("Play-by-play lines");
@@ -557,6 +569,7 @@ QWidget* GameWindow::BuildNarrationPanel() {
     QLabel* l = PlainLabel(QString(), pbpPicture_);
     l->setObjectName(QString("PBPlabel%1").arg(label));
     l->setAccessibleName(QString("Play-by-play line %1").arg(label));
+    l->setWordWrap(true);
     l->setMinimumHeight(l->fontMetrics().height());
     l->hide();
     l->installEventFilter(this);  // the flag follows its line

@@ -43,7 +43,8 @@ QString SignalArt(PenaltySignal s) {
     case PenaltySignal::Unsportsmanlike: return "signal-unsportsmanlike";
     case PenaltySignal::RoughingPasser: return "signal-roughingpasser";
     case PenaltySignal::Decline: return "signal-decline";
-    case PenaltySignal::Keep: break;
+    case PenaltySignal::PersonalFoul: return "signal-personalfoul";
+    case PenaltySignal::None: break;
   }
   return {};
 }
@@ -129,11 +130,9 @@ bool PenaltyWindow::AnswersHere() const {
 }
 
 void PenaltyWindow::ShowSignal(PenaltySignal signal) {
-  if (signal != PenaltySignal::Keep) {
-    shown_ = signal;
-    picture_->setPixmap(ArtPicture(SignalArt(signal)));
-    picture_->adjustSize();
-  }
+  shown_ = signal;
+  picture_->setPixmap(signal == PenaltySignal::None ? QPixmap() : ArtPicture(SignalArt(signal)));
+  picture_->adjustSize();
   // The wide picture starts at the edge; every other one at 540 twips.
   picture_->move(SignalAtLeftEdge(shown_) ? 0 : TwipsToPixels(540), 58);
 }

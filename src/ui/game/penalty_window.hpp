@@ -64,7 +64,7 @@ class PenaltyWindow : public QDialog {
   QLabel* anyKey_ = nullptr;
   QPushButton* accept_ = nullptr;
   QPushButton* decline_ = nullptr;
-  PenaltySignal shown_ = PenaltySignal::Keep;
+  PenaltySignal shown_ = PenaltySignal::None;
   int showings_ = 0;
   bool detailsShown_ = false;
   bool closing_ = false;
