@@ -16,6 +16,7 @@
 #include "core/data/team_password.hpp"
 #include "core/data/text.hpp"
 #include "core/results/play_reports.hpp"
+#include "support/roster_screen_fixture.hpp"
 #include "support/sample_league.hpp"
 #include "support/screenshots.hpp"
 #include "support/window_controls.hpp"
@@ -43,49 +44,7 @@ struct SentLineups : PlayReports {
   std::vector<int> sent;
 };
 
-struct Fixture {
-  test::SampleLeague league{4, 3};
-  ProgramState& s = *league.state;
-  ui::MessageService messages;
-  QList<bool> answers;  // Yes/No questions answered in turn, then Yes
-  QWidget owner;
-  ui::WindowHost host{&owner};
-  // What each modal window does when it comes up, by form name; none = closed at once.
-  std::map<QString, std::function<void(QWidget*)>> onModal;
-
-  Fixture() {
-    SaveSetup(s);
-    s.setup.ReportFolder = s.setup.ProgramFolder;
-    messages.SetScript([this](const ui::MessageRequest& r) {
-      if (!r.buttons.testFlag(QMessageBox::Yes)) return QMessageBox::Ok;
-      return answers.isEmpty() || answers.takeFirst() ? QMessageBox::Yes : QMessageBox::No;
-    });
-    s.messages = &messages;
-    ui::RegisterTeamWindows(host, s, messages);
-    ui::RegisterCoachingWindows(host, s);
-    ui::RegisterReportWindows(host, s);
-    host.SetModalScript([this](QWidget* w) {
-      auto it = onModal.find(w->objectName());
-      if (it != onModal.end()) it->second(w);
-      if (w->isVisible()) w->hide();
-    });
-  }
-  ~Fixture() { s.messages = &s.silentMessages; }
-
-  // The team as the team menu hands it over: loaded into slot 1, context "ROSTER".
-  RosterWindow& Roster(int team = 1) {
-    MakeSlotsNew(s.teamSlots);
-    LoadTeam(s, s, 1, team);
-    s.teamSlots.SlotTeamNumbers[1] = team;
-    s.switches.GameInProgress = false;
-    s.switches.FormCallerMode = WindowContext::Roster;
-    s.switches.RosterSlot = 1;
-    auto* w = qobject_cast<RosterWindow*>(host.Load("ROSTERFORM"));
-    w->resize(1024, 740);
-    w->show();
-    return *w;
-  }
-  QStringList Texts() const { return test::ShownTexts(messages); }
+struct Fixture : test::RosterScreenFixture {
   Bytes Coaches() const { return ReadWholeFile(s.LeagueFile("COACHES")); }
   std::unique_ptr<Game> Saved(int team) const {
     auto g = std::make_unique<Game>();

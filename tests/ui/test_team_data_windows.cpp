@@ -14,6 +14,7 @@
 #include "core/data/setup.hpp"
 #include "core/data/team_load.hpp"
 #include "core/data/text.hpp"
+#include "support/roster_screen_fixture.hpp"
 #include "support/sample_league.hpp"
 #include "support/screenshots.hpp"
 #include "support/temp_folder.hpp"
@@ -36,51 +37,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Fixture {
-  test::SampleLeague league{2, 6};
-  ProgramState& s = *league.state;
-  ui::MessageService messages;
-  QList<bool> answers;  // Yes/No questions answered in turn, then Yes
-  QWidget owner;
-  ui::WindowHost host{&owner};
-  std::map<QString, std::function<void(QWidget*)>> onModal;
-
-  Fixture() {
-    SaveSetup(s);
-    s.setup.ReportFolder = s.setup.ProgramFolder;
-    messages.SetScript([this](const ui::MessageRequest& r) {
-      if (!r.buttons.testFlag(QMessageBox::Yes)) return QMessageBox::Ok;
-      return answers.isEmpty() || answers.takeFirst() ? QMessageBox::Yes : QMessageBox::No;
-    });
-    s.messages = &messages;
-    ui::RegisterTeamWindows(host, s, messages);
-    ui::RegisterCoachingWindows(host, s);
-    ui::RegisterReportWindows(host, s);
-    ui::RegisterLeagueWindows(host, s);
-    host.SetModalScript([this](QWidget* w) {
-      auto it = onModal.find(w->objectName());
-      if (it != onModal.end()) it->second(w);
-      if (w->isVisible()) w->hide();
-    });
-  }
-  ~Fixture() { s.messages = &s.silentMessages; }
-
-  ui::RosterWindow& Roster(int team = 1) {
-    MakeSlotsNew(s.teamSlots);
-    LoadTeam(s, s, 1, team);
-    s.teamSlots.SlotTeamNumbers[1] = team;
-    s.switches.GameInProgress = false;
-    s.switches.FormCallerMode = WindowContext::Roster;
-    s.switches.RosterSlot = 1;
-    auto* w = qobject_cast<ui::RosterWindow*>(host.Load("ROSTERFORM"));
-    w->show();
-    return *w;
-  }
+struct Fixture : test::RosterScreenFixture {
+  Fixture() : RosterScreenFixture(2, 6) { ui::RegisterLeagueWindows(host, s); }
   std::string LeagueDat() const {
     const Bytes b = ReadWholeFile(s.LeagueFile("LEAGUE.DAT"));
     return std::string(b.begin(), b.end());
   }
-  QStringList Texts() const { return test::ShownTexts(messages); }
 };
 
 void Retype(QLineEdit* box, const char* text) {
