@@ -8,6 +8,45 @@ std::string NoSessionMessage(const std::string& address) {
 
 std::string UnreachableMessage(const std::string& address) { return address + " could not be reached."; }
 
+namespace {
+
+// What a link's receiving run works on.
+struct LinkReceiving {
+  Network& network;
+  MessageReceiver& receiver;
+  const std::unique_ptr<Connection>& connection;
+  bool& turnPosted;
+  std::size_t messagesPerTurn;
+  std::weak_ptr<bool> alive;  // expires with the link
+};
+
+// Hands whole messages to `handle`, at most a turn's count of them, then posts the next run
+// (`again`), so that window events run between runs and a flood cannot freeze the program.
+// Unreadable data goes to `unreadable`, which ends the link.
+template <class Unreadable, class Handle, class Again>
+void ReceiveRun(LinkReceiving link, Unreadable unreadable, Handle handle, Again again) {
+  for (std::size_t handled = 0; link.connection && handled < link.messagesPerTurn; ++handled) {
+    std::optional<Frame> frame = link.receiver.Next(link.network.Now());
+    if (link.receiver.Broken()) {
+      unreadable();
+      return;
+    }
+    if (!frame) return;
+    handle(*frame);
+    if (link.alive.expired()) return;  // the handler destroyed the link
+  }
+  if (link.connection && link.receiver.Buffered() > 0 && !link.turnPosted) {
+    link.turnPosted = true;
+    link.network.Post([&posted = link.turnPosted, alive = link.alive, again] {
+      if (alive.expired()) return;
+      posted = false;
+      again();
+    });
+  }
+}
+
+}  // namespace
+
 // ---- host ---------------------------------------------------------------------------
 
 HostLink::HostLink(Network& network, HostLinkEvents& events, LinkTimes times)
@@ -119,25 +158,9 @@ void HostLink::DropCaller(const std::string& message) {
 }
 
 void HostLink::HandleWaiting() {
-  const std::weak_ptr<bool> alive = alive_;
-  for (std::size_t handled = 0; connection_ && handled < times_.messagesPerTurn; ++handled) {
-    std::optional<Frame> frame = receiver_.Next(network_.Now());
-    if (receiver_.Broken()) {
-      DropCaller(kUnreadableData);
-      return;
-    }
-    if (!frame) return;
-    Handle(*frame);
-    if (alive.expired()) return;
-  }
-  if (connection_ && receiver_.Buffered() > 0 && !turnPosted_) {
-    turnPosted_ = true;
-    network_.Post([this, alive] {
-      if (alive.expired()) return;
-      turnPosted_ = false;
-      HandleWaiting();
-    });
-  }
+  ReceiveRun({network_, receiver_, connection_, turnPosted_, times_.messagesPerTurn, alive_},
+             [this] { DropCaller(kUnreadableData); }, [this](const Frame& frame) { Handle(frame); },
+             [this] { HandleWaiting(); });
 }
 
 void HostLink::Handle(const Frame& frame) {
@@ -244,25 +267,9 @@ void ClientLink::Drop(const std::string& message) {
 }
 
 void ClientLink::HandleWaiting() {
-  const std::weak_ptr<bool> alive = alive_;
-  for (std::size_t handled = 0; connection_ && handled < times_.messagesPerTurn; ++handled) {
-    std::optional<Frame> frame = receiver_.Next(network_.Now());
-    if (receiver_.Broken()) {
-      Drop(kUnreadableData);
-      return;
-    }
-    if (!frame) return;
-    Handle(*frame);
-    if (alive.expired()) return;
-  }
-  if (connection_ && receiver_.Buffered() > 0 && !turnPosted_) {
-    turnPosted_ = true;
-    network_.Post([this, alive] {
-      if (alive.expired()) return;
-      turnPosted_ = false;
-      HandleWaiting();
-    });
-  }
+  ReceiveRun({network_, receiver_, connection_, turnPosted_, times_.messagesPerTurn, alive_},
+             [this] { Drop(kUnreadableData); }, [this](const Frame& frame) { Handle(frame); },
+             [this] { HandleWaiting(); });
 }
 
 void ClientLink::Handle(const Frame& frame) {
