@@ -2,6 +2,7 @@
 
 #include "ui/archive/add_encyclopedia_window.hpp"
 #include "ui/archive/encyclopedia_window.hpp"
+#include "ui/archive/player_database_window.hpp"
 
 namespace tolvane::ui {
 
@@ -10,6 +11,9 @@ void RegisterArchiveWindows(WindowHost& host, ProgramState& state, PlayerDatabas
   PlayerDatabase* list = &database;
   host.Register("FBENCYCLOPEDIA", [&state, windows, list](QWidget* parent) {
     return new EncyclopediaWindow(state, windows, *list, parent);
+  });
+  host.Register("FBDATABASE", [&state, windows, list](QWidget* parent) {
+    return new PlayerDatabaseWindow(state, windows, *list, parent);
   });
   host.Register("ADDENCYCLOPEDIA", [&state](QWidget* parent) { return new AddEncyclopediaWindow(state, parent); });
 }
