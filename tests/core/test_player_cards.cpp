@@ -33,9 +33,9 @@ struct RecordingMeasures : CardMeasures {
   }
 };
 
-CardPlayer Player(const std::string& first, const std::string& last, const std::string& off = "RB",
+PrintedCard Player(const std::string& first, const std::string& last, const std::string& off = "RB",
                   const std::string& def = "", const std::string& spe = "") {
-  CardPlayer c;
+  PrintedCard c;
   c.firstName = first;
   c.lastName = last;
   c.player.FullName = last + "," + first;
@@ -74,8 +74,8 @@ std::vector<const CardImage*> Photos(const CardSheet& sheet) {
   return out;
 }
 
-std::vector<CardPlayer> Numbered(int count) {
-  std::vector<CardPlayer> players;
+std::vector<PrintedCard> Numbered(int count) {
+  std::vector<PrintedCard> players;
   for (int i = 1; i <= count; ++i) players.push_back(Player("Player", "Number" + std::to_string(i)));
   return players;
 }
@@ -161,16 +161,16 @@ TEST(PlayerCardPhotos, OnlyABareLongEnoughNameOfThePhotoFolderIsTaken) {
 
   EXPECT_EQ(CardPhotoFile(photos, "good.JPG"), photos / "good.JPG");
   EXPECT_EQ(CardPhotoFile(photos, "GOOD.JPG  "), photos / "good.JPG");  // found without regard to case
-  for (const std::string name : {"missing.JPG", "short.JPG", "x.jpg", (root.path() / "x.JPG").string(),
-                                 std::string("../x.JPG"), std::string("a/b.JPG"), std::string("a\\b.JPG"),
-                                 std::string("C:x.JPG"), std::string(""), std::string("good.PNG")})
+  for (const std::string& name : std::vector<std::string>{"missing.JPG", "short.JPG", "x.jpg",
+                                                          (root.path() / "x.JPG").string(), "../x.JPG", "a/b.JPG",
+                                                          "a\\b.JPG", "C:x.JPG", "", "good.PNG"})
     EXPECT_EQ(CardPhotoFile(photos, name), std::nullopt) << name;
   EXPECT_EQ(Listing(root.path()), before);
 
   // Cards of those names: the stock football alone; nothing made or deleted.
   RecordingMeasures m;
   m.pictures["good.JPG"] = {800, 1000};
-  std::vector<CardPlayer> players;
+  std::vector<PrintedCard> players;
   for (const char* name : {"missing.JPG", "short.JPG", "x.jpg", "../x.JPG", "a/b.JPG", "good.JPG"}) {
     players.push_back(Player("A", name));
     players.back().photoName = name;
@@ -190,7 +190,7 @@ TEST(PlayerCardPhotos, AFailedPictureLeavesTheStockFootballAndTheNextCardsPhotoP
   WriteWholeFile(root.path() / "good.JPG", Bytes(400, 2));
   RecordingMeasures m;
   m.pictures["good.JPG"] = {2000, 2500};
-  std::vector<CardPlayer> players{Player("A", "One"), Player("B", "Two")};
+  std::vector<PrintedCard> players{Player("A", "One"), Player("B", "Two")};
   players[0].photoName = "broken.JPG";
   players[1].photoName = "good.JPG";
   const auto sheets = LayOutPlayerCards(CardSize::Large, players, kTeam, kPortraitLetter, root.path(), m);
@@ -212,7 +212,7 @@ TEST(PlayerCardPhotos, AFailedPictureLeavesTheStockFootballAndTheNextCardsPhotoP
 TEST(PlayerCardBlocks, RatingsAndStatisticsOfBothSizes) {
   RecordingMeasures m;
   // A defender who returns, punts and kicks: room for punting but not for kicking.
-  CardPlayer all = Player("Do", "Everything", "", "S", "RET");
+  PrintedCard all = Player("Do", "Everything", "", "S", "RET");
   StatLineRecord& s = all.line;
   s.Tackles = 50;
   s.Interceptions = 2;
@@ -225,23 +225,23 @@ TEST(PlayerCardBlocks, RatingsAndStatisticsOfBothSizes) {
   s.PuntYards = 120;
   s.FieldGoalAttempts = 2;
   s.FieldGoalsMade = 1;
-  CardPlayer passer = Player("Quarter", "Back", "QB");
+  PrintedCard passer = Player("Quarter", "Back", "QB");
   passer.player.Age = 0;
   passer.line.PassAttempts = 10;
   passer.line.PassCompletions = 10;
   passer.line.PassYards = 400;
   passer.line.PassTouchdowns = 5;
-  CardPlayer receiver = Player("Wide", "Out", "WR");
+  PrintedCard receiver = Player("Wide", "Out", "WR");
   receiver.line.Receptions = 1;
   receiver.line.Drops = 3;
   receiver.line.ReceivingYards = 8;
-  CardPlayer back = Player("Run", "Ner", "RB", "", "KR");
+  PrintedCard back = Player("Run", "Ner", "RB", "", "KR");
   back.player.UniformNumber = 7;
   back.player.ShortYardage = 6;
-  CardPlayer mixed = Player("Mix", "Ed", "RB-WR");
-  CardPlayer end = Player("Tight", "End", "TE");
+  PrintedCard mixed = Player("Mix", "Ed", "RB-WR");
+  PrintedCard end = Player("Tight", "End", "TE");
 
-  const std::vector<CardPlayer> players{all, passer, receiver, back, mixed, end};
+  const std::vector<PrintedCard> players{all, passer, receiver, back, mixed, end};
   const auto small = LayOutPlayerCards(CardSize::Small, players, kTeam, kLandscapeLetter, {}, m);
   ASSERT_EQ(small.size(), 1u);
   // Each card's texts, from its name to the next card's.

@@ -135,7 +135,7 @@ TEST(DatabaseGridSelection, ReportTeamAndMinimumTests) {
       {"a guard blocking 4 and 5 fails 5",
        with(Entry("Guard,Big", "G"), [](auto&, auto& p) { p.RunBlock = 4; p.PassBlock = 5; }), "Blocking Rating", 5,
        false},
-      {"ratings 7, 7, 6 make a 20 minimum... of 10 steps only", with(runner, [](auto&, auto& p) {
+      {"ratings 7, 7 and 6 pass the minimum of 10 points", with(runner, [](auto&, auto& p) {
          p.RunDefense = 7; p.PassDefense = 7; p.PassRush = 6; }), "Defensive Rating", 10, true},
       {"no defensive figures", runner, "Defensive Statistics", 0, false},
       {"Roster Info lists everyone", runner, "Roster Info", 0, true},

@@ -131,7 +131,7 @@ std::string JoinedPositions(const PlayerRecord& p, const char* separator) {
 
 // ---- small cards ---------------------------------------------------------------------------
 
-std::vector<Block> SmallBlocks(const CardPlayer& c) {
+std::vector<Block> SmallBlocks(const PrintedCard& c) {
   const StatLineRecord& s = c.line;
   const bool defence = !Trim(c.player.DefensePosition).empty();
   return {
@@ -163,7 +163,7 @@ std::vector<Block> SmallBlocks(const CardPlayer& c) {
   };
 }
 
-void SmallCard(CardPen& pen, const CardPlayer& c, const CardTeam& team, double X0, double Y0, double cw, double ch,
+void SmallCard(CardPen& pen, const PrintedCard& c, const CardTeam& team, double X0, double Y0, double cw, double ch,
                const std::optional<std::filesystem::path>& photo, const CardMeasures& measures) {
   const CardFont name = Font(CardFace::Arial, 12, true, true);
   const CardFont nameRule = Font(CardFace::Arial, 8, true, true);
@@ -212,7 +212,7 @@ void SmallCard(CardPen& pen, const CardPlayer& c, const CardTeam& team, double X
 
 // ---- large cards ---------------------------------------------------------------------------
 
-std::vector<Block> LargeBlocks(const CardPlayer& c) {
+std::vector<Block> LargeBlocks(const PrintedCard& c) {
   const StatLineRecord& s = c.line;
   const bool defence = !Trim(c.player.DefensePosition).empty();
   const double rating = s.PassAttempts > 0 ? LeadersPasserRating(s) : 0.0;
@@ -253,7 +253,7 @@ std::vector<Block> LargeBlocks(const CardPlayer& c) {
   };
 }
 
-void LargeCard(CardPen& pen, const CardPlayer& c, const CardTeam& team, double X0, double Y0, double cw, double ch,
+void LargeCard(CardPen& pen, const PrintedCard& c, const CardTeam& team, double X0, double Y0, double cw, double ch,
                double pageWidth, const std::optional<std::filesystem::path>& photo, const CardMeasures& measures) {
   const CardFont big = Font(CardFace::Arial, 18, true, true);
   const CardFont rule = Font(CardFace::Arial, 8, false, false);
@@ -348,7 +348,7 @@ CardOrientation CardSheetOrientation(CardSize size) {
   return size == CardSize::Small ? CardOrientation::Landscape : CardOrientation::Portrait;
 }
 
-std::vector<CardSheet> LayOutPlayerCards(CardSize size, const std::vector<CardPlayer>& players, const CardTeam& team,
+std::vector<CardSheet> LayOutPlayerCards(CardSize size, const std::vector<PrintedCard>& players, const CardTeam& team,
                                          TwipSize page, const std::filesystem::path& photoFolder,
                                          const CardMeasures& measures) {
   std::vector<CardSheet> sheets;
@@ -381,10 +381,10 @@ std::vector<CardSheet> LayOutPlayerCards(CardSize size, const std::vector<CardPl
   return sheets;
 }
 
-std::vector<CardPlayer> CardPlayersOf(const SlotState& slots, int slot, const std::vector<int>& indices, StatKind kind) {
-  std::vector<CardPlayer> players;
+std::vector<PrintedCard> PrintedCardsOf(const SlotState& slots, int slot, const std::vector<int>& indices, StatKind kind) {
+  std::vector<PrintedCard> players;
   for (int p : indices) {
-    CardPlayer c;
+    PrintedCard c;
     c.player = slots.Players(slot, p);
     c.line = slots.PlayerStats(kind == StatKind::Season ? StatKind::Season : StatKind::RealLife, slot, p);
     c.firstName = slots.PlayerFirstNames(slot, p);

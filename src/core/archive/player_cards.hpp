@@ -81,7 +81,7 @@ struct CardSheet {
 };
 
 // What a card reads of one player.
-struct CardPlayer {
+struct PrintedCard {
   PlayerRecord player;
   StatLineRecord line;      // the chosen statistics line
   std::string firstName;    // the two halves of the stored name
@@ -113,13 +113,13 @@ TwipSize CardPhotoSize(CardSize size, TwipSize natural);
 
 // The cards of `players`, in their order, on sheets of the page size `page` (in twips, with
 // the orientation of the card size set: landscape for small cards, portrait for large).
-std::vector<CardSheet> LayOutPlayerCards(CardSize size, const std::vector<CardPlayer>& players, const CardTeam& team,
+std::vector<CardSheet> LayOutPlayerCards(CardSize size, const std::vector<PrintedCard>& players, const CardTeam& team,
                                          TwipSize page, const std::filesystem::path& photoFolder,
                                          const CardMeasures& measures);
 
 // The card players of slot `slot`, the roster entries `indices` in order, with statistics
 // line `kind`.
-std::vector<CardPlayer> CardPlayersOf(const SlotState& slots, int slot, const std::vector<int>& indices, StatKind kind);
+std::vector<PrintedCard> PrintedCardsOf(const SlotState& slots, int slot, const std::vector<int>& indices, StatKind kind);
 CardTeam CardTeamOf(const SlotState& slots, int slot);
 
 // The orientation of a card size's sheets.

@@ -201,7 +201,7 @@ void PlayerCardsWindow::PrintCommand_Click() {
 
 std::string PlayerCardsWindow::PrintCards(CardSize size) {
   const StatKind kind = zlist_->currentIndex() == 1 ? StatKind::Season : StatKind::RealLife;
-  const std::vector<CardPlayer> players = CardPlayersOf(state_.teamSlots, slot_, TickedPlayers(), kind);
+  const std::vector<PrintedCard> players = PrintedCardsOf(state_.teamSlots, slot_, TickedPlayers(), kind);
   if (players.empty()) return {};
   const QImage football = ArtPicture("card-football").toImage();
   const QImage banner = ArtPicture("menu-logo").toImage();
