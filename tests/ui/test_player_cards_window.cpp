@@ -73,7 +73,8 @@ QString PdfText(const QString& pdf) {
   QProcess text;
   text.start("pdftotext", {"-layout", pdf, "-"});
   if (!text.waitForFinished(30000) || text.exitCode() != 0) return {};
-  return QString::fromUtf8(text.readAllStandardOutput());
+  // Words as they follow one another, whatever the spaces the layout put between them.
+  return QString::fromUtf8(text.readAllStandardOutput()).simplified();
 }
 
 // A PNG of the PDF's page among the screenshots, to look at.
@@ -107,7 +108,7 @@ class PlayerCardsWindowTest : public QObject {
     QCOMPARE(w.PlayerList()->item(0)->text(),
              QString::fromStdString(TrimRight(f.s.teamSlots.Players(1, f.roster[0]).FullName)));
     QCOMPARE(w.Zlist()->currentText(), QString("Real Statistics"));
-    QVERIFY(w.CardOption(1)->isChecked());  // the large cards unless the preferences say otherwise
+    QVERIFY(w.CardOption(0)->isChecked());  // as the new preferences file has it
     for (QWidget* c : w.findChildren<QWidget*>())
       if ((qobject_cast<QAbstractButton*>(c) || qobject_cast<QComboBox*>(c)) && !c->objectName().startsWith("qt_") &&
           c->accessibleName().isEmpty())
@@ -127,6 +128,8 @@ class PlayerCardsWindowTest : public QObject {
     w.Button("UnselectCommand")->click();
 
     // The small cards, kept in the preferences at once.
+    w.CardOption(1)->click();
+    QCOMPARE(ReadWholeFile(f.s.ProgramFile("SETUP2001")).at(198), 1);
     w.CardOption(0)->click();
     QCOMPARE(ReadWholeFile(f.s.ProgramFile("SETUP2001")).at(198), 0);
     Tick(w.PlayerList(), {4, 1, 3});

@@ -143,8 +143,10 @@ class PlayerDatabaseWindowTest : public QObject {
     w.MinList()->setCurrentIndex(2);
     w.MinList_Click(2);
     QCOMPARE(f.SavedByte(83 + 7), 2);
+    w.PositionList()->setCurrentIndex(21);
     w.PositionList_Click(21);
     QCOMPARE(f.SavedByte(79), 21);
+    w.TeamList()->setCurrentIndex(2);
     w.TeamList_Click(2);
     QCOMPARE(f.SavedByte(77), 2);
     // None of these refills the grid.
@@ -211,11 +213,11 @@ class PlayerDatabaseWindowTest : public QObject {
       return true;
     };
     Q_EMIT titles->sectionClicked(4);
-    QVERIFY(ordered(true));
+    QVERIFY2(ordered(true), qPrintable(Column(model, 4).join(' ')));
     Q_EMIT titles->sectionClicked(4);
     QVERIFY(ordered(false));
     Q_EMIT titles->sectionClicked(4);
-    QVERIFY(ordered(true));
+    QVERIFY2(ordered(true), qPrintable(Column(model, 4).join(' ')));
     Q_EMIT titles->sectionClicked(4);
     QStringList ranks;
     for (int r = 1; r <= model.rowCount(); ++r) ranks << QString::number(r);
