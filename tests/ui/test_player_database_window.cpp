@@ -18,6 +18,7 @@
 #include "ui/archive/archive_windows.hpp"
 #include "ui/archive/player_database_window.hpp"
 #include "ui/common/message_service.hpp"
+#include "ui/reports/leaders_window.hpp"
 #include "ui/reports/report_viewer.hpp"
 #include "ui/reports/report_viewer_window.hpp"
 #include "ui/season/main_menu_window.hpp"
@@ -161,7 +162,14 @@ class PlayerDatabaseWindowTest : public QObject {
     QCOMPARE(f.SavedByte(144), 1);
     QCOMPARE(f.SavedByte(10), 1);  // the leaders' "Fumbles" category
     LoadSetup(f.s);
-    QVERIFY(LeaderChoicesFromSettings(f.s.setup.Settings).checked[10]);
+    {
+      // The leaders window opens with its "Fumbles" category as checked here.
+      QWidget owner;
+      ui::WindowHost host(&owner);
+      ui::LeadersWindow leaders(f.s, host);
+      QCOMPARE(leaders.CategoryCheck(11)->text(), QString("Fumbles"));
+      QVERIFY(leaders.CategoryCheck(11)->isChecked());
+    }
 
     // Shown again: the saved choices come back, the grid as it was.
     w.show();
