@@ -2,6 +2,7 @@
 
 #include "ui/archive/add_encyclopedia_window.hpp"
 #include "ui/archive/encyclopedia_window.hpp"
+#include "ui/archive/website_window.hpp"
 
 namespace tolvane::ui {
 
@@ -12,6 +13,7 @@ void RegisterArchiveWindows(WindowHost& host, ProgramState& state, PlayerDatabas
     return new EncyclopediaWindow(state, windows, *list, parent);
   });
   host.Register("ADDENCYCLOPEDIA", [&state](QWidget* parent) { return new AddEncyclopediaWindow(state, parent); });
+  host.Register("FBCREATEWEBSITE", [&state](QWidget* parent) { return new WebsiteWindow(state, parent); });
 }
 
 }  // namespace tolvane::ui
