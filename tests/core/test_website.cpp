@@ -5,6 +5,7 @@
 // a page that cannot be replaced, a full disk at every write step).
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,6 +25,7 @@
 #include "core/data/league_records.hpp"
 #include "core/data/text.hpp"
 #include "core/data/text_lines.hpp"
+#include "core/reports/leaders.hpp"
 #include "core/reports/standings_report.hpp"
 #include "support/golden.hpp"
 #include "support/week_league.hpp"
@@ -52,6 +54,11 @@ std::vector<std::string> Links(const std::string& page) {
 struct WebsiteLeague : test::WeekLeague {
   WebsiteLeague() {
     s.rules.LeagueName = "Fixture League";
+    // The leaders window's counts, as a user sets them (a new preferences file holds 0).
+    for (int k = 1; k <= kLeaderCategories; ++k) {
+      s.setup.Settings.LeaderCounts[k] = 5;
+      s.setup.Settings.LeaderOptions[k] = 3;
+    }
     for (int n = 1; n <= kMaxTeams; ++n) test::WriteCity(folder.path(), n, s.league.TeamCities[n]);
     SetTeam(1, "Rivermen", "Ann Hale");
     SetTeam(2, "Lakeport", "Bo Lind");  // the nickname is the name
@@ -156,6 +163,17 @@ TEST(WebsitePageSet, EveryChoiceWritesItsPagesAndTheHomePageLinksOnlyThose) {
   const WebsiteOutcome allGames = BuildWebsite(league.s, all);
   EXPECT_EQ(allGames.pages.size(), 8u);
   EXPECT_EQ(allGames.pages.back(), "BOX1.htm");
+
+  // Leaders counts of zero: a page without leaders, and the report's word about it once.
+  league.s.setup.Settings.LeaderCounts.fill(0);
+  WebsiteChoices leaders;
+  leaders.leaders = true;
+  const WebsiteOutcome none = BuildWebsite(league.s, leaders);
+  EXPECT_TRUE(none.finished);
+  EXPECT_EQ(none.problems, std::vector<std::string>{std::string("LEADERS.htm: ") + kZeroLeadersText +
+                                                    " (the counts of the Leaders window)"});
+  EXPECT_EQ(league.s.messages, &league.s.silentMessages);
+  EXPECT_TRUE(league.s.silentMessages.shown.empty());
 }
 
 TEST(WebsiteRecentGames, TheChosenSpanCountsTwoRecordsAGameFromThePastTheEndRecord) {
@@ -300,7 +318,7 @@ TEST(WebsitePageRules, TeamTitlesLogosAndTheCoachLine) {
     EXPECT_EQ(lines.at(5), c.nameLine);
   }
   const std::vector<std::string> lines = SplitTextLines(TeamPageText(cases[2].heading, {}));
-  EXPECT_EQ(lines.at(6), "<H1>Jo &quot;Ace&quot; O&#39;Neil    </H1>");  // 20 characters, as stored
+  EXPECT_EQ(lines.at(6), "<H1>Jo &quot;Ace&quot; O&#39;Neil     </H1>");  // 20 characters, as stored
 }
 
 TEST(WebsiteTexts, LeagueTextsStayTextAndPicturesStayBareNames) {
@@ -326,8 +344,10 @@ TEST(WebsiteTexts, LeagueTextsStayTextAndPicturesStayBareNames) {
       {"", ""},
   };
   for (const Picture& p : pictures) EXPECT_EQ(PictureSource(p.stored), p.source) << p.stored;
-  EXPECT_EQ(ZonedHeading("Fixture League Records"), "<H1>Fixture League Records    </H1>");
-  EXPECT_EQ(ZonedHeading("A &amp; B Records"), "<H1>A &amp; B Records   </H1>");
+  // The next zone from the column after the text: 29 here, whatever the entities add.
+  EXPECT_EQ(ZonedHeading("Fixture League Records"), "<H1>Fixture League Records  </H1>");
+  EXPECT_EQ(ZonedHeading("A &amp; B Records"), "<H1>A &amp; B Records       </H1>");
+  EXPECT_EQ(ZonedHeading("A League of Its Own Records"), "<H1>A League of Its Own Records           </H1>");
 }
 
 // ---- box-score pages from the box files ------------------------------------------------------
@@ -423,6 +443,8 @@ std::vector<std::string> BuildInOwnProgram(const fs::path& league, const std::st
       ::unsetenv("TOLVANE_FILE_FAULT");
     else
       ::setenv("TOLVANE_FILE_FAULT", fault.c_str(), 1);
+    const int quiet = ::open("/dev/null", O_WRONLY);
+    ::dup2(quiet, STDOUT_FILENO);
     const char* args[] = {"core_tests", "--gtest_filter=WebsiteFullDisk.DISABLED_BuildInTheLeagueNamed",
                           "--gtest_also_run_disabled_tests", nullptr};
     ::execv("/proc/self/exe", const_cast<char* const*>(args));

@@ -27,17 +27,16 @@ struct Fixture {
   ui::MessageService messages;
 
   Fixture() {
+    for (int k = 1; k <= 12; ++k) {
+      s.setup.Settings.LeaderCounts[k] = 10;
+      s.setup.Settings.LeaderOptions[k] = 5;
+    }
     SaveSetup(s);
     messages.SetScript([](const ui::MessageRequest&) { return QMessageBox::Ok; });
     s.messages = &messages;
   }
   ~Fixture() { s.messages = &s.silentMessages; }
   fs::path Site() const { return s.setup.LeagueFolder / "WEBSITE"; }
-  QStringList Titles() const {
-    QStringList t;
-    for (const auto& m : messages.History()) t << m.title;
-    return t;
-  }
 };
 
 QStringList Rows(const QListView* list) {
@@ -45,6 +44,12 @@ QStringList Rows(const QListView* list) {
   for (int r = 0; r < list->model()->rowCount(); ++r) rows << list->model()->index(r, 0).data().toString();
   return rows;
 }
+
+// Hides a modal window when the script that looks at it ends, also after a failed check.
+struct HideAtEnd {
+  QWidget* window;
+  ~HideAtEnd() { window->hide(); }
+};
 
 void Choose(QListView* list, int row) { list->setCurrentIndex(list->model()->index(row, 0)); }
 
@@ -58,12 +63,14 @@ class WebsiteWindowTest : public QObject {
     QWidget owner;
     ui::WindowHost host(&owner);
     ui::MainMenuWindow menu(f.s, &host);
+    menu.Messages().SetScript([](const ui::MessageRequest&) { return QMessageBox::Ok; });
     ui::RegisterArchiveWindows(host, f.s, menu.Database());
     menu.RefreshCommands();
     QVERIFY(menu.Command("CREATEWEBSITEMENU")->isEnabled());
     bool opened = false;
     host.SetModalScript([&](QWidget* w) {
       if (w->objectName() != "FBCREATEWEBSITE") return;
+      HideAtEnd hide{w};
       opened = true;
       auto* window = qobject_cast<ui::WebsiteWindow*>(w);
       QVERIFY(window != nullptr);
@@ -104,9 +111,9 @@ class WebsiteWindowTest : public QObject {
     });
     menu.Command("CREATEWEBSITEMENU")->trigger();
     QVERIFY(opened);
-    QCOMPARE(f.messages.History().size(), std::size_t{1});
-    QCOMPARE(test::ShownTexts(f.messages), QStringList{"Website finished!"});
-    QCOMPARE(f.Titles(), QStringList{"Website finished!"});
+    const ui::MessageService& told = menu.Messages();
+    QCOMPARE(test::ShownTexts(told), QStringList{"Website finished!"});
+    QCOMPARE(told.History().front().title, QString("Website finished!"));
     for (const char* page : {"Index.htm", "RECORDS.htm", "LEADERS.htm", "Offense.htm", "Defense.htm"})
       QVERIFY2(fs::is_regular_file(f.Site() / page), page);
     int teamPages = 0;
@@ -115,10 +122,10 @@ class WebsiteWindowTest : public QObject {
 
     // Opened again, the window keeps its choices.
     host.SetModalScript([&](QWidget* w) {
+      HideAtEnd hide{w};
       auto* window = qobject_cast<ui::WebsiteWindow*>(w);
       QCOMPARE(window->GameList()->currentIndex().row(), 1);
       QVERIFY(window->Check("LeadersCheck")->isChecked());
-      w->hide();
     });
     menu.Command("CREATEWEBSITEMENU")->trigger();
   }

@@ -1,5 +1,6 @@
 #include "core/archive/website.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -7,6 +8,7 @@
 
 #include "core/data/exchange_sorts.hpp"
 #include "core/data/files.hpp"
+#include "core/data/messages.hpp"
 #include "core/data/printed_text.hpp"
 #include "core/data/season_files.hpp"
 #include "core/data/state.hpp"
@@ -69,8 +71,25 @@ std::vector<UpcomingWeek> UpcomingWeeks(const League& league, int firstWeek) {
   return weeks;
 }
 
+// The league's messages go to `taken` for as long as this lives.
+class MessagesTakenBy {
+ public:
+  MessagesTakenBy(League& league, Messages& taken) : league_(league), saved_(league.messages) {
+    league.messages = &taken;
+  }
+  ~MessagesTakenBy() { league_.messages = saved_; }
+  MessagesTakenBy(const MessagesTakenBy&) = delete;
+  MessagesTakenBy& operator=(const MessagesTakenBy&) = delete;
+
+ private:
+  League& league_;
+  Messages* saved_;
+};
+
 // The leaders report of the website: every category of every team, with the source and
-// counts the leaders window keeps, ranked as that window ranks them.
+// counts the leaders window keeps, ranked as that window ranks them. What the report would
+// tell the user category by category (counts of zero) is kept once, with the page's name,
+// among the build's problems.
 std::vector<std::string> WebsiteLeadersReport(League& league, std::vector<std::string>& problems) {
   LeaderChoices choices = LeaderChoicesFromSettings(league.setup.Settings);
   choices.checked.fill(true);
@@ -78,7 +97,19 @@ std::vector<std::string> WebsiteLeadersReport(League& league, std::vector<std::s
   LeaderSet set = LoadLeaders(league, choices.source, choices.teamFilter);
   problems.insert(problems.end(), set.problems.begin(), set.problems.end());
   RankShownLeaders(set);
-  return LeadersReportLines(league, set, choices);
+  SilentMessages told;
+  std::vector<std::string> lines;
+  {
+    const MessagesTakenBy taken(league, told);
+    lines = LeadersReportLines(league, set, choices);
+  }
+  std::vector<std::string> seen;
+  for (const SilentMessages::Shown& m : told.shown) {
+    if (std::find(seen.begin(), seen.end(), m.text) != seen.end()) continue;
+    seen.push_back(m.text);
+    problems.push_back(std::string(kLeadersPageFile) + ": " + m.text + " (the counts of the Leaders window)");
+  }
+  return lines;
 }
 
 // Writes the pages one by one into the website folder, telling the progress; a page's

@@ -114,7 +114,7 @@ void WebsiteWindow::BuildWebsite() {
     outcome = tolvane::BuildWebsite(league_, Choices());
   }
   if (!outcome.problems.empty()) {
-    std::string text = "The website went on without what could not be read:";
+    std::string text = "Notes on the website:";
     for (const std::string& p : outcome.problems) text += "\n" + p;
     league_.messages->MessageBox(text, kCaption, MessageIcon::Exclamation);
   }
