@@ -198,6 +198,20 @@ TEST(WebsiteRecentGames, TheChosenSpanCountsTwoRecordsAGameFromThePastTheEndReco
     EXPECT_EQ(recent.games.front().record, c.firstRecord);
     EXPECT_EQ(recent.games.back().record, c.lastRecord);
   }
+  // The game's text names the visitor first, also from a home record (a score file cut off
+  // inside a game puts one where a visitor's record stands).
+  GameScoreRecord home;
+  home.Team = 2;
+  home.Opponent = 1;
+  home.Points = 17;
+  home.OppPoints = 21;
+  home.Side = 2;
+  EXPECT_EQ(WebsiteGameText(league.s, home), "Riverton 21 Lakeport 17");
+  home.Side = 1;
+  EXPECT_EQ(WebsiteGameText(league.s, home), "Lakeport 17 Riverton 21");
+  home.Opponent = 200;  // no team number
+  EXPECT_EQ(WebsiteGameText(league.s, home), "Lakeport 17  21");
+
   // A missing score file: one record past its end, and no games.
   test::WeekLeague empty;
   EXPECT_EQ(ReadRecentScores(empty.s, 6).recordLimit, 1);
