@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
   AddSampleLeagueCommand(app, ctx);
   AddPlayCommand(app, ctx);
   AddPlayGameCommand(app, ctx);
+  AddHeadToHeadCommands(app, ctx);
   AddLeagueCommand(app, ctx);
   AddResetStatsCommand(app, ctx);
   AddCareerCommand(app, ctx);
