@@ -20,12 +20,12 @@ int main(int argc, char** argv) {
   AddSampleLeagueCommand(app, ctx);
   AddPlayCommand(app, ctx);
   AddPlayGameCommand(app, ctx);
-  AddHeadToHeadCommands(app, ctx);
   AddLeagueCommand(app, ctx);
   AddResetStatsCommand(app, ctx);
   AddCareerCommand(app, ctx);
   AddReplayCheckCommand(app, ctx);
   AddBenchCommand(app, ctx);
+  AddHeadToHeadCommands(app, ctx);
   AddHelpCommand(app, ctx);
 
   return RunCommandLine(app, ctx, argc, argv);
