@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
   AddCareerCommand(app, ctx);
   AddReplayCheckCommand(app, ctx);
   AddBenchCommand(app, ctx);
+  AddHeadToHeadCommands(app, ctx);
   AddHelpCommand(app, ctx);
 
   return RunCommandLine(app, ctx, argc, argv);

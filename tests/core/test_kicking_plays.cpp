@@ -327,6 +327,11 @@ TEST_F(SpecialTeams, TheHostSendsTheLinesOfThePlayersAKickoffTouched) {
   EXPECT_TRUE(std::equal(kicker.begin(), kicker.end(), bytes.begin() + 130));
   EXPECT_EQ(std::string(bytes.begin() + 230, bytes.begin() + 330), std::string(100, ' '));  // no punter
   EXPECT_EQ(std::string(bytes.begin() + 530, bytes.end()), std::string(255, ' '));
+  if (s.lastPlay.FumbleResult == Fumble::None) {
+    // Without a fumble the fifth pair names nobody: player 0 of slot 0.
+    EXPECT_EQ(bytes[28], 0);
+    EXPECT_EQ(bytes[29], 0);
+  }
   if (m.ReturnerIndex != 0) {
     const Bytes returner = EncodeRecord(Game(1, m.ReturnerIndex));
     EXPECT_TRUE(std::equal(returner.begin(), returner.end(), bytes.begin() + 330));

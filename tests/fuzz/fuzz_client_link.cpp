@@ -20,6 +20,15 @@ std::vector<Bytes> Seeds() {
   stray.insert(stray.end(), chat.begin(), chat.end());
   seeds.push_back(stray);
   seeds.push_back(Bytes{});
+  // The host's messages in the middle of the game, each after the acceptance, and all.
+  Bytes all = accepted;
+  for (const Bytes& m : HostGameMessages()) {
+    Bytes one = accepted;
+    one.insert(one.end(), m.begin(), m.end());
+    seeds.push_back(one);
+    all.insert(all.end(), m.begin(), m.end());
+  }
+  seeds.push_back(all);
   return seeds;
 }
 
@@ -29,7 +38,17 @@ namespace {
 
 using namespace tolvane;
 
-struct Client : ClientLinkEvents {
+// The client of a game in progress: what the host sends after the acceptance goes to the
+// game, whose computer coach answers.
+struct Client : ClientLinkEvents, ClientGameOutput {
+  ClientLink* link = nullptr;
+  ClientGame* game = nullptr;
+  void Send(std::span<const Byte> message) override {
+    if (link != nullptr) link->Send(message);
+  }
+  void Unreadable(const std::string&) override {
+    if (link != nullptr) link->Cancel();
+  }
   void CallFailed(const std::string&) override {}
   void CallAccepted() override {}
   void CallDeclined() override {}
@@ -40,6 +59,7 @@ struct Client : ClientLinkEvents {
   void LinkLost(const std::string&) override {}
   void MessageReceived(const Frame& frame) override {
     if (frame.kind == MessageKind::Chat) (void)ChatTextOf(frame.bytes);
+    if (game != nullptr) game->Handle(frame);
   }
 };
 
@@ -63,6 +83,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!listener) return 0;
   Client events;
   ClientLink client(net, events);
+  std::unique_ptr<ProgramState> state = fuzz::CopyOfGame(fuzz::MidGameClient());
+  ClientGame game(*state, events, true);
+  events.link = &client;
+  events.game = &game;
   client.Call("127.0.0.1", listener->Port(), "Fuzz");
   net.Pump();
   if (!host.connection) return 0;

@@ -10,6 +10,15 @@ namespace tolvane::fuzz {
 std::vector<Bytes> Seeds() {
   std::vector<Bytes> seeds = EveryKindSeeds(HereIsMyNameMessage("Pat"));
   seeds.push_back(Bytes{});
+  // The client's calls in the middle of the game, each after the name, and all of them.
+  Bytes all = HereIsMyNameMessage("Pat");
+  for (const Bytes& m : ClientGameMessages()) {
+    Bytes one = HereIsMyNameMessage("Pat");
+    one.insert(one.end(), m.begin(), m.end());
+    seeds.push_back(one);
+    all.insert(all.end(), m.begin(), m.end());
+  }
+  seeds.push_back(all);
   return seeds;
 }
 
@@ -19,14 +28,19 @@ namespace {
 
 using namespace tolvane;
 
+// The host of a game in progress: what the accepted caller sends goes to the game.
 struct AcceptingHost : HostLinkEvents {
   HostLink* link = nullptr;
+  HostGame* game = nullptr;
   void CallerNamed(const std::string&) override { link->Accept(); }
   void CallerLeft(const std::string&) override {}
-  void OpponentLost(const std::string&) override {}
+  void OpponentLost(const std::string&) override {
+    if (game != nullptr) game->LinkLost();
+  }
   void GameReady() override {}
   void MessageReceived(const Frame& frame) override {
     if (frame.kind == MessageKind::Chat) (void)ChatTextOf(frame.bytes);
+    if (game != nullptr) game->Handle(frame);
   }
 };
 
@@ -48,6 +62,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   AcceptingHost events;
   HostLink host(net, events);
   events.link = &host;
+  std::unique_ptr<ProgramState> state = fuzz::CopyOfGame(fuzz::MidGameHost());
+  fuzz::SilentHostOutput output;
+  HostGame game(*state, output, state->silentDecisions);
+  game.Install();
+  events.game = &game;
   std::string error;
   if (!host.Listen("", 0, error)) return 0;
   Caller caller;

@@ -537,6 +537,32 @@ class TestDecisionWindows : public QObject {
     QCOMPARE(g.messages.History().front().title, QString("4th Down!"));
   }
 
+  void TheClientsPenaltyAndClockWindowsShowItsTurn() {
+    GameFixture g;
+    // The client coaches the visitor (slot 1), which has the ball and decides the penalty.
+    g.state->switches.InternetClient = true;
+    g.state->switches.ClientSlot = 1;
+    g.state->switches.HostSlot = 2;
+    g.Flag("Defense Holding");
+    g.step = [&](QWidget* w) {
+      Settle();
+      QVERIFY(static_cast<ui::PenaltyWindow*>(w)->AnswersHere());
+      QVERIFY(Child<QLabel>(w, "Shape1")->property("green").toBool());
+      QVERIFY(test::SaveScreenshot(*w, "REFEREE-client"));
+      Child<QPushButton>(w, "ACCEPT")->click();
+    };
+    g.state->decisions->PenaltyDecision(*g.state);
+    QCOMPARE(Recorded(*g.state), std::string("A"));
+    g.step = [&](QWidget* w) {
+      Settle();
+      QVERIFY(Child<QLabel>(w, "Shape1")->isVisible());
+      QVERIFY(test::SaveScreenshot(*w, "CLOCKMANAGEMENT-client"));
+      Child<QPushButton>(w, "CANCELCommand")->click();
+    };
+    g.state->decisions->ClockManagement(*g.state);
+    g.state->switches.InternetClient = false;
+  }
+
   void ClockButtonsOnTheRedLightRecordNothingInANetworkGame() {
     GameFixture g;
     // The host has the ball; the client's defence decides first.

@@ -299,6 +299,46 @@ class TestGameSetupWindows : public QObject {
     };
     s.decisions->CoinToss(s);
     QCOMPARE(s.situation.OffenseSlot, 2);
+
+    // The host's window waits for its client's choice: its own buttons do nothing, a
+    // defer is no choice, and the client's Kick closes it.
+    s.flow.CoinTossShown = 0;
+    s.flow.CoinTossWinnerSlot = s.flow.TossChooserSlot = 1;
+    s.switches.ClientSlot = 1;
+    s.switches.GameStarted = false;
+    p.steps["COINTOSS"] = [&](QWidget* w) {
+      auto* toss = static_cast<ui::CoinTossWindow*>(w);
+      QVERIFY(!Child<QLabel>(w, "CoinShape")->property("green").toBool());
+      Click(w, "RECEIVECommand");
+      QVERIFY(w->isVisible());
+      QVERIFY(!toss->PeerChoice(TossChoice::Defer));
+      QVERIFY(w->isVisible());
+      QVERIFY(test::SaveScreenshot(*w, "COINTOSS-waiting-for-client"));
+      QVERIFY(toss->PeerChoice(TossChoice::Kick));
+      QVERIFY(!w->isVisible());
+      QVERIFY(!toss->PeerChoice(TossChoice::Receive));  // once only
+    };
+    s.decisions->CoinToss(s);
+    QCOMPARE(s.situation.OffenseSlot, 2);
+
+    // The client's own window: green while its team chooses.
+    s.flow.CoinTossShown = 0;
+    s.switches.InternetHost = false;
+    s.switches.InternetClient = true;
+    s.switches.ClientSlot = 2;
+    s.switches.HostSlot = 1;
+    s.flow.CoinTossWinnerSlot = s.flow.TossChooserSlot = 2;
+    p.steps["COINTOSS"] = [&](QWidget* w) {
+      QVERIFY(Child<QLabel>(w, "CoinShape")->property("green").toBool());
+      QVERIFY(!static_cast<ui::CoinTossWindow*>(w)->PeerChoice(TossChoice::Receive));  // its own team chooses
+      QVERIFY(test::SaveScreenshot(*w, "COINTOSS-client"));
+      Click(w, "KICKCommand");
+    };
+    s.decisions->CoinToss(s);
+    QCOMPARE(s.situation.DefenseSlot, 2);
+    s.switches.InternetClient = false;
+    s.switches.ClientSlot = 0;
+    s.switches.HostSlot = 0;
   }
 
   void StadiumEditorAddsSavesAndRefusesWhatWouldStopTheProgram() {

@@ -586,6 +586,7 @@ class TestGameThread : public QObject {
         "src/ui/reports/league_reports.cpp",  // menu reports drawn again while they load the teams
         "src/ui/reports/leaders_window.cpp",  // the leaders window likewise
         "src/app/main.cpp",                  // the start-up messages and the main loop
+        "src/app/cli/cmd_head_to_head.cpp",  // the headless head-to-head programs' main loop
     };
     QStringList found;
     for (const QString& folder : {QString("src/ui"), QString("src/app")}) {

@@ -613,6 +613,40 @@ class TestGameWindow : public QObject {
     QCOMPARE(game->ShownFrame(), QString("DefenseFrame"));
   }
 
+  void TheTurnLightIsGreenOnTheMachineThatMakesTheCall() {
+    Program p;
+    ui::GameWindow* game = p.StartGame();
+    QVERIFY(game != nullptr);
+    ProgramState& s = *p.state;
+    auto* light = Child<QLabel>(game, "MessageShape");
+    CallBox(s, "OFFENSE");
+    QVERIFY(light->property("green").toBool());  // no network game: always green
+    // The client of a network game coaches the home team; slot 2 kicks off.
+    GameSwitches& w = s.switches;
+    w.InternetClient = true;
+    w.ClientSlot = 2;
+    w.HostSlot = 1;
+    s.situation.OffenseSlot = 1;
+    s.situation.DefenseSlot = 2;
+    s.situation.PlayCallMode = PlayPhase::Kickoff;
+    game->SetFbPlayCallingBox(s);
+    QVERIFY(light->property("green").toBool());
+    QVERIFY(s.flow.MyTurnToCall);
+    QVERIFY(Child<QWidget>(game, "MainPbpPicture")->property("turnGreen").toBool());
+    QVERIFY(test::SaveScreenshot(*game, "GAMEFORM-client-light-green"));
+    s.situation.PlayCallMode = PlayPhase::KickReturn;
+    game->SetFbPlayCallingBox(s);
+    QVERIFY(!light->property("green").toBool());
+    QVERIFY(!s.flow.MyTurnToCall);
+    QVERIFY(!Child<QWidget>(game, "MainPbpPicture")->property("turnGreen").toBool());
+    QVERIFY(test::SaveScreenshot(*game, "GAMEFORM-client-light-red"));
+    w.InternetClient = false;
+    w.ClientSlot = 0;
+    w.HostSlot = 0;
+    CallBox(s, "OFFENSE");
+    QVERIFY(light->property("green").toBool());
+  }
+
   void ButtonsAndCodesReachTheEngine() {
     Program p;
     ui::GameWindow* game = p.StartGame();

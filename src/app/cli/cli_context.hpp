@@ -84,6 +84,7 @@ void AddBoxCommand(CLI::App& app, Context& ctx);
 void AddSampleLeagueCommand(CLI::App& app, Context& ctx);
 void AddPlayCommand(CLI::App& app, Context& ctx);
 void AddPlayGameCommand(CLI::App& app, Context& ctx);
+void AddHeadToHeadCommands(CLI::App& app, Context& ctx);
 void AddLeagueCommand(CLI::App& app, Context& ctx);
 void AddResetStatsCommand(CLI::App& app, Context& ctx);
 void AddCareerCommand(CLI::App& app, Context& ctx);

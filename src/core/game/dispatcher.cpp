@@ -9,6 +9,7 @@
 #include "core/game/play_flags.hpp"
 #include "core/game/play_options.hpp"
 #include "core/game/playbox.hpp"
+#include "core/results/play_reports.hpp"
 
 namespace tolvane {
 
@@ -191,7 +192,10 @@ void BallCarrierPhase(ProgramState& state) {
   ValidatePlayCall(state);
   if (!c.IllegalPlayCall) {
     s.PlayCallMode = tryPhase ? PlayPhase::ExtraPointDefense : PlayPhase::Defense;
-    if (state.switches.InternetClient) return;  // the call goes to the host
+    if (state.switches.InternetClient) {  // the call goes to the host
+      SendClientCall(state, state.playReports, tryPhase ? PlayPhase::ExtraPointOffense : PlayPhase::Offense);
+      return;
+    }
   } else {
     s.PlayCallMode = tryPhase ? PlayPhase::ExtraPointOffense : PlayPhase::Offense;
   }
@@ -277,11 +281,15 @@ void DefensePhase(ProgramState& state) {
   if (c.TripleCoveredReceiver == 999) c.TripleCoveredReceiver = 0;
 
   if (s.PlayCallMode == PlayPhase::Defense) {
-    if (state.switches.InternetClient) return;
+    if (state.switches.InternetClient) {
+      SendClientCall(state, state.playReports, PlayPhase::Defense);
+      return;
+    }
     RunRoutine(state, [&](PlayRoutines& r) { r.RunPlay(state); });
   } else {
     s.TryState = Try::TwoPoint;
     if (state.switches.InternetClient) {
+      SendClientCall(state, state.playReports, PlayPhase::ExtraPointDefense);
       s.TryState = Try::None;
       return;
     }
@@ -459,12 +467,16 @@ void PlayCalled(ProgramState& state) {
     static constexpr OffenseCall kKicks[] = {OffenseCall::KickDeep, OffenseCall::KickAngle, OffenseCall::KickSquib,
                                              OffenseCall::KickOnside};
     if (choice >= 1 && choice <= 4) c.PlayCall = kKicks[choice - 1];
-    if (client) return;
+    if (client) {
+      SendClientCall(state, state.playReports, PlayPhase::Kickoff);
+      return;
+    }
     s.PlayCallMode = PlayPhase::KickReturn;
     SetPlaybox(state);
   } else if (phase == PlayPhase::KickReturn) {
     c.WatchOnsideCall = choice == 2;
     if (client) {
+      SendClientCall(state, state.playReports, PlayPhase::KickReturn);
       s.TryState = Try::None;
       return;
     }
@@ -475,7 +487,10 @@ void PlayCalled(ProgramState& state) {
                                              OffenseCall::FakePass};
     if (choice >= 1 && choice <= 4) {
       c.PlayCall = kPunts[choice - 1];
-      if (client) return;
+      if (client) {
+        SendClientCall(state, state.playReports, PlayPhase::Punt);
+        return;
+      }
     }
     s.PlayCallMode = choice == 5 ? PlayPhase::Offense : PlayPhase::PuntReturn;
     SetPlaybox(state);
@@ -484,7 +499,10 @@ void PlayCalled(ProgramState& state) {
                                               ReturnCall::FairCatch, ReturnCall::Return};
     if (choice >= 1 && choice <= 5) c.ReturnTeamCall = kReturns[choice - 1];
     if (choice == 5) c.WatchFakeCall = true;
-    if (client) return;
+    if (client) {
+      SendClientCall(state, state.playReports, PlayPhase::PuntReturn);
+      return;
+    }
     RunRoutine(state, [&](PlayRoutines& r) { r.RunPunt(state); });
     AfterKickingPlay(state);
   } else if (phase == PlayPhase::FieldGoal) {
@@ -492,14 +510,20 @@ void PlayCalled(ProgramState& state) {
                                              OffenseCall::FakeRunKicker, OffenseCall::FakePassHolder};
     if (choice >= 1 && choice <= 4) {
       c.PlayCall = kKicks[choice - 1];
-      if (client) return;
+      if (client) {
+        SendClientCall(state, state.playReports, PlayPhase::FieldGoal);
+        return;
+      }
     }
     s.PlayCallMode = choice == 5 ? PlayPhase::Offense : PlayPhase::FieldGoalReturn;
     SetPlaybox(state);
   } else if (phase == PlayPhase::FieldGoalReturn) {
     if (choice == 1) c.FieldGoalDefenseCall = FieldGoalDefense::Block;
     if (choice == 2) c.FieldGoalDefenseCall = FieldGoalDefense::WatchFakes;
-    if (client) return;
+    if (client) {
+      SendClientCall(state, state.playReports, PlayPhase::FieldGoalReturn);
+      return;
+    }
     const bool fake = IsFakeFieldGoal(c.PlayCall);
     if (fake)
       RunRoutine(state, [&](PlayRoutines& r) { r.RunPlay(state); });
@@ -511,7 +535,10 @@ void PlayCalled(ProgramState& state) {
     const int o = s.OffenseSlot;
     if (IsCollegeOvertime(state, state.rules) && ValidSlot(o) && s.OvertimePossessions[o] > 2) answer = 2;
     if (answer == 1) {
-      if (client) return;
+      if (client) {
+        SendClientCall(state, state.playReports, PlayPhase::ExtraPoint);
+        return;
+      }
       s.TryState = Try::Kick;
       RunRoutine(state, [&](PlayRoutines& r) { r.RunExtraPointTry(state); });
       s.Down = 1;

@@ -8,6 +8,7 @@
 #include "core/game/play_clock.hpp"
 #include "core/game/play_flags.hpp"
 #include "core/game/play_options.hpp"
+#include "core/results/play_reports.hpp"
 
 namespace tolvane {
 
@@ -447,6 +448,12 @@ void SetPlaybox(ProgramState& state) {
 
     if (!again) {
       if (Shown(state)) state.display->SetFbPlayCallingBox(state);
+      // A human answers: on the network host the client hears which call is due.
+      if (w.InternetHost) {
+        const Coverage before = c.CoverageType;
+        SendPlaybox(state, state.playReports);
+        if (c.CoverageType != before && Shown(state)) state.display->SetCoverageOptionZone();
+      }
       return;
     }
   }

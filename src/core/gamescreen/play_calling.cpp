@@ -13,6 +13,7 @@
 #include "core/game/playbox.hpp"
 #include "core/gamescreen/call_controls.hpp"
 #include "core/results/end_of_game.hpp"
+#include "core/results/play_reports.hpp"
 
 namespace tolvane {
 
@@ -267,6 +268,8 @@ void CallTimeout(ProgramState& state) {
   if (s.PlayCallMode == PlayPhase::Offense) slot = s.OffenseSlot;
   else if (s.PlayCallMode == PlayPhase::Defense) slot = s.DefenseSlot;
   if (!ValidSlot(slot)) return;
+  // On the network client only its own team's timeout can be called.
+  if (state.switches.InternetClient && slot != state.switches.ClientSlot) return;
   const std::string city = City(state, slot);
   if (s.TimeoutsLeft[slot] < 1) {
     state.messages->MessageBox("No timeouts remaining for " + city, "No timeouts remaining!",
@@ -274,6 +277,11 @@ void CallTimeout(ProgramState& state) {
     return;
   }
   if (!state.messages->AskYesNo(city + " call timeout?", "Timeout?", false)) return;
+  if (state.switches.InternetClient) {
+    // The host takes the timeout and sends the call due.
+    SendTimeoutRequest(state, state.playReports);
+    return;
+  }
   --s.TimeoutsLeft[slot];
   state.switches.HurryUpRequested = false;
   state.switches.HurryUpActive = false;

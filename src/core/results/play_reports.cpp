@@ -32,4 +32,32 @@ void SendSlotLineup(const Game& game, PlayReports* reports, int slot) {
   if (reports != nullptr) reports->SendSlotLineup(game, slot);
 }
 
+void SendPlaybox(Game& game, PlayReports* reports) {
+  if (reports == nullptr || !game.switches.InternetHost || game.switches.GameOver) return;
+  switch (game.situation.PlayCallMode) {
+    case PlayPhase::FieldGoal:
+    case PlayPhase::FieldGoalReturn:
+    case PlayPhase::Punt:
+    case PlayPhase::PuntReturn:
+    case PlayPhase::ExtraPoint:
+    case PlayPhase::Kickoff:
+    case PlayPhase::KickReturn: game.calls.CoverageType = Coverage::Zone; break;
+    default: break;
+  }
+  reports->SendPlaybox(game);
+}
+
+void SendScoreboard(const Game& game, PlayReports* reports) {
+  if (reports == nullptr || !game.switches.InternetHost || game.switches.GameOver) return;
+  reports->SendScoreboard(game);
+}
+
+void SendClientCall(Game& game, PlayReports* reports, PlayPhase answered) {
+  if (reports != nullptr && game.switches.InternetClient) reports->SendClientCall(game, answered);
+}
+
+void SendTimeoutRequest(const Game& game, PlayReports* reports) {
+  if (reports != nullptr && game.switches.InternetClient) reports->SendTimeoutRequest(game);
+}
+
 }  // namespace tolvane

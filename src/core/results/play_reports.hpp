@@ -5,6 +5,8 @@
 // Nothing listens unless a front end installs its own listener in ProgramState::playReports.
 // A listener is handed the game alone: what it sends is read from the game just played.
 
+#include "core/data/play_phase.hpp"
+
 namespace tolvane {
 
 struct Game;
@@ -28,6 +30,14 @@ class PlayReports {
   // game ("LINEUP": the seven offensive and seven defensive platoons, the kicking and
   // return jobs and the platoon in use).
   virtual void SendSlotLineup(const Game& /*game*/, int /*slot*/) {}
+  // The network host's situation: the call now due, with the scoreboard before it
+  // ("SCOREBOARD", "PLAYBOX"); the scoreboard alone when the game screen refreshes it.
+  virtual void SendPlaybox(const Game& /*game*/) {}
+  virtual void SendScoreboard(const Game& /*game*/) {}
+  // The network client's call, complete, for the phase it answered; the host runs it.
+  virtual void SendClientCall(Game& /*game*/, PlayPhase /*answered*/) {}
+  // The network client's user asks for a timeout of its team ("TIMEOUT").
+  virtual void SendTimeoutRequest(const Game& /*game*/) {}
 };
 
 // The calls as the engine makes them, to the listener the program installed
@@ -39,5 +49,12 @@ void SendStatsUpdate(const Game& game, PlayReports* reports);
 void SendGameDone(const Game& game, PlayReports* reports);
 void SendLineup(const Game& game, PlayReports* reports);
 void SendSlotLineup(const Game& game, PlayReports* reports, int slot);
+// On the network host only, and never once the final whistle has blown. Before the call of
+// a kicking phase the host's own coverage becomes zone (the message carries none).
+void SendPlaybox(Game& game, PlayReports* reports);
+void SendScoreboard(const Game& game, PlayReports* reports);
+// On the network client only.
+void SendClientCall(Game& game, PlayReports* reports, PlayPhase answered);
+void SendTimeoutRequest(const Game& game, PlayReports* reports);
 
 }  // namespace tolvane

@@ -9,6 +9,8 @@
 
 #include "core/data/text.hpp"
 #include "core/game/game_common.hpp"
+#include "core/gamescreen/decision_windows.hpp"
+#include "ui/game/turn_light.hpp"
 #include "ui/common/fonts.hpp"
 #include "ui/common/media.hpp"
 #include "ui/common/qt_text.hpp"
@@ -85,8 +87,7 @@ void CoinTossWindow::showEvent(QShowEvent* e) {
     chosen_ = false;
     const bool red = (w.InternetHost && f.CoinTossWinnerSlot != w.HostSlot) ||
                      (w.InternetClient && f.CoinTossWinnerSlot != w.ClientSlot);
-    light_->setStyleSheet(QString("background: %1; border-radius: 12px; border: 1px solid black;")
-                              .arg(red ? "red" : "limegreen"));
+    SetTurnLight(light_, !red);
     defer_->setVisible(DeferOffered(game_.leagueType, w));
     ShowChooser(" has won the toss.");
     const SlotState& t = game_.teamSlots;
@@ -110,6 +111,18 @@ void CoinTossWindow::Choose(TossChoice choice) {
   }
   chosen_ = true;
   hide();
+}
+
+bool CoinTossWindow::PeerChoice(TossChoice choice) {
+  const GameSwitches& w = game_.switches;
+  const int chooser = game_.flow.TossChooserSlot;
+  const int peer = PeerNetworkSlot(w);
+  if (!isVisible() || chosen_ || w.GameStarted || peer == 0 || chooser != peer || choice == TossChoice::Defer)
+    return false;
+  if (ApplyTossChoice(game_.flow, game_.situation, choice)) return false;
+  chosen_ = true;
+  hide();
+  return true;
 }
 
 void CoinTossWindow::closeEvent(QCloseEvent* e) {

@@ -31,6 +31,11 @@ class CoinTossWindow : public QDialog {
   explicit CoinTossWindow(CoinTossParts game, QWidget* parent = nullptr);
 
   void Choose(TossChoice choice);
+  // The other machine's choice of a network game: taken only while the window is up before
+  // the game has started and its team chooses; Receive and Kick close the window, a defer
+  // changes nothing. False when refused.
+  bool PeerChoice(TossChoice choice);
+  bool Chosen() const { return chosen_; }
   QPushButton* DeferButton() const { return defer_; }
 
  protected:

@@ -40,6 +40,8 @@
 #include "core/game/play_options.hpp"
 #include "core/game/playbox.hpp"
 #include "core/gamescreen/game_over.hpp"
+#include "core/network/host_messages.hpp"
+#include "ui/game/turn_light.hpp"
 #include "core/gamescreen/matchup.hpp"
 #include "core/gamescreen/play_calling.hpp"
 #include "core/gamescreen/quick_substitution.hpp"
@@ -569,7 +571,18 @@ QString GameWindow::ShownFrame() const {
   return QString();
 }
 
+void GameWindow::UpdateTurnLight() {
+  state_.flow.MyTurnToCall = MyTurnToCall(state_.switches, state_.situation);
+  const bool green = state_.flow.MyTurnToCall;
+  messageShape_->show();
+  SetTurnLight(messageShape_, green);
+  narration_->setProperty("turnGreen", green);
+  narration_->setStyleSheet(QString("QGroupBox#MainPbpPicture { border: 3px solid %1; }").arg(green ? "limegreen" : "red"));
+  messageShape_->repaint();
+}
+
 void GameWindow::SetFbPlayCallingBox(const Game& game) {
+  UpdateTurnLight();
   const std::vector<std::string>& menu = game.flow.PlayMenu;
   list1_->clear();
   int widest = 0;

@@ -70,6 +70,9 @@ class GameWindow : public QMainWindow, public GameDisplay {
 
   // Starts, resumes or refreshes the game; runs whenever the window becomes active.
   void Form_Activate();
+  // Whose call it is: green on the machine that makes the call now due, red on the other;
+  // the narration frame's border takes the same colour.
+  void UpdateTurnLight();
 
   // Play calling.
   void FbPlayCallingBoxCommand(int index);  // a call button of the phase's frame
@@ -234,6 +237,7 @@ class GameWindow : public QMainWindow, public GameDisplay {
   QWidget* fieldArea_ = nullptr;
   std::array<QWidget*, 3> sideAreas_{};
   QLabel* statusLabel_ = nullptr;
+  QLabel* messageShape_ = nullptr;  // the turn light
   QLabel* playClockLabel_ = nullptr;
   std::array<ClickableLabel*, 3> timeoutLabels_{};
 

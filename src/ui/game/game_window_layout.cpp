@@ -1,3 +1,4 @@
+#include "ui/game/turn_light.hpp"
 #include "ui/game/game_window.hpp"
 
 // The game window's layout: its areas, menus, call frames, option controls, narration
@@ -550,7 +551,15 @@ QWidget* GameWindow::BuildNarrationPanel() {
   narrationHeader_->setObjectName("PBPheaderLabel");
   narrationHeader_->setAccessibleName("Defensive call");
   narrationHeader_->setFont(ArialFont(10, true));
-  v->addWidget(narrationHeader_);
+  // The turn light stands beside the heading, small enough to keep its row's height.
+  messageShape_ = MakeTurnLight("MessageShape", narration_);
+  messageShape_->setTextFormat(Qt::PlainText);
+  messageShape_->setFixedSize(14, 14);
+  SetTurnLight(messageShape_, true);
+  auto* heading = new QHBoxLayout;
+  heading->addWidget(messageShape_);
+  heading->addWidget(narrationHeader_, 1);
+  v->addLayout(heading);
   // The lines of a play, one label each; the flag stands beside the line where it flew.
   auto* scroll = new QScrollArea(narration_);
   scroll->setObjectName("PbpTextShape");

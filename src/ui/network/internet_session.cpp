@@ -1,7 +1,10 @@
 #include "ui/network/internet_session.hpp"
 
 #include <QApplication>
+#include <QLabel>
 
+#include "core/gamescreen/head_to_head_client.hpp"
+#include "core/gamescreen/head_to_head_host.hpp"
 #include "core/gamescreen/internet_game_setup.hpp"
 #include "core/network/game_setup_message.hpp"
 #include "core/season/main_menu_commands.hpp"
@@ -12,6 +15,34 @@
 #include "ui/common/qt_text.hpp"
 
 namespace tolvane::ui {
+
+// The host's game reaches the client through the host link.
+class InternetSession::HostOutput : public HostGameOutput {
+ public:
+  explicit HostOutput(InternetSession& session) : session_(session) {}
+  void Send(std::span<const Byte> message) override { session_.host_->Send(message); }
+  void Refused(const std::string& text) override { session_.ShowRefusal(text); }
+  // The desktop host keeps no loop of its own in a game: a decision of the client's team
+  // is taken by the host's computer coach as it stands (what has already come is used).
+  bool WaitFor(const std::function<bool()>& answered) override { return answered(); }
+
+ private:
+  InternetSession& session_;
+};
+
+class InternetSession::ClientOutput : public ClientGameOutput {
+ public:
+  explicit ClientOutput(InternetSession& session) : session_(session) {}
+  void Send(std::span<const Byte> message) override { session_.client_->Send(message); }
+  void Unreadable(const std::string&) override {
+    session_.client_->Cancel();
+    session_.LinkLost(kUnreadableData);
+  }
+  void GameDone() override { session_.Tell("The game is over.", "Tolvane Football"); }
+
+ private:
+  InternetSession& session_;
+};
 
 InternetSession::InternetSession(ProgramState& state, WindowHost& windows, MessageService& messages,
                                  InternetOptions options, std::unique_ptr<Network> network, QObject* parent)
@@ -33,7 +64,11 @@ InternetSession::InternetSession(ProgramState& state, WindowHost& windows, Messa
   ticks_.start();
 }
 
-InternetSession::~InternetSession() = default;
+InternetSession::~InternetSession() {
+  // The games take their ports out of the state before the links go.
+  clientGame_.reset();
+  hostGame_.reset();
+}
 
 bool InternetSession::StartListening() {
   std::string error;
@@ -62,6 +97,11 @@ void InternetSession::SendGame() {
   state_.switches.InternetHost = true;
   state_.switches.InternetGameReady = false;
   host_->SendGame(BuildGameSetupMessage(state_, state_.rules.TwoPointRule));
+  // From here on the plays' results go to the client and the client's calls come in.
+  hostGame_.reset();
+  if (!hostOutput_) hostOutput_ = std::make_unique<HostOutput>(*this);
+  hostGame_ = std::make_unique<HostGame>(state_, *hostOutput_, *state_.decisions, state_.playReports);
+  hostGame_->Install();
 }
 
 void InternetSession::Call(const std::string& address) { client_->Call(address, options_.port, state_.setup.Settings.ScreenName); }
@@ -89,6 +129,7 @@ bool InternetSession::SendChat(const std::string& line) {
 
 void InternetSession::Disconnect() {
   const bool host = host_->Accepted();
+  if (host && hostGame_) hostGame_->LinkLost();
   if (host) host_->Close();
   if (client_->state() != ClientLink::State::Idle) client_->Cancel();
   DisconnectFromOpponent(state_.switches, state_.flow);
@@ -108,7 +149,11 @@ void InternetSession::CallerLeft(const std::string& message) {
   if (!message.empty()) Tell(QString::fromStdString(message), "Host Internet Game Session");
 }
 
-void InternetSession::OpponentLost(const std::string& message) { LinkEnded(QString::fromStdString(message)); }
+void InternetSession::OpponentLost(const std::string& message) {
+  // The host plays on alone, its computer coaching the client's team.
+  if (hostGame_) hostGame_->LinkLost();
+  LinkEnded(QString::fromStdString(message));
+}
 
 void InternetSession::GameReady() { state_.switches.InternetGameReady = true; }
 
@@ -148,18 +193,44 @@ void InternetSession::GameComing(const Frame& frame) {
     windows_.Find("GAMEFORM")->hide();
   }
   IntGameSetup(state_, *setup);
+  clientGame_.reset();
+  if (!clientOutput_) clientOutput_ = std::make_unique<ClientOutput>(*this);
+  clientGame_ = std::make_unique<ClientGame>(state_, *clientOutput_, false);
+  clientGame_->Install();
   client_->SendGameReady();
   windows_.Open("GAMEFORM", Modality::Modeless);
 }
 
-void InternetSession::LinkLost(const std::string& message) { LinkEnded(QString::fromStdString(message)); }
+void InternetSession::LinkLost(const std::string& message) {
+  if (clientGame_ && state_.switches.GameInProgress && !state_.switches.GameOver) {
+    // The client's calls end with the link; its copy of the game is never recorded.
+    state_.switches.GameOver = true;
+    state_.switches.GameDoneProcessed = true;
+  }
+  LinkEnded(QString::fromStdString(message));
+  state_.flow.MyTurnToCall = !clientGame_;
+}
 
 // ---- both ---------------------------------------------------------------------------
 
 void InternetSession::MessageReceived(const Frame& frame) {
-  // The game's own messages are applied once the head-to-head game is played here; until
-  // then they are taken whole and set aside.
+  // The game's own messages go to the game once it is played here; until then they are
+  // taken whole and set aside.
   if (frame.kind == MessageKind::Chat) ChatReceived(frame);
+  // The game's steps run from the event loop, not inside the socket's own event: a step
+  // that waits for the other machine (a decision window) must hear its next data.
+  if (frame.kind == MessageKind::Chat) return;
+  QTimer::singleShot(0, this, [this, frame] {
+    if (hostGame_ && host_->Accepted())
+      hostGame_->Handle(frame);
+    else if (clientGame_ && client_->Accepted())
+      clientGame_->Handle(frame);
+  });
+}
+
+void InternetSession::ShowRefusal(const std::string& text) {
+  if (QWidget* game = windows_.Find("GAMEFORM"))
+    if (auto* status = game->findChild<QLabel*>("StatusLabel")) status->setText(FromFileText(text));
 }
 
 void InternetSession::ChatReceived(const Frame& frame) {

@@ -17,6 +17,11 @@
 #include "core/network/game_links.hpp"
 #include "ui/network/internet_role.hpp"
 
+namespace tolvane {
+class HostGame;
+class ClientGame;
+}  // namespace tolvane
+
 namespace tolvane::ui {
 
 class WindowHost;
@@ -91,6 +96,16 @@ class InternetSession : public QObject, private HostLinkEvents, private ClientLi
   void LinkEnded(const QString& message);
   // A message box after the socket event that caused it has run to its end.
   void Tell(const QString& text, const QString& title);
+  // A message of the opponent that changed nothing, on the game window's status line.
+  void ShowRefusal(const std::string& text);
+
+  // The game in progress between the two machines, on this side.
+  class HostOutput;
+  class ClientOutput;
+  std::unique_ptr<HostOutput> hostOutput_;
+  std::unique_ptr<ClientOutput> clientOutput_;
+  std::unique_ptr<HostGame> hostGame_;
+  std::unique_ptr<ClientGame> clientGame_;
 
   ProgramState& state_;
   WindowHost& windows_;

@@ -1,0 +1,83 @@
+#pragma once
+// The client's side of a head-to-head game in progress. The client runs no play and keeps
+// no statistics of its own: it copies what the host sends into its game, shows it with the
+// game window's own routines, and sends the calls and decisions of its team. Every message
+// of the host is checked before it changes anything; one that fails breaks the link.
+//
+// While a play is being shown, the host's next messages (the play box, the play, the
+// updates, the clock, the penalty and the end of the game) wait, in order, and are handled
+// when the play has been shown.
+
+#include <deque>
+#include <span>
+#include <string>
+
+#include "core/data/state.hpp"
+#include "core/network/message_receiver.hpp"
+#include "core/results/play_reports.hpp"
+
+namespace tolvane {
+
+class ClientGameOutput {
+ public:
+  virtual ~ClientGameOutput() = default;
+  virtual void Send(std::span<const Byte> message) = 0;
+  // The host sent what no host of this program sends: the link is to be closed.
+  virtual void Unreadable(const std::string& what) = 0;
+  // The host's GAMEDONE: the game is over.
+  virtual void GameDone() {}
+};
+
+class ClientGame : public PlayReports {
+ public:
+  // `computerCoach`: the client's calls and decisions are its computer coach's, made as soon
+  // as they are due (the headless client); otherwise its user's, at the game window.
+  ClientGame(ProgramState& state, ClientGameOutput& output, bool computerCoach);
+  ~ClientGame() override;
+  ClientGame(const ClientGame&) = delete;
+  ClientGame& operator=(const ClientGame&) = delete;
+
+  // Installs the game as the state's reports, so that the play-call dispatcher's calls,
+  // the timeout and the roster screen's line-ups reach the host (taken out again on
+  // destruction).
+  void Install();
+
+  // PlayReports: the client runs no play and books nothing.
+  void SendLiveUpdates(const Game&) override {}
+  void SendStatsUpdate(const Game&) override {}
+  void SendSlotLineup(const Game& game, int slot) override;
+  void SendClientCall(Game& game, PlayPhase answered) override;
+  void SendTimeoutRequest(const Game& game) override;
+
+  // One whole message of the host.
+  void Handle(const Frame& frame);
+  // Handles what waited while a play was shown; the front end calls it when a play it was
+  // showing ends.
+  void HandleHeld();
+
+  // The call the game window's user made, sent to the host (`phase` is the phase it
+  // answered; the dispatcher may have moved on).
+  void SendCall(PlayPhase phase);
+  void SendTimeout();
+
+  // The client's computer coach answers the call due now, as in a local game.
+  void ComputerCall();
+  void SetComputerCoach(bool on) { computer_ = on; }
+
+  bool Over() const { return over_; }
+
+ private:
+  void Apply(const Frame& frame);
+  void Fail(const std::string& what);
+
+  ProgramState& state_;
+  ClientGameOutput& output_;
+  PlayReports* previousReports_ = nullptr;
+  bool installed_ = false;
+  bool computer_;
+  bool over_ = false;
+  bool broken_ = false;
+  std::deque<Frame> held_;
+};
+
+}  // namespace tolvane
