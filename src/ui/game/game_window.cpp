@@ -509,7 +509,24 @@ void GameWindow::ShowFrame(QWidget* frame) {
   }
   frameStack_->updateGeometry();
   frameStack_->currentWidget()->show();
-  FitCallList();
+  SettleCallBox();
+  QueueFitCallList();
+}
+
+void GameWindow::SettleCallBox() {
+  // The frame shown gets its room at once, not at the next turn of the event loop.
+  if (gameScroll_ != nullptr && gameScroll_->widget()->layout() != nullptr) gameScroll_->widget()->layout()->activate();
+  playBox_->layout()->activate();
+}
+
+void GameWindow::QueueFitCallList() {
+  // Once the frame's captions and the layout have settled.
+  if (fitCallListQueued_) return;
+  fitCallListQueued_ = true;
+  QTimer::singleShot(0, this, [this] {
+    fitCallListQueued_ = false;
+    FitCallList();
+  });
 }
 
 void GameWindow::FitCallList() {
@@ -524,10 +541,13 @@ void GameWindow::FitCallList() {
   const QMargins outer = content->contentsMargins() + content->layout()->contentsMargins();
   const QMargins margins = playBox_->contentsMargins() + playBox_->layout()->contentsMargins();
   const int row = gameScroll_->viewport()->width() - outer.left() - outer.right() - bottomRow_->spacing() - 4;
-  const int others = frameStack_->currentWidget()->minimumSizeHint().width() + narration_->minimumSizeHint().width() +
+  const QWidget* frame = frameStack_->currentWidget();
+  const int others = std::max(frame->sizeHint().width(), frame->minimumSizeHint().width()) +
+                     std::max(narration_->minimumWidth(), narration_->minimumSizeHint().width()) +
                      playBox_->layout()->spacing() + margins.left() + margins.right();
   const int wanted = list1_->maximumWidth();
   list1_->setMinimumWidth(std::clamp(row - others, 0, std::max(wanted, 0)));
+  SettleCallBox();
   fittingCallList_ = false;
 }
 
@@ -596,7 +616,7 @@ void GameWindow::SetFbPlayCallingBox(const Game& game) {
   // The list asks for its widest entry; where the frame beside it needs the room it gives way.
   const int chrome = 2 * list1_->frameWidth() + list1_->verticalScrollBar()->sizeHint().width() + 8;
   list1_->setMaximumWidth(std::min(widest + chrome, TwipsToPixels(3000)));
-  FitCallList();
+  QueueFitCallList();
   // The narration beside the call box stays up, readable, until the next play starts.
   ShowFrame(nullptr);
   const PlayPhase& phase = game.situation.PlayCallMode;
@@ -773,7 +793,9 @@ void GameWindow::BackToDefenseCommand() {
 // ---- Keys ----
 
 bool GameWindow::eventFilter(QObject* watched, QEvent* e) {
-  if (e->type() == QEvent::Resize && gameScroll_ != nullptr && watched == gameScroll_->viewport()) FitCallList();
+  if ((e->type() == QEvent::Resize && gameScroll_ != nullptr && watched == gameScroll_->viewport()) ||
+      (e->type() == QEvent::LayoutRequest && watched == frameStack_))
+    QueueFitCallList();
   if (e->type() == QEvent::Move && flagLine_ >= 1 && flagLine_ <= kPbpLabels &&
       watched == pbpLabels_[static_cast<std::size_t>(flagLine_)])
     flagLabel_->move(flagLabel_->x(), pbpLabels_[static_cast<std::size_t>(flagLine_)]->y());

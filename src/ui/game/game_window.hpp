@@ -210,6 +210,8 @@ class GameWindow : public QMainWindow, public GameDisplay {
                          QWidget* parent);
   void ShowFrame(QWidget* frame);
   void FitCallList();
+  void QueueFitCallList();
+  void SettleCallBox();
   void ShowReport(const QString& title, const std::vector<std::string>& lines, const std::string& kind);
   bool CallerGuards();  // the network guard: not while the other machine calls
   void HandOverCall();  // PlayCalled for the choice in PlayChoice
@@ -277,6 +279,7 @@ class GameWindow : public QMainWindow, public GameDisplay {
   QListWidget* blitzList_ = nullptr;
   bool syncing_ = false;
   bool fittingCallList_ = false;
+  bool fitCallListQueued_ = false;
   QHBoxLayout* bottomRow_ = nullptr;  // the call box and the narration
   QScrollArea* gameScroll_ = nullptr;
 

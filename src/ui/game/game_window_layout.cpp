@@ -210,6 +210,7 @@ QWidget* GameWindow::BuildPlayBox() {
 
   frameStack_ = new QStackedWidget(playBox_);
   frameStack_->setObjectName("CallFrames");
+  frameStack_->installEventFilter(this);
   noFrame_ = new QWidget(frameStack_);
   noFrame_->setObjectName("NoCallFrame");
   frameStack_->addWidget(noFrame_);
