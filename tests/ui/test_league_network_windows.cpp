@@ -15,6 +15,7 @@
 #include "core/data/setup.hpp"
 #include "core/network/address_book.hpp"
 #include "core/network/memory_network.hpp"
+#include "core/results/play_reports.hpp"
 #include "support/sample_league.hpp"
 #include "support/screenshots.hpp"
 #include "support/window_fixture.hpp"
@@ -186,6 +187,52 @@ class LeagueNetworkWindowsTest : public QObject {
     LoadSetup(*state_);
     QCOMPARE(state_->setup.Settings.LiveUpdatesLeft, window->x());
     state_->switches.GameInProgress = false;
+  }
+
+  void aGameSendsItsReportsThroughTheService() {
+    struct Heard : LeagueNetworkEvents {
+      std::vector<LiveReport> reports;
+      void ReportReceived(const LiveReport& r) override { reports.push_back(r); }
+      void AnnouncementReceived(const IpAnnouncement&) override {}
+    } heard;
+    LeagueNetwork member(*net_, heard);
+    std::string error;
+    QVERIFY(member.ListenForReports(error));
+    state_->setup.Settings.ReceiveLiveUpdates = 0;
+    state_->setup.Settings.SendLiveUpdates = 1;
+    AddressBookRecord& book = state_->addressBook.AddressBook[1];
+    book.MemberInUse[1] = 1;
+    book.MemberNames[1] = "Listening Member";
+    book.MemberAddresses[1] = "127.0.0.2";
+    book.LeagueName = "Tolvane Friends League";
+    Game& game = *state_;
+    game.situation.CoachTypes[1] = CoachKind::Human;
+    game.teamSlots.SlotTeams[1].City = "Rivertown";
+    game.teamSlots.SlotTeams[2].City = "Lakeside";
+    game.stats.LiveUpdateText = "Kickoff";
+    SendLiveUpdates(game, state_->playReports);  // as the engine calls it
+    QCoreApplication::processEvents();
+    net_->Pump();
+    QWidget* window = Windows().Find("FBInternetLiveUpdates");
+    QVERIFY(window != nullptr);  // loaded, not shown
+    QVERIFY(!window->isVisible());
+    QCOMPARE(heard.reports.size(), std::size_t(1));
+    QCOMPARE(QString::fromStdString(heard.reports[0].Highlight).left(15), QString("Game Underway: "));
+    game.situation.ScoreBySlot[1] = 7;
+    game.stats.LiveUpdateText = "Touchdown Rivertown";
+    SendLiveUpdates(game, state_->playReports);
+    QCoreApplication::processEvents();
+    net_->Pump();
+    QCOMPARE(heard.reports.size(), std::size_t(2));
+    QCOMPARE(heard.reports[1].Visitor, std::string("Rivertown 7"));
+    QCOMPARE(heard.reports[1].League, std::string("Tolvane Friends Leag"));  // its first 20
+    // A network client sends nothing.
+    game.switches.InternetClient = true;
+    SendLiveUpdates(game, state_->playReports);
+    QCoreApplication::processEvents();
+    net_->Pump();
+    QCOMPARE(heard.reports.size(), std::size_t(2));
+    game.switches.InternetClient = false;
   }
 
   void internetSettingsSwitchesGoThroughOk() {
