@@ -7,6 +7,7 @@
 #include "core/data/startup.hpp"
 #include "core/data/text.hpp"
 #include "core/teams/player_moves.hpp"
+#include "ui/archive/player_cards_window.hpp"
 #include "ui/common/qt_text.hpp"
 #include "ui/teams/player_editor_window.hpp"
 #include "ui/teams/player_photos_window.hpp"
@@ -43,7 +44,8 @@ void RosterWindow::ConnectPlayerCommands() {
       {"RESETALLSTATS", &RosterWindow::ResetStats_Click},
       {"WEEKOFF", &RosterWindow::WeekOff_Click},
       {"RESETSALARIES", &RosterWindow::ResetSalaries_Click},
-      {"PLAYERPHOTOS", &RosterWindow::PlayerPhotos_Click}};
+      {"PLAYERPHOTOS", &RosterWindow::PlayerPhotos_Click},
+      {"PRINTCARDS", &RosterWindow::PrintCards_Click}};
   for (const auto& [control, run] : commands) connect(Action(control), &QAction::triggered, this, run);
   for (const EditPage& e : kEditPages)
     connect(Action(e.control), &QAction::triggered, this, [this, page = e.page] { EditRoster_Click(page); });
@@ -59,6 +61,8 @@ void RosterWindow::EnablePlayerCommands(bool game) {
   for (const char* control : {"RELEASEALLPLAYERS", "RESETALLSTATS", "WEEKOFF", "RESETSALARIES"})
     Action(control)->setEnabled(!viewing);
   Action("PLAYERPHOTOS")->setEnabled(!viewing && windows_.Has("FBPHOTOS"));
+  // Printing cards changes nothing.
+  Action("PRINTCARDS")->setEnabled(windows_.Has("FBPrintPlayerCards"));
 }
 
 QString RosterWindow::PlayerName(int player) const {
@@ -214,6 +218,14 @@ void RosterWindow::PlayerPhotos_Click() {
   if (photos == nullptr) return;
   photos->SetSlot(slot_);
   OpenModal("FBPHOTOS");
+}
+
+void RosterWindow::PrintCards_Click() {
+  auto* cards = qobject_cast<PlayerCardsWindow*>(windows_.Load("FBPrintPlayerCards"));
+  if (cards == nullptr) return;
+  // The players of the grid as it lists them.
+  cards->SetRoster(slot_, model_->Players());
+  OpenModal("FBPrintPlayerCards");
 }
 
 void RosterWindow::EditRoster_Click(GridPage page) {
