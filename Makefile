@@ -48,7 +48,7 @@ FUZZ_DIR ?= build-fuzz
 FUZZ_RUNS ?= 10000000
 FUZZ_SANITIZERS ?= address,undefined
 FUZZ_TRACE_CMP ?= ON
-FUZZ_TARGETS = schedule text_files team box journal league_files host_link client_link game_setup
+FUZZ_TARGETS = schedule text_files team box journal league_files host_link client_link game_setup league_network
 fuzz: build
 	@CXX=clang++ cmake -S tests/fuzz -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DFUZZ_SANITIZERS=$(FUZZ_SANITIZERS) -DFUZZ_TRACE_CMP=$(FUZZ_TRACE_CMP) >/dev/null

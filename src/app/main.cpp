@@ -29,6 +29,7 @@
 #include "ui/reports/league_reports.hpp"
 #include "ui/reports/report_viewer.hpp"
 #include "ui/game/game_window.hpp"
+#include "ui/network/live_reports_window.hpp"
 #include "ui/network/network_windows.hpp"
 #include "ui/season/main_menu_window.hpp"
 #include "ui/season/season_windows.hpp"
@@ -37,7 +38,8 @@
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: tolvane [--help] [--version] [--game-port PORT] [--game-address ADDRESS] [Qt options]\n"
+    "Usage: tolvane [--help] [--version] [--game-port PORT] [--game-address ADDRESS] [--report-port PORT]\n"
+    "               [--announcement-port PORT] [Qt options]\n"
     "\n"
     "Tolvane Football, the desktop program: opens its main menu on the current league of the\n"
     "program folder, \"Tolvane Football\" in $XDG_DATA_HOME (or in ~/.local/share).\n"
@@ -48,7 +50,12 @@ constexpr const char* kUsage =
     "             The TCP port of head-to-head games: the host listens on it and the client\n"
     "             calls it (1 to 65535; default 1451)\n"
     "  --game-address ADDRESS\n"
-    "             The address of this machine the host listens on (default: all of them)\n"
+    "             The address of this machine the host, the live reports and the address\n"
+    "             announcements listen on (default: all of them)\n"
+    "  --report-port PORT\n"
+    "             The TCP port of live game reports (1 to 65535; default 1453)\n"
+    "  --announcement-port PORT\n"
+    "             The TCP port of address announcements (1 to 65535; default 1454)\n"
     "\n"
     "Qt's own options (such as -platform NAME) are taken as well. tolvane-cli plays games\n"
     "and seasons without windows: tolvane-cli help lists its commands.\n";
@@ -69,12 +76,16 @@ int AnswerOnTerminal(int argc, char** argv) {
   return -1;
 }
 
-// Takes --game-port and --game-address out of the command line; false, with the wrong
-// word told, when one is wrong.
-bool TakeNetworkOptions(int& argc, char** argv, tolvane::ui::InternetOptions& options) {
+// Takes --game-port, --game-address, --report-port and --announcement-port out of the
+// command line; false, with the wrong word told, when one is wrong.
+bool TakeNetworkOptions(int& argc, char** argv, tolvane::ui::InternetOptions& options,
+                        tolvane::LeagueNetworkOptions& league) {
   int kept = 1;
   for (int k = 1; k < argc; ++k) {
-    const bool port = std::strcmp(argv[k], "--game-port") == 0;
+    const bool gamePort = std::strcmp(argv[k], "--game-port") == 0;
+    const bool reportPort = std::strcmp(argv[k], "--report-port") == 0;
+    const bool announcementPort = std::strcmp(argv[k], "--announcement-port") == 0;
+    const bool port = gamePort || reportPort || announcementPort;
     const bool address = std::strcmp(argv[k], "--game-address") == 0;
     if (!port && !address) {
       argv[kept++] = argv[k];
@@ -87,16 +98,20 @@ bool TakeNetworkOptions(int& argc, char** argv, tolvane::ui::InternetOptions& op
     const char* value = argv[++k];
     if (address) {
       options.listenAddress = value;
+      league.listenAddress = value;
       continue;
     }
     char* end = nullptr;
     const long number = std::strtol(value, &end, 10);
     if (end == value || *end != '\0' || number < 1 || number > 65535) {
-      std::fprintf(stderr, "The game port \"%s\" is no port from 1 to 65535; tolvane --help lists the options.\n",
-                   value);
+      std::fprintf(stderr, "The port \"%s\" of %s is no port from 1 to 65535; tolvane --help lists the options.\n",
+                   value, argv[k - 1]);
       return false;
     }
-    options.port = static_cast<std::uint16_t>(number);
+    const auto chosen = static_cast<std::uint16_t>(number);
+    if (gamePort) options.port = chosen;
+    if (reportPort) league.reportPort = chosen;
+    if (announcementPort) league.announcementPort = chosen;
   }
   argc = kept;
   argv[argc] = nullptr;
@@ -108,7 +123,8 @@ bool TakeNetworkOptions(int& argc, char** argv, tolvane::ui::InternetOptions& op
 int main(int argc, char** argv) {
   if (const int answered = AnswerOnTerminal(argc, argv); answered >= 0) return answered;
   tolvane::ui::InternetOptions internet;
-  if (!TakeNetworkOptions(argc, argv, internet)) return 2;
+  tolvane::LeagueNetworkOptions leagueNetwork;
+  if (!TakeNetworkOptions(argc, argv, internet, leagueNetwork)) return 2;
   tolvane::ui::PrepareScreenScaling();
   QApplication app(argc, argv);
   QApplication::setApplicationName("Tolvane Football");
@@ -213,6 +229,8 @@ int main(int argc, char** argv) {
                    &tolvane::ui::MainMenuWindow::ShowInternetRole);
   QObject::connect(&window, &tolvane::ui::MainMenuWindow::OpponentDisconnected, internetSession,
                    &tolvane::ui::InternetSession::Disconnect);
+  // The league network: address book, live game reports, address announcements, settings.
+  tolvane::ui::RegisterLeagueNetworkWindows(window.Windows(), *state, window.Messages(), leagueNetwork, &window);
   window.RefreshCommands();
   if (!window.RunStartup()) return 1;
   // The loaders fall back to the program folder when the league folder cannot be entered.

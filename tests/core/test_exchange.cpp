@@ -1053,7 +1053,7 @@ TEST(LeagueZip, RecipientsAreTheMembersWithReportsAndPlainAddresses) {
   EXPECT_FALSE(AddressBookHasMembers(book));
   member(1, "Ann", "ann@example.org", true);
   member(2, "Bob", "bob@example.org", false);
-  member(3, "Cy", "cy@example.org", true);             // name too short: still a recipient
+  member(3, "Cy", "cy@example.org", true);             // name too short
   member(4, "Dee", "a@b.c", true);                      // address too short
   member(5, "Eve", "eve@example.org\r\nRCPT TO:<x@y.z>", true);
   member(6, "Fay", "fay@example.org>, x@y.z", true);
@@ -1063,7 +1063,7 @@ TEST(LeagueZip, RecipientsAreTheMembersWithReportsAndPlainAddresses) {
   book.AutoReport[8] = 1;
   EXPECT_TRUE(AddressBookHasMembers(book));
   EXPECT_EQ(LeagueFileRecipients(book),
-            (std::vector<std::string>{"ann@example.org", "cy@example.org", "gus@example.org"}));
+            (std::vector<std::string>{"ann@example.org", "gus@example.org"}));
   const MailMessage mail = LeagueFilesMail(book, LeagueFileChoice{}, "/league/LeagueFile.zip");
   EXPECT_EQ(mail.subject.find_first_of("\r\n"), std::string::npos);
   EXPECT_EQ(mail.subject.substr(mail.subject.size() - 13), " League Files");

@@ -99,7 +99,7 @@ TEST_F(GameOverMailTest, ButtonsByKindOfGameAndOncePerGame) {
 }
 
 TEST_F(GameOverMailTest, BoxScoreGoesToMembersWhoAskedForIt) {
-  WriteBook({{1, "Al", "al@example.org", 1},              // name too short, but addressed
+  WriteBook({{1, "Al", "al@example.org", 1},              // name too short
              {2, "Bea Member", "bea@example.org  ", 1},   // fit: makes the mail go
              {3, "Cy Member", "c@x.io", 1},                // address too short
              {4, "Di Member", "di@example.org", 0},        // asked for no reports
@@ -107,7 +107,7 @@ TEST_F(GameOverMailTest, BoxScoreGoesToMembersWhoAskedForIt) {
   ASSERT_EQ(SendBoxScoreMail(s, s, false, mail), MailOutcome::Sent);
   ASSERT_EQ(mail.sent.size(), 1u);
   const MailMessage& m = mail.sent[0];
-  EXPECT_EQ(m.recipients, (std::vector<std::string>{"al@example.org", "bea@example.org", "ed@example.org"}));
+  EXPECT_EQ(m.recipients, (std::vector<std::string>{"bea@example.org", "ed@example.org"}));
   EXPECT_EQ(m.subject, "Riverton 27 Lakeport 17");
   EXPECT_TRUE(m.attachment.empty());
   EXPECT_EQ(s.flow.BoxScoreSent, 1);

@@ -92,7 +92,7 @@ TEST(ReportMail, WhoReceivesTheReport) {
     const char* what;
     std::vector<Member> members;
     std::vector<std::string> to;
-    bool anyone;  // the precondition: one of them also has a name of 3 characters or more
+    bool anyone;  // one of them receives reports
   };
   const Case cases[] = {
       {"an address of 7 characters", {{1, "Abe", "a@b.org"}}, {"a@b.org"}, true},
@@ -100,13 +100,13 @@ TEST(ReportMail, WhoReceivesTheReport) {
       {"blanks around the address do not count", {{1, "Abe", "   a@b.or   "}}, {}, false},
       {"not in use", {{0, "Abe", "abe@example.org"}}, {}, false},
       {"no reports asked for", {{1, "Abe", "abe@example.org", 0}}, {}, false},
-      {"a one-letter name alone", {{1, "A", "a@example.org"}}, {"a@example.org"}, false},
+      {"a one-letter name alone", {{1, "A", "a@example.org"}}, {}, false},
       {"a one-letter name beside a full member",
        {{1, "A", "a@example.org"}, {1, "Bea", "bea@example.org"}},
-       {"a@example.org", "bea@example.org"},
+       {"bea@example.org"},
        true},
       {"in the address book's order",
-       {{1, "Cy", "cy@example.org"}, {1, "Bea Member", "bea@example.org"}, {0, "Gone", "gone@example.org"},
+       {{1, "Cyd", "cy@example.org"}, {1, "Bea Member", "bea@example.org"}, {0, "Gone", "gone@example.org"},
         {1, "Al Member", " al@example.org "}},
        {"cy@example.org", "bea@example.org", "al@example.org"},
        true},

@@ -112,7 +112,7 @@ TEST_F(ReportMailTest, OneMessageReachesEveryMemberWithTheReportAsWritten) {
   ASSERT_TRUE(server.Has(1));
   EXPECT_FALSE(server.Has(2));
   EXPECT_EQ(server.Recipients(1),
-            (std::vector<std::string>{"al@example.org", "b@example.org", "di@example.org"}));
+            (std::vector<std::string>{"al@example.org", "di@example.org"}));
   const std::string message = server.Message(1);
   EXPECT_EQ(ReportHeader(message, "Subject"), "Tolvane Football Report");
   EXPECT_EQ(ReportHeader(message, "To"), "al@example.org,");

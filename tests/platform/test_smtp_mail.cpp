@@ -94,7 +94,7 @@ TEST_F(SmtpMailTest, BoxScoreArrivesByteForByte) {
   const std::string message = server.Message(1);
   EXPECT_EQ(HeaderOf(message, "Subject"), "Riverton 27 Lakeport 17");
   EXPECT_EQ(HeaderOf(message, "From"), "coach@example.org");
-  EXPECT_EQ(server.Recipients(1), (std::vector<std::string>{"al@example.org", "bea@example.org"}));
+  EXPECT_EQ(server.Recipients(1), (std::vector<std::string>{"bea@example.org"}));
   // The body as built, blanks and line breaks and all; the transport ends the last line.
   const std::string body = BoxScoreMail(s, s.addressBook, BoxScoreMailLines(s, false)).body;
   EXPECT_EQ(BodyOf(message), body + "\r\n");

@@ -48,7 +48,7 @@ GameOverMailButtons MailButtons(const Game& state) {
 std::vector<std::string> BoxScoreRecipients(const AddressBookRecord& book) {
   std::vector<std::string> to;
   for (int k = 1; k <= kAddressBookMembers; ++k) {
-    if (book.MemberInUse[k] == 1 && book.AutoReport[k] == 1 && HasAddress(book, k))
+    if (IsReportRecipient(book, k))
       to.push_back(TrimRight(book.MemberEmails[k]));
   }
   return to;
@@ -75,10 +75,7 @@ MailOutcome SendBoxScoreMail(League& league, Game& state, bool expanded, MailSen
   state.flow.BoxScoreSent = 1;
   LoadAddressBook(league);
   const AddressBookRecord& book = Book(league);
-  bool anyMember = false;
-  for (int k = 1; k <= kAddressBookMembers && !anyMember; ++k)
-    anyMember = book.MemberInUse[k] == 1 && book.AutoReport[k] == 1 && HasAddress(book, k) && HasName(book, k);
-  if (!anyMember) {
+  if (!HasReportRecipients(book)) {
     // The button stays offered: the user may fill in the address book and try again.
     state.flow.BoxScoreSent = 0;
     Tell(league, "No members are specified to receive game boxes!");

@@ -34,8 +34,7 @@ struct GameOverMailButtons {
 };
 GameOverMailButtons MailButtons(const Game& state);
 
-// The members who get the box score: in use, asking for reports, with an address of more
-// than 6 characters (trimmed), in member order.
+// The members who get the box score (IsReportRecipient), in member order.
 std::vector<std::string> BoxScoreRecipients(const AddressBookRecord& book);
 
 // The box-score mail: subject the title; body each report line after a line break, then

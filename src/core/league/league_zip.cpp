@@ -5,6 +5,7 @@
 #include "core/data/file_names.hpp"
 #include "core/data/files.hpp"
 #include "core/data/text.hpp"
+#include "core/network/address_book.hpp"
 #include "core/results/box_file.hpp"
 
 namespace tolvane {
@@ -128,7 +129,7 @@ std::vector<std::string> LeagueFileRecipients(const AddressBookRecord& book) {
   std::vector<std::string> to;
   for (int k = 1; k <= kAddressBookMembers; ++k) {
     const std::string address = TrimRight(book.MemberEmails[k]);
-    if (book.MemberInUse[k] == 1 && book.AutoReport[k] == 1 && address.size() > 6 && IsPlainMailAddress(address))
+    if (IsReportRecipient(book, k) && IsPlainMailAddress(address))
       to.push_back(address);
   }
   return to;

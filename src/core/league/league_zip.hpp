@@ -57,8 +57,8 @@ bool AddressBookHasMembers(const AddressBookRecord& book);
 // characters without blanks, brackets, commas or semicolons.
 bool IsPlainMailAddress(const std::string& address);
 
-// The members in use who want the automatic reports, with a plain address longer than 6
-// characters, in member order; an address that is not plain is left out.
+// The members who receive reports (IsReportRecipient) with a plain address, in member
+// order; an address that is not plain is left out.
 std::vector<std::string> LeagueFileRecipients(const AddressBookRecord& book);
 
 // Subject "<league name> League Files" (control characters become blanks), the mail text

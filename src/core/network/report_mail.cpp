@@ -30,22 +30,14 @@ std::string ShownMemberName(const AddressBookRecord& book, int k) {
   return name.empty() ? "member " + std::to_string(k) : name;
 }
 
-bool AsksForReports(const AddressBookRecord& book, int k) {
-  return book.MemberInUse[k] == 1 && book.AutoReport[k] == 1 && Trim(book.MemberEmails[k]).size() > 6;
-}
-
 }  // namespace
 
-bool HasMembersForReports(const AddressBookRecord& book) {
-  for (int k = 1; k <= kAddressBookMembers; ++k)
-    if (AsksForReports(book, k) && Trim(book.MemberNames[k]).size() > 2) return true;
-  return false;
-}
+bool HasMembersForReports(const AddressBookRecord& book) { return HasReportRecipients(book); }
 
 ReportRecipients ReportRecipientsOf(const AddressBookRecord& book) {
   ReportRecipients to;
   for (int k = 1; k <= kAddressBookMembers; ++k) {
-    if (!AsksForReports(book, k)) continue;
+    if (!IsReportRecipient(book, k)) continue;
     // Blanks on either side are no part of an address.
     const std::string address = Trim(book.MemberEmails[k]);
     if (ReportMailUnsafe(address))

@@ -20,12 +20,10 @@ inline constexpr const char* kReportMailSubject = "Tolvane Football Report";
 inline constexpr const char* kNoReportMembersText = "Address book doesn't contain memebers who would like reports!";
 inline constexpr const char* kUnableToSendReportText = "Unable to send report!";
 
-// Whether some member is in use, asks for reports and has an address (trimmed) longer
-// than 6 characters and a name (trimmed) longer than 2.
+// Whether some member receives reports (IsReportRecipient).
 bool HasMembersForReports(const AddressBookRecord& book);
 
-// The members who receive a report, in address-book order: in use, asking for reports,
-// with an address (trimmed) longer than 6 characters. An address holding a line break,
+// The members who receive a report (IsReportRecipient), in address-book order. An address holding a line break,
 // another control character or an angle bracket never goes on the wire: that member is
 // named in `leftOut` instead.
 struct ReportRecipients {

@@ -26,6 +26,8 @@ class QtConnection : public Connection {
   }
   ~QtConnection() override {
     Close();
+    // A link the peer closed is closed already: its socket is still to be released.
+    if (socket_) socket_->deleteLater();
     *alive_ = false;
   }
 

@@ -137,6 +137,18 @@ GameWindow::GameWindow(ProgramState& state, WindowHost& windows, MessageService&
   playClockLabel_->hide();
   statusLayout->addWidget(playClockLabel_);
   static_cast<QVBoxLayout*>(scoreboardArea_->layout())->addLayout(statusLayout);
+  // The ticker of the league's other games; a click shows the live game reports.
+  liveUpdateLabel_ = new ClickableLabel(QString(), scoreboardArea_);
+  liveUpdateLabel_->setObjectName("LiveUpdateLabel");
+  liveUpdateLabel_->setAccessibleName("Live game report");
+  liveUpdateLabel_->setTextFormat(Qt::PlainText);
+  liveUpdateLabel_->setStyleSheet("color: #000080;");
+  liveUpdateLabel_->setCursor(Qt::PointingHandCursor);
+  liveUpdateLabel_->hide();
+  connect(liveUpdateLabel_, &ClickableLabel::clicked, this, [this] {
+    if (windows_.Has("FBInternetLiveUpdates")) windows_.Open("FBInternetLiveUpdates", Modality::Modeless);
+  });
+  static_cast<QVBoxLayout*>(scoreboardArea_->layout())->addWidget(liveUpdateLabel_);
 
   fieldArea_ = Area("FieldPicture", "Field");
   fieldArea_->setMinimumSize(TwipsSize(6000, 3000));
@@ -1078,6 +1090,11 @@ void GameWindow::Timer1_Timer() {
   }
   ShowFrame(nullptr);
   RunGame([this, expiry] { AnswerExpiredClock(state_, expiry); }, [this] { RefreshStatus(); });
+}
+
+void GameWindow::ShowLiveUpdate(const QString& text) {
+  liveUpdateLabel_->setText(text);
+  liveUpdateLabel_->setVisible(!text.isEmpty());
 }
 
 }  // namespace tolvane::ui

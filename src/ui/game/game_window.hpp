@@ -164,6 +164,10 @@ class GameWindow : public QMainWindow, public GameDisplay {
   void ShowCallList(bool shown) override;
   void ShowGameOverWindow(Game& game) override;
 
+ public Q_SLOTS:
+  // The ticker of the league's other games (LiveUpdateLabel): a live report received.
+  void ShowLiveUpdate(const QString& text);
+
  Q_SIGNALS:
   // The game is over, abandoned or stopped by a failure; emitted once per game.
   void gameEnded();
@@ -242,6 +246,7 @@ class GameWindow : public QMainWindow, public GameDisplay {
   QLabel* messageShape_ = nullptr;  // the turn light
   QLabel* playClockLabel_ = nullptr;
   std::array<ClickableLabel*, 3> timeoutLabels_{};
+  ClickableLabel* liveUpdateLabel_ = nullptr;
 
   QWidget* playBox_ = nullptr;
   QStackedWidget* frameStack_ = nullptr;  // the six call frames and an empty page
