@@ -361,6 +361,16 @@ TEST_F(BoardLeague, FullTeamStopsTheWalkAndLeavesTheCellOpen) {
   EXPECT_EQ(saved.log.PicksMade(1, 2), 0);
 }
 
+TEST_F(BoardLeague, RoundPickWithoutACellOnTheClockIsRefused) {
+  Order(2, 1, DraftPause::AfterDraft);
+  LoadAgents(*state, state->leagueRng);
+  draft.DraftingTeam = 1;  // as a roster screen sets it, before Continue Draft
+  const Bytes agents = ReadWholeFile(state->LeagueFile(kAgentsFile));
+  EXPECT_EQ(MakeRoundPick(*state, *state, draft, DraftRoster{1, 0}, 1).outcome, PlacementOutcome::NotAvailable);
+  EXPECT_EQ(ReadWholeFile(state->LeagueFile(kAgentsFile)), agents);
+  EXPECT_EQ(RosterSize(1), 25);
+}
+
 TEST_F(BoardLeague, ViewPrintAllListsEveryFilterButAllPlayers) {
   LoadAgents(*state, state->leagueRng);
   const std::vector<std::string> lines = AllAgentListLines(state->agents, AgentSort::Rating, false);

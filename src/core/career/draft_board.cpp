@@ -45,6 +45,13 @@ DraftPlacement MakeRoundPick(League& league, Game& game, DraftState& state, cons
   const int r = state.CurrentRound;
   const int p = state.CurrentPick;
   const int team = state.DraftingTeam;
+  if (r < 1 || r > kDraftRounds || p < 1 || p > kDraftPicks || state.log.PicksMade(r, p) == 1) {
+    DraftPlacement none;
+    none.outcome = PlacementOutcome::NotAvailable;
+    none.text = "No pick is on the clock: press Continue Draft.";
+    none.title = "No pick on the clock!";
+    return none;
+  }
   DraftState after = state;
   after.log.DraftOrder(r, p) = static_cast<Byte>(team);
   after.log.PicksMade(r, p) = 1;

@@ -53,7 +53,8 @@ DraftStopReport ContinueDraft(League& league, Game& game, DraftState& state, con
 
 // A pick of the round-by-round draft at the cell on the clock: agent `agent` placed on
 // the drafting team and, in the same unit, the cell's team, mark and text written to the
-// log. The log in memory changes only when the unit is on the disk. Throws FileError.
+// log. The log in memory changes only when the unit is on the disk. Refused when no open
+// cell is on the clock. Throws FileError.
 DraftPlacement MakeRoundPick(League& league, Game& game, DraftState& state, const DraftRoster& roster, int agent);
 
 // A pick of the manual draft: agent `agent` placed on team `team`; the log is not touched.
