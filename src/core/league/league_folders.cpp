@@ -355,7 +355,7 @@ ToolReport BackupLeague(League& state, const fs::path& target, ToolProgress& pro
 
   // The rules record, bracket, ticker, address book and notes belong to the league too;
   // a league that has none of one yet has nothing of it to keep.
-  for (const char* name : {"RULES2001", "PLAYOFFS", "TICKER", "FBADDRESSBOOK"}) {
+  for (const char* name : {"RULES2001", "PLAYOFFS", "TICKER", "FBADDRESSBOOK", "DraftLogText"}) {
     const fs::path file = state.LeagueFile(name);
     if (fs::exists(file, ec)) copies.push_back(file);
   }

@@ -1,6 +1,11 @@
 #include "ui/career/career_windows.hpp"
 
+#include <memory>
+
 #include "ui/career/career_tools_window.hpp"
+#include "ui/career/draft_board_window.hpp"
+#include "ui/career/draft_order_window.hpp"
+#include "ui/career/general_managers_window.hpp"
 
 namespace tolvane::ui {
 
@@ -9,6 +14,15 @@ void RegisterCareerWindows(WindowHost& host, ProgramState& state) {
   host.Register("FBCAREERTOOLS", [&state, windows](QWidget* parent) {
     return new CareerToolsWindow(state, windows, CareerEncyclopediaAppend(), parent);
   });
+  // The three draft windows work on one draft log in memory.
+  auto session = std::make_shared<DraftSession>();
+  host.Register("FBdraft", [&state, windows, session](QWidget* parent) {
+    return new DraftBoardWindow(state, *windows, session, parent);
+  });
+  host.Register("FBDRAFTORDER",
+                [&state, session](QWidget* parent) { return new DraftOrderWindow(state, session, parent); });
+  host.Register("FBDRAFTGENERALMANAGERS",
+                [&state, session](QWidget* parent) { return new GeneralManagersWindow(state, session, parent); });
 }
 
 }  // namespace tolvane::ui
