@@ -74,7 +74,7 @@ TEST(LoopDraftLog, LinesOfAnOrderOfThree) {
 }
 
 TEST(LoopDraftLog, ShortLogsStartANewDraftKeepingTheOrder) {
-  for (const std::string text : {std::string(), std::string("1,1,1\r\n0\r")}) {
+  for (const std::string& text : {std::string(), std::string("1,1,1\r\n0\r")}) {
     LoopDraftState draft;
     draft.LoopDraftRound = 4;
     draft.LoopDraftPick = 2;
@@ -387,13 +387,13 @@ TEST(LoopDraftLists, SortsRowsAndLabels) {
 
   const LoopDraftAgentList list = SortLoopDraftAgents(pool, 6, 2, true);
   EXPECT_EQ(list.available, "3 Guards available");
-  EXPECT_EQ(list.header, "Free Agent   Age         Run Pass  Dur");
+  EXPECT_EQ(list.header, "Free Agent   Age     " "    " " Run Pass  Dur");
   // Name and age in 20, the tag in 1 + 4, run 3, one blank, pass 3, two blanks, durability
   // 3, and two blanks before the salary right-aligned in 6.
   EXPECT_EQ(list.rowTexts[2], "adams,B       22    " "     " "  1" " " "  0" "  " "  3" "  " " $1500");
   EXPECT_EQ(SortLoopDraftAgents(pool, 6, 2, false).rowTexts[2], "adams,B       22    " "     " "  1   0    3");
   EXPECT_EQ(SortLoopDraftAgents(pool, 16, 2, false).available, "0 Kickers available");
-  EXPECT_EQ(SortLoopDraftAgents(pool, 16, 2, false).header, "Free Agent   Age         FGA  FG%  Lg  XPA  XP%");
+  EXPECT_EQ(SortLoopDraftAgents(pool, 16, 2, false).header, "Free Agent   Age     " "    " "       FGA  FG%  Lg  XPA  XP%");
   EXPECT_EQ(SortLoopDraftAgents(pool, 21, 2, false).header, "Free Agent   Age     " + std::string(4, ' '));
 
   // The find box: a name prefix in upper case; empty finds the first row, no match none.

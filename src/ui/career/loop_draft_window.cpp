@@ -13,6 +13,7 @@
 
 #include "core/career/loop_draft_log.hpp"
 #include "core/data/files.hpp"
+#include "core/data/numbers.hpp"
 #include "core/data/text.hpp"
 #include "ui/common/fonts.hpp"
 #include "ui/common/message_service.hpp"
@@ -342,6 +343,9 @@ void LoopDraftWindow::Form_Activate() {
   for (int t : teams_) teamList->addItem(TeamName(t));
   const auto at = std::find(teams_.begin(), teams_.end(), context_.draftingTeam);
   teamList->setCurrentIndex(at == teams_.end() ? -1 : static_cast<int>(at - teams_.begin()));
+  filling_ = false;
+  if (at != teams_.end()) TeamList_Click(teamList->currentIndex());
+  filling_ = true;
   // 8.
   draft.AgentListGroup = std::clamp(draft.AgentListGroup, 1, kLoopDraftGroups);
   if (draft.AgentListSort < 1 || draft.AgentListSort > 4) draft.AgentListSort = 2;
