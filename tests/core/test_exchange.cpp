@@ -983,6 +983,9 @@ TEST(LeagueZip, ArchiveNamesStayPlainFilesOfTheLeagueFolder) {
 
 TEST(LeagueZip, GroupsPackTheirFilesInOrderAndTheMailNamesThem) {
   TwoCopies c;
+  // The draft board's two files go with the players and teams.
+  WriteWholeFile(c.a.LeagueFile("DraftLog"), std::string(19500, '\0'));
+  WriteWholeFile(c.a.LeagueFile("DraftLogText"), std::string(4900, ' '));
   RecordingZip zip;
   LeagueFileChoice choice;
   choice.groups = {LeagueFileGroup::BoxScores, LeagueFileGroup::Schedule, LeagueFileGroup::PlayersAndTeams};
@@ -995,6 +998,8 @@ TEST(LeagueZip, GroupsPackTheirFilesInOrderAndTheMailNamesThem) {
   EXPECT_EQ(zip.members.back(), "BOX1.BOX");
   EXPECT_EQ(zip.members[zip.members.size() - 2], "SKED");
   EXPECT_NE(std::find(zip.members.begin(), zip.members.end(), "SCORES"), zip.members.end());
+  for (const char* draft : {"DraftLog", "DraftLogText"})
+    EXPECT_NE(std::find(zip.members.begin(), zip.members.end(), draft), zip.members.end()) << draft;
   EXPECT_EQ(LeagueFilesMailText(choice),
             "The attached zipped league files include:\r\n\r\nPlayers\r\nTeams\r\nScores\r\nSKED\r\nBoxscore files\r\n");
   // No group: an empty archive.

@@ -183,6 +183,7 @@ TEST_F(FoldersTest, TheBackupKeepsTheWholeLeague) {
   WriteWholeFile(sample / "Notes LEAGUE.TXT", "\"league\"\r\n");
   WriteWholeFile(sample / "notes Old Town.txt", "\"old\"\r\n");
   WriteWholeFile(sample / "A @ B.HAL", "halted");
+  WriteWholeFile(sample / "DraftLogText", std::string(4900, ' '));
   ASSERT_TRUE(ChooseLeagueFolder(s, s, sample));  // reads the address book, creating it
   const fs::path backup = program / "Backup";
   fs::create_directories(backup);
@@ -198,7 +199,7 @@ TEST_F(FoldersTest, TheBackupKeepsTheWholeLeague) {
   const std::vector<std::string> kept = Names(backup);
   for (const char* name : {"FB3.1", "FB3.2", "TEAMS", "COACHES", "TEAMMISC", "SCORES", "CITY", "DIVISION", "SKED",
                            "RULES", "BIGGAME", "RECORDS", "AGENTS", "DRAFTLOG", "DRAFT.TXT", "STAT2000", "PHOTO",
-                           "RULES2001", "PLAYOFFS", "TICKER", "FBADDRESSBOOK", "Notes LEAGUE.TXT",
+                           "RULES2001", "PLAYOFFS", "TICKER", "FBADDRESSBOOK", "DraftLogText", "Notes LEAGUE.TXT",
                            "notes Old Town.txt", "BOX1.BOX", "BOX2.BOX"})
     EXPECT_TRUE(Has(kept, name)) << name;
   EXPECT_FALSE(Has(kept, "BOX3.BOX"));

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/career/draft_log.hpp"
 #include "core/career/loop_draft_lists.hpp"
 #include "core/career/loop_draft_log.hpp"
 #include "core/career/loop_draft_pick.hpp"
@@ -187,6 +188,35 @@ TEST_F(LoopDraftLeague, TheOlderDraftLogAndTheBoardsRecordStayApart) {
   RemoveFile(folder / "DraftLog");
   EXPECT_EQ(LoadLoopDraftLog(s, again).start, LoopDraftLogStart::New);
   EXPECT_EQ(again.DraftPickOrder[1], 0);
+}
+
+TEST_F(LoopDraftLeague, BothDraftsInOneLeagueKeepTheirOwnState) {
+  // The loop draft, the draft board, the loop draft again: each finds its state unchanged.
+  LoopDraftState loop;
+  loop.DraftPickOrder[1] = 2;
+  loop.DraftPickOrder[2] = 1;
+  loop.LoopDraftRound = 3;
+  loop.LoopDraftRounds = 5;
+  loop.LoopDraftManagers[2] = GeneralManager::Computer;
+  UpdateDraftLog(s, loop);
+
+  DraftState board;
+  LoadDraftLog(s, board);
+  EXPECT_FALSE(board.olderLoopDraftLog);
+  board.log.Rounds = 4;
+  board.log.DraftOrder(1, 1) = 3;
+  board.log.GeneralManagers[3] = 1;
+  SaveDraftLog(s, board);
+
+  LoopDraftState loopAgain;
+  EXPECT_EQ(LoadLoopDraftLog(s, loopAgain).start, LoopDraftLogStart::Saved);
+  EXPECT_EQ(LoopDraftLogText(loopAgain), LoopDraftLogText(loop));
+  loopAgain.LoopDraftPick = 2;
+  UpdateDraftLog(s, loopAgain);
+
+  DraftState boardAgain;
+  LoadDraftLog(s, boardAgain);
+  EXPECT_EQ(boardAgain.log, board.log);
 }
 
 TEST_F(LoopDraftLeague, ALogNamingTeam300IsRefusedAndLeftAsItIs) {

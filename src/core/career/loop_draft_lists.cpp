@@ -9,6 +9,7 @@
 
 #include "core/data/files.hpp"
 #include "core/data/numbers.hpp"
+#include "core/data/passer_rating.hpp"
 #include "core/data/printed_text.hpp"
 #include "core/data/text.hpp"
 
@@ -47,19 +48,6 @@ const std::array<std::string, kLoopDraftGroups> kHeaders = {
     "",
     "",
     ""};
-
-// The drafts' passer rating: the completion term has no lower bound, the interception
-// term none below 0, and the sum is scaled by 16.666 and cut to one decimal, halves up.
-double DraftPasserRating(const StatLineRecord& s) {
-  if (s.PassAttempts == 0) return 0;
-  const double att = s.PassAttempts;
-  const double a = std::min((s.PassCompletions / att * 100 - 30) / 47.5 * 2.375, 2.375);
-  const double b = std::min(0.2 * (s.PassTouchdowns / att * 100), 2.375);
-  const double c = std::max(9.5 - s.InterceptionsThrown / att * 100, 0.0) / 9.5 * 2.375;
-  const double d = std::clamp((s.PassYards / att - 3) / 9.5 * 2.375, 0.0, 2.375);
-  const double r = std::floor((a + b + c + d) * 16.666 * 10 + 0.5) / 10;
-  return r < 0 ? 0 : r;
-}
 
 bool OneOf(std::string_view code, std::initializer_list<std::string_view> codes) {
   return std::find(codes.begin(), codes.end(), code) != codes.end();

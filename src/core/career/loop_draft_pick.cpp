@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "core/career/draft_placement.hpp"
+#include "core/career/free_agent_pool.hpp"
 #include "core/career/loop_draft_log.hpp"
+#include "core/career/team_need.hpp"
 #include "core/data/files.hpp"
 #include "core/data/team_load.hpp"
 #include "core/data/text.hpp"
@@ -27,6 +30,20 @@ bool Available(const League& league, int agent) {
 }
 
 }  // namespace
+
+void SharedDraftPool::LoadAgents(League& league) { ::tolvane::LoadAgents(league, league.leagueRng); }
+
+int SharedDraftPool::SuggestAgent(League& league, Game& scratch, int team) {
+  // Nothing is held in the scratch game's slots: the team is read from its roster file.
+  return FindFreeAgent(league, scratch.teamSlots, 1, 0, team, league.leagueRng).agent;
+}
+
+std::optional<DraftPoolRefusal> SharedDraftPool::PlaceAgent(League& league, Game& scratch, int team, int agent,
+                                                            const std::function<void()>& alsoWrite) {
+  const DraftPlacement placed = PutPlayerOnTeam(league, scratch, 1, 0, agent, team, alsoWrite);
+  if (placed.outcome == PlacementOutcome::Placed) return std::nullopt;
+  return DraftPoolRefusal{placed.text, placed.title};
+}
 
 std::string LoopDraftPlayerText(const PlayerRecord& agent) {
   return Trim(agent.FullName) + " " + Trim(agent.OffensePosition) + " " + Trim(agent.DefensePosition) + " " +

@@ -41,6 +41,17 @@ class DraftPool {
                                                      const std::function<void()>& alsoWrite) = 0;
 };
 
+// The pool of the draft board: LoadAgents with its values, FindFreeAgent and
+// PutPlayerOnTeam (the drafting team loaded into slot 2 of the scratch game), drawing from
+// the league's generator.
+class SharedDraftPool : public DraftPool {
+ public:
+  void LoadAgents(League& league) override;
+  int SuggestAgent(League& league, Game& scratch, int team) override;
+  std::optional<DraftPoolRefusal> PlaceAgent(League& league, Game& scratch, int team, int agent,
+                                             const std::function<void()>& alsoWrite) override;
+};
+
 // Why a press of "&Draft " stopped.
 enum class LoopDraftStop {
   NoDraftingTeam,   // no team chosen, or a blank one

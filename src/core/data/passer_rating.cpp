@@ -10,7 +10,9 @@ double PasserRating(const PassingFigures& f, PasserRatingScale scale) {
   if (att == 0) return 0;
   constexpr double kTop = 2.375;
   // 1. Completions: 30 % gives nothing, 77.5 % the top.
-  const double a = std::clamp((100 * f.completions / att - 30) / 47.5 * kTop, 0.0, kTop);
+  const double completionTerm = (100 * f.completions / att - 30) / 47.5 * kTop;
+  const double a = scale == PasserRatingScale::Draft ? std::min(completionTerm, kTop)
+                                                      : std::clamp(completionTerm, 0.0, kTop);
   // 2. Touchdowns: 11.875 % of the attempts gives the top.
   const double b = std::clamp(0.2 * (100 * f.touchdowns / att), 0.0, kTop);
   // 3. Interceptions: 9.5 % or more gives nothing, none the top.
@@ -18,7 +20,7 @@ double PasserRating(const PassingFigures& f, PasserRatingScale scale) {
   // 4. Yards: 3 a throw gives nothing, 12.5 the top.
   const double c = std::clamp((f.yards / att - 3) / 9.5 * kTop, 0.0, kTop);
   const double sum = a + b + c + d;
-  const double rating = scale == PasserRatingScale::Card ? sum * 16.666 : 100 * sum / 6;
+  const double rating = scale != PasserRatingScale::HundredSixths ? sum * 16.666 : 100 * sum / 6;
   return std::max(std::floor(rating * 10 + 0.5) / 10, 0.0);
 }
 

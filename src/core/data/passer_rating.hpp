@@ -8,7 +8,10 @@
 // encyclopedia and the player database; the
 // player card and the team comparison multiply by 16.666 instead, so their rating can
 // differ from the others in the last decimal (93.7 against 93.8 for 180 of 300 for 2,400
-// yards, 20 touchdowns and 10 interceptions).
+// yards, 20 touchdowns and 10 interceptions). The draft's values use the card's scale but
+// let a completion rate below 30 % count against the passer (no lower bound on that term),
+// so a poor passer's rating can fall below what the other three terms give; a negative
+// rating is still 0.
 
 #include "core/data/player_records.hpp"
 
@@ -25,6 +28,7 @@ struct PassingFigures {
 enum class PasserRatingScale {
   HundredSixths,  // 100 / 6: leaders, rosters, game log, team lists
   Card,           // 16.666: player card, team comparison
+  Draft,          // 16.666, the completion term without its lower bound: the draft's values
 };
 
 double PasserRating(const PassingFigures& figures, PasserRatingScale scale);
@@ -46,6 +50,11 @@ inline double DatabasePasserRating(const PassingFigures& figures) {
 // The rating of the player card and the team comparison (16.666).
 inline double CardPasserRating(const PassingFigures& figures) {
   return PasserRating(figures, PasserRatingScale::Card);
+}
+
+// The rating the draft values a free agent's passing by (16.666, completions unbounded below).
+inline double DraftPasserRating(const StatLineRecord& line) {
+  return PasserRating(PassingFiguresOf(line), PasserRatingScale::Draft);
 }
 
 }  // namespace tolvane

@@ -358,7 +358,7 @@ ToolReport BackupLeague(League& state, const fs::path& target, ToolProgress& pro
   // a league that has none of one yet has nothing of it to keep.
   for (const std::string_view name : {std::string_view("RULES2001"), std::string_view("PLAYOFFS"),
                                       std::string_view("TICKER"), std::string_view("FBADDRESSBOOK"),
-                                      kLoopDraftLogFile}) {
+                                      std::string_view("DraftLogText"), kLoopDraftLogFile}) {
     const fs::path file = state.LeagueFile(name);
     if (fs::exists(file, ec)) copies.push_back(file);
   }

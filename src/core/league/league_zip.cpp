@@ -37,7 +37,7 @@ std::vector<std::string> NamesOf(const League& state, const LeagueFileChoice& ch
       for (int n = 1; n <= kMaxTeams; ++n)
         if (!TrimRight(state.league.TeamCities[n]).empty()) names.push_back("FB3." + std::to_string(n));
       for (const char* f : {"STAT2000", "PHOTO", "TEAMMISC", "TEAMS", "AGENTS", "CITY", "DIVISION", "DRAFTLOG",
-                            "DRAFT.TXT", "SCORES", "PLAYOFFS"})
+                            "DraftLogText", "DRAFT.TXT", "SCORES", "PLAYOFFS"})
         names.push_back(f);
       names.emplace_back(kLoopDraftLogFile);
       return names;

@@ -27,6 +27,9 @@
 #include "core/season/main_menu_commands.hpp"
 #include "core/season/news_panels.hpp"
 #include "core/season/resume.hpp"
+#include "ui/career/draft_board_window.hpp"
+#include "ui/career/draft_order_window.hpp"
+#include "ui/career/general_managers_window.hpp"
 #include "ui/common/clickable_label.hpp"
 #include "ui/common/fonts.hpp"
 #include "ui/common/media.hpp"
@@ -82,7 +85,7 @@ using W = MainMenuWindow;
 
 const std::vector<W::MenuCommand>& W::MenuCommands() {
   // A command that is not `ready` needs a step of its own that is not part of the program
-  // yet (the report it builds, the draft log it reads); it stays disabled until then.
+  // yet (the report it builds); it stays disabled until then.
   static const std::vector<MenuCommand> commands = {
       {"PLAYGAME", nullptr, "EXHIBITION", "&Exhibition Game", "GAMETEAMS", M, K, &W::Exhibition, nullptr, true},
       {"PLAYGAME", nullptr, "SCENARIOGAME", "&Scenario Game", "GAMETEAMS", M, K, &W::ScenarioGame, nullptr, true},
@@ -97,10 +100,11 @@ const std::vector<W::MenuCommand>& W::MenuCommands() {
       {"ORGANIZE", nullptr, "LEAGUETOOLS", "&League Tools", "FBLEAGUETOOLS", M, K, nullptr, nullptr, true},
       {"ORGANIZE", nullptr, "SCHEDULELEAGUE", "&Schedule", "SCHEDULEMENU", M, K, &W::Schedule, nullptr, true},
       {"ORGANIZE", nullptr, "RULES", "&Rules", "RULESMENU", M, K, &W::Rules, nullptr, true},
-      {"ORGANIZE", "&Draft", "DraftPlayers", "Draft Players", "FBdraft", M, K, nullptr, nullptr, false},
-      {"ORGANIZE", "&Draft", "ModifyDraftOrder", "Modify Draft Order", "FBDRAFTORDER", M, K, nullptr, nullptr, false},
+      {"ORGANIZE", "&Draft", "DraftPlayers", "Draft Players", "FBdraft", M, K, &W::DraftPlayers, nullptr, true},
+      {"ORGANIZE", "&Draft", "ModifyDraftOrder", "Modify Draft Order", "FBDRAFTORDER", M, K, &W::ModifyDraftOrder,
+       nullptr, true},
       {"ORGANIZE", "&Draft", "ModifyGeneralManagersMenu", "Modify General Managers", "FBDRAFTGENERALMANAGERS", M, K,
-       nullptr, nullptr, false},
+       &W::ModifyGeneralManagers, nullptr, true},
       {"ORGANIZE", nullptr, "ENCYCLOPEDIA", "&Encyclopedia", "FBENCYCLOPEDIA", M, K, &W::Encyclopedia, nullptr, true},
       {"ORGANIZE", nullptr, "PLAYERSEARCH", "Pla&yer Search", "searchform", M, K, nullptr, nullptr, true},
       {"ORGANIZE", nullptr, "EDITRECORDS", "Edit Records", "FBEDITRECORDS", M, K, nullptr, nullptr, true},
@@ -507,6 +511,24 @@ void MainMenuWindow::Resume() {
   if (state_.switches.InternetHost && windows_->Has("FBINTERNETCALL"))
     windows_->Open("FBINTERNETCALL", Modality::Modal);
   windows_->Open("GAMEFORM", Modality::Modeless);
+}
+
+void MainMenuWindow::DraftPlayers() {
+  if (auto* board = qobject_cast<DraftBoardWindow*>(windows_->Load("FBdraft"))) board->PrepareFromMainMenu();
+  OpenCommandForm();
+  // The pool is read again at the next opening.
+  state_.agents = FreeAgentPool{};
+}
+
+void MainMenuWindow::ModifyDraftOrder() {
+  if (auto* order = qobject_cast<DraftOrderWindow*>(windows_->Load("FBDRAFTORDER"))) order->PrepareFromMainMenu();
+  OpenCommandForm();
+}
+
+void MainMenuWindow::ModifyGeneralManagers() {
+  if (auto* managers = qobject_cast<GeneralManagersWindow*>(windows_->Load("FBDRAFTGENERALMANAGERS")))
+    managers->PrepareFromMainMenu();
+  OpenCommandForm();
 }
 
 void MainMenuWindow::Schedule() {

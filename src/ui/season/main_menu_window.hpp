@@ -140,6 +140,10 @@ class MainMenuWindow : public QMainWindow {
   void Schedule();
   void Rules();
   void Encyclopedia();
+  // The draft windows, with the draft log read first.
+  void DraftPlayers();
+  void ModifyDraftOrder();
+  void ModifyGeneralManagers();
   void TeamReports();
   void WeekReports();
   void ViewDatabase();

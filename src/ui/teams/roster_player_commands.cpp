@@ -5,8 +5,10 @@
 #include <exception>
 
 #include "core/data/startup.hpp"
+#include "core/data/team_load.hpp"
 #include "core/data/text.hpp"
 #include "core/teams/player_moves.hpp"
+#include "ui/career/draft_board_window.hpp"
 #include "ui/common/qt_text.hpp"
 #include "ui/teams/player_editor_window.hpp"
 #include "ui/teams/player_photos_window.hpp"
@@ -43,7 +45,8 @@ void RosterWindow::ConnectPlayerCommands() {
       {"RESETALLSTATS", &RosterWindow::ResetStats_Click},
       {"WEEKOFF", &RosterWindow::WeekOff_Click},
       {"RESETSALARIES", &RosterWindow::ResetSalaries_Click},
-      {"PLAYERPHOTOS", &RosterWindow::PlayerPhotos_Click}};
+      {"PLAYERPHOTOS", &RosterWindow::PlayerPhotos_Click},
+      {"DRAFTPLAYER", &RosterWindow::DraftPlayer_Click}};
   for (const auto& [control, run] : commands) connect(Action(control), &QAction::triggered, this, run);
   for (const EditPage& e : kEditPages)
     connect(Action(e.control), &QAction::triggered, this, [this, page = e.page] { EditRoster_Click(page); });
@@ -177,6 +180,30 @@ void RosterWindow::ReleaseAllPlayers_Click() {
   } catch (const std::exception& e) {
     messages_.Inform(FromFileText(std::string("The players could not be released: ") + e.what()), title,
                      MessageIcon::Critical);
+  }
+  selectedPlayer_ = 0;
+  Form_Activate();
+}
+
+void RosterWindow::DraftPlayer_Click() {
+  if (InGameContext() || slot_ != 1) return messages_.Inform(kNotInGame, kInvalidChoice);
+  auto* board = qobject_cast<DraftBoardWindow*>(windows_.Load("FBdraft"));
+  if (board == nullptr) return;
+  const int team = TeamOfSlot();
+  try {
+    board->PrepareFromRoster(team);
+  } catch (const std::exception& e) {
+    messages_.Inform(FromFileText(std::string("The draft could not be opened: ") + e.what()), "Draft Player",
+                     MessageIcon::Critical);
+    return;
+  }
+  windows_.Open("FBdraft", Modality::Modal, Lifetime::Kept, this);
+  // The team as the draft left it on its files.
+  try {
+    LoadTeam(state_, state_, slot_, team);
+    state_.teamSlots.SlotTeamNumbers[slot_] = team;
+  } catch (const std::exception& e) {
+    messages_.Inform(FromFileText(e.what()), "Draft Player", MessageIcon::Critical);
   }
   selectedPlayer_ = 0;
   Form_Activate();

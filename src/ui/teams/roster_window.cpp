@@ -362,7 +362,7 @@ void RosterWindow::Form_Activate() {
   // 7, 8.
   ShowRosterCountAndPayroll();
   const bool game = InGameContext();
-  Action("DRAFTPLAYER")->setEnabled(false);  // the draft window is not part of the program yet
+  Action("DRAFTPLAYER")->setEnabled(!game && slot_ == 1 && !ViewingOnly(state_) && windows_.Has("FBdraft"));
   EnablePlayerCommands(game);
   Action("VIEWPLAYERMENU")->setEnabled(windows_.Has("PLAYERFORM"));
   Action("ALTERTEAM")->setEnabled(!game && !ViewingOnly(state_));

@@ -84,6 +84,8 @@ class RosterWindow : public QDialog {
   void ReleasePlayer_Click();
   void ErasePlayer_Click();
   void ReleaseAllPlayers_Click();
+  // The draft board for this team; the team is read again from its files after it.
+  void DraftPlayer_Click();
   void WeekOff_Click();
   void ResetSalaries_Click();
   void ResetStats_Click();
