@@ -20,6 +20,7 @@
 #include "support/window_fixture.hpp"
 #include "ui/career/loop_draft_window.hpp"
 #include "ui/common/message_service.hpp"
+#include "ui/common/qt_text.hpp"
 #include "ui/common/window_host.hpp"
 #include "ui/reports/report_viewer.hpp"
 #include "ui/reports/report_viewer_window.hpp"
@@ -82,8 +83,9 @@ class LoopDraftWindowTest : public QObject {
     QCOMPARE(w.Combo("SORTLIST")->currentText(), QString("Rating/Value"));
     QCOMPARE(w.Combo("teamlist")->count(), 4);
     QCOMPARE(w.Button("DRAFTCommand")->text(), QString("&Draft "));
-    QCOMPARE(w.Button("SUGGESTCommand")->toolTip(), QString("Suggest a player to drat."));
-    QCOMPARE(w.Button("Command6")->toolTip(), QString("Finish drafting."));
+    QCOMPARE(w.Button("SUGGESTCommand")->toolTip(), ui::PlainToolTip("Suggest a player to drat."));
+    QCOMPARE(w.Button("Command6")->toolTip(), ui::PlainToolTip("Finish drafting."));
+    QCOMPARE(w.Combo("teamlist")->toolTip(), ui::PlainToolTip("Change the current drafting team."));
     QCOMPARE(w.findChild<QGroupBox*>("Frame1")->title(), QString("Computer Draft"));
     QCOMPARE(w.findChild<QGroupBox*>("Frame5")->title(), QString("Draft List"));
     QCOMPARE(w.Text("PLAYERMAXTEXT")->text(), QString("99"));
@@ -123,7 +125,6 @@ class LoopDraftWindowTest : public QObject {
     QCOMPARE(w.Label("AVAILABLELABEL")->text(), QString("1 Long Snappers available"));
     w.Combo("DRAFTOPTIONLIST")->setCurrentIndex(0);
 
-    w.resize(w.sizeHint().boundedTo(QSize(1024, 768)));
     QVERIFY(w.width() <= 1024 && w.height() <= 768);
     QVERIFY(test::SaveScreenshot(w, "DRAFTFORM"));
     w.close();

@@ -203,7 +203,8 @@ void LoopDraftWindow::Build() {
   grid->setColumnStretch(1, 1);
   grid->setColumnStretch(2, 1);
 
-  resize(1000, 700);
+  // As large as the form wants, within a 1024 x 768 screen; the page scrolls when smaller.
+  resize(page->sizeHint().expandedTo(QSize(900, 640)).boundedTo(QSize(1000, 720)));
 
   // The controls' events.
   connect(Button("DRAFTCommand"), &QPushButton::clicked, this, &LoopDraftWindow::DraftCommand_Click);
