@@ -4,6 +4,7 @@
 // small sample league with the questions answered by script.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -19,6 +20,8 @@
 #include "core/data/text_lines.hpp"
 #include "support/loop_draft_fixture.hpp"
 #include "support/sample_league.hpp"
+#include "support/temp_folder.hpp"
+#include "support/test_league.hpp"
 
 namespace tolvane {
 namespace loop_draft_test {
@@ -611,6 +614,51 @@ TEST_F(LoopDraftRun, DraftingWithoutTheOrderMarksTheTeamComputerManaged) {
   context.draftingTeam = 0;
   EXPECT_EQ(Press().stop, LoopDraftStop::NoDraftingTeam);
   EXPECT_EQ(messages.said.back(), "You must select a team to be the active drafting team!");
+}
+
+
+// Run with TOLVANE_FILE_FAULT=fail:N (tests/CMakeLists.txt): the N-th write step of the pick's
+// unit fails as on a full disk. The league's files are written without those steps.
+TEST(DISABLED_LoopDraftFileFault, APickThatCannotBeWrittenChangesNothing) {
+  test::TempFolder dir;
+  auto state = std::make_unique<ProgramState>();
+  state->setup.ProgramFolder = state->setup.LeagueFolder = dir.path();
+  state->league.TeamCities[1] = "Rivertown";
+  test::TestTeam river = test::MakeTestTeam(1, "Rivertown");
+  river.AddPlayer("Ames,Al", "QB");
+  auto put = [&](const char* name, const Bytes& b) {
+    std::ofstream(dir.path() / name, std::ios::binary).write(reinterpret_cast<const char*>(b.data()),
+                                                             static_cast<std::streamsize>(b.size()));
+  };
+  put("TEAMS", EncodeRecord(river.team, kTeamsRecordLength));
+  put("TEAMMISC", EncodeRecord(river.misc, kTeamMiscRecordLength));
+  put("COACHES", EncodeRecord(river.coach, kCoachesRecordLength));
+  put("FB3.1", EncodeEntry(river.players[0]));
+  put("AGENTS", EncodeEntry(test::FreeAgent("Smith,Sam", "QB")));
+  std::map<std::string, Bytes> before;
+  for (const auto& entry : fs::directory_iterator(dir.path())) before[entry.path().filename()] = ReadWholeFile(entry.path());
+
+  ScriptedMessages messages;
+  state->messages = &messages;
+  SharedDraftPool pool;
+  pool.LoadAgents(*state);
+  LoopDraftState draft;
+  draft.DraftPickOrder[1] = 1;
+  draft.LoopDraftManagers[1] = GeneralManager::Computer;
+  draft.UseDraftOrder = true;
+  auto scratch = std::make_unique<Game>();
+  LoopDraftPickContext context;
+  const LoopDraftPickResult r = RunLoopDraftPick(*state, draft, *scratch, pool, context);
+  state->messages = &state->silentMessages;
+
+  EXPECT_EQ(r.stop, LoopDraftStop::PickFailed);
+  ASSERT_FALSE(messages.said.empty());
+  EXPECT_NE(messages.said.back().find(dir.path().string()), std::string::npos) << messages.said.back();
+  std::map<std::string, Bytes> after;
+  for (const auto& entry : fs::directory_iterator(dir.path())) after[entry.path().filename()] = ReadWholeFile(entry.path());
+  EXPECT_EQ(after, before);
+  EXPECT_EQ(state->agents.Agents[1].TeamNumber, 255);
+  EXPECT_EQ(draft.LoopDraftRound * draft.LoopDraftPick, 1);
 }
 
 }  // namespace loop_draft_test

@@ -59,12 +59,34 @@ int OwnPlayerCount(League& league, Game& scratch, int team) {
   return count;
 }
 
+namespace {
+
+LoopDraftPickResult RunPicks(League& league, LoopDraftState& draft, Game& scratch, DraftPool& pool,
+                             LoopDraftPickContext& context, LoopDraftPickResult& result);
+
+}  // namespace
+
 LoopDraftPickResult RunLoopDraftPick(League& league, LoopDraftState& draft, Game& scratch, DraftPool& pool,
                                      LoopDraftPickContext& context) {
+  LoopDraftPickResult result;
+  try {
+    return RunPicks(league, draft, scratch, pool, context, result);
+  } catch (const FileError& e) {
+    // A team or the free agents could not be read: the pick stops before anything is written.
+    league.messages->MessageBox(std::string("The draft cannot go on: ") + e.what(), "Draft stopped",
+                                MessageIcon::Exclamation);
+    result.stop = LoopDraftStop::PickFailed;
+    return result;
+  }
+}
+
+namespace {
+
+LoopDraftPickResult RunPicks(League& league, LoopDraftState& draft, Game& scratch, DraftPool& pool,
+                             LoopDraftPickContext& context, LoopDraftPickResult& result) {
   Messages& messages = *league.messages;
   const int teamCount = static_cast<int>(LoopDraftTeams(league.league.TeamCities).size());
   const bool useOrder = draft.UseDraftOrder;
-  LoopDraftPickResult result;
   auto stop = [&](LoopDraftStop why) {
     result.stop = why;
     return result;
@@ -184,5 +206,7 @@ LoopDraftPickResult RunLoopDraftPick(League& league, LoopDraftState& draft, Game
                       : LoopDraftStop::PickMade);
   }
 }
+
+}  // namespace
 
 }  // namespace tolvane

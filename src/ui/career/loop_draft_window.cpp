@@ -478,9 +478,13 @@ void LoopDraftWindow::SuggestCommand_Click() {
     return;
   }
   int agent = 0;
-  {
+  try {
     HourglassPointer busy;
     agent = pool_.SuggestAgent(state_, *scratch_, context_.draftingTeam);
+  } catch (const std::exception& e) {
+    state_.messages->MessageBox(std::string("The team could not be read: ") + e.what(), kCaption,
+                                MessageIcon::Exclamation);
+    return;
   }
   if (agent < 1 || agent > state_.agents.AgentCount) {
     state_.messages->MessageBox("There are no more available free agents!", "There are no more available free agents!",
