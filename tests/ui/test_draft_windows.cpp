@@ -19,6 +19,7 @@
 #include "support/roster_screen_fixture.hpp"
 #include "support/screenshots.hpp"
 #include "ui/career/career_windows.hpp"
+#include "ui/common/qt_text.hpp"
 #include "ui/career/draft_board_window.hpp"
 #include "ui/career/draft_order_window.hpp"
 #include "ui/career/general_managers_window.hpp"
@@ -85,6 +86,13 @@ struct DraftFixture : test::RosterScreenFixture {
   int RosterSize(int team) const { return static_cast<int>(FileLength(s.LeagueFile("FB3." + std::to_string(team))) / 700); }
 };
 
+PlayerRecord Smith() {
+  PlayerRecord p;
+  p.FullName = "Smith,Sam";
+  p.ShortName = "Smith";
+  return p;
+}
+
 void CheckWindowBasics(QWidget& w, const QString& shot) {
   for (QWidget* c : w.findChildren<QWidget*>()) {
     // Qt's own parts of a control (a table's corner button, its headers) are left out.
@@ -107,6 +115,7 @@ class DraftWindowsTest : public QObject {
   void MainMenuOpensTheBoardOfANewLeagueInRoundByRound() {
     DraftFixture f;
     ui::MainMenuWindow menu(f.s, &f.host);
+    f.s.messages = &f.messages;  // the main menu installed its own
     menu.RefreshCommands();
     for (const char* c : {"DraftPlayers", "ModifyDraftOrder", "ModifyGeneralManagersMenu"})
       QVERIFY2(menu.Command(c)->isEnabled(), c);
@@ -147,10 +156,10 @@ class DraftWindowsTest : public QObject {
     QVERIFY(!board.Button("ContinueCommand")->isEnabled());
     const Bytes orderBefore = ReadWholeFile(f.s.LeagueFile(kDraftLogFile));
     const int before = f.RosterSize(2);
-    const int index = board.List("TeamList")->findText(FromFileText(f.s.league.TeamCities[2]));
+    const int index = board.List("TeamList")->findText(ui::FromFileText(f.s.league.TeamCities[2]));
     QVERIFY(index >= 0);
     board.TeamList_Click(index);
-    QCOMPARE(board.Label("TeamLabel")->text(), FromFileText(f.s.league.TeamCities[2]));
+    QCOMPARE(board.Label("TeamLabel")->text(), ui::FromFileText(f.s.league.TeamCities[2]));
     for (int pick = 0; pick < 2; ++pick) {
       board.Grid_Click(0);
       QVERIFY(board.SelectedPlayer() > 0);
@@ -180,11 +189,11 @@ class DraftWindowsTest : public QObject {
     board.PrepareFromMainMenu();
     board.show();
     board.ContinueDraft_Click();
-    QCOMPARE(board.Label("TeamLabel")->text(), FromFileText(f.s.league.TeamCities[2]));
+    QCOMPARE(board.Label("TeamLabel")->text(), ui::FromFileText(f.s.league.TeamCities[2]));
     QCOMPARE(board.Label("PickLabel")->text(), QString("Round:1"));
     QVERIFY(!board.Button("DraftCommand")->isEnabled());
     board.ContinueDraft_Click();
-    QCOMPARE(board.Label("TeamLabel")->text(), FromFileText(f.s.league.TeamCities[3]));
+    QCOMPARE(board.Label("TeamLabel")->text(), ui::FromFileText(f.s.league.TeamCities[3]));
     QVERIFY(!board.Button("DraftCommand")->isEnabled());
     board.ContinueDraft_Click();
     QVERIFY(board.Button("DraftCommand")->isEnabled());
@@ -219,7 +228,7 @@ class DraftWindowsTest : public QObject {
     const int before = static_cast<int>(f.s.teamSlots.PlayerCounts[1]);
     f.onModal["FBdraft"] = [&](QWidget* w) {
       auto* board = qobject_cast<ui::DraftBoardWindow*>(w);
-      QCOMPARE(board->Label("TeamLabel")->text(), FromFileText(f.s.league.TeamCities[1]));
+      QCOMPARE(board->Label("TeamLabel")->text(), ui::FromFileText(f.s.league.TeamCities[1]));
       board->ContinueDraft_Click();  // the roster's team is on the clock
       QVERIFY(board->Button("DraftCommand")->isEnabled());
       board->Grid_Click(0);
@@ -239,7 +248,7 @@ class DraftWindowsTest : public QObject {
       DraftState d;
       LoadDraftLog(f.s, d);
       d.log.PicksMade(1, 1) = 1;
-      SetPickText(d, 1, 1, PickText(f.s.league.TeamCities[1], PlayerRecord{.FullName = "Smith,Sam", .ShortName = "Smith"}));
+      SetPickText(d, 1, 1, PickText(f.s.league.TeamCities[1], Smith()));
       d.log.DraftOrder(2, 2) = 200;  // from another league: shown empty
       SaveDraftLog(f.s, d);
     }
@@ -253,9 +262,9 @@ class DraftWindowsTest : public QObject {
     QCOMPARE(grid->columnCount(), 3);
     QCOMPARE(grid->headerData(0, Qt::Horizontal).toString(), QString("Round 1"));
     QCOMPARE(grid->headerData(3, Qt::Vertical).toString(), QString("Pick 4"));
-    const QString made = FromFileText(TrimRight(f.s.league.TeamCities[1])) + ": Smith";
+    const QString made = ui::FromFileText(TrimRight(f.s.league.TeamCities[1])) + ": Smith";
     QCOMPARE(grid->index(0, 0).data().toString(), made);
-    QCOMPARE(grid->index(1, 0).data().toString(), FromFileText(TrimRight(f.s.league.TeamCities[2])));
+    QCOMPARE(grid->index(1, 0).data().toString(), ui::FromFileText(TrimRight(f.s.league.TeamCities[2])));
     QCOMPARE(grid->index(1, 1).data().toString(), QString());
     QVERIFY(order->findChild<QLabel*>("Label3")->text() == "* Pick already made.");
     CheckWindowBasics(*order, "FBDRAFTORDER");
@@ -265,7 +274,7 @@ class DraftWindowsTest : public QObject {
     // Cancelling the made pick: the order can be drawn again.
     order->Grid_Click(1, 1);
     QCOMPARE(f.Texts().last(), made + " now needs to be released from his roster.");
-    QCOMPARE(grid->index(0, 0).data().toString(), FromFileText(TrimRight(f.s.league.TeamCities[1])));
+    QCOMPARE(grid->index(0, 0).data().toString(), ui::FromFileText(TrimRight(f.s.league.TeamCities[1])));
     order->Action("SetRandomDraftOrder")->trigger();
     order->Ok_Click();
     DraftState d;

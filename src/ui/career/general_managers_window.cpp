@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 
 #include "core/career/draft_order.hpp"
@@ -47,7 +48,6 @@ GeneralManagersWindow::GeneralManagersWindow(ProgramState& state, std::shared_pt
   teamList_->setFlow(QListView::TopToBottom);
   teamList_->setWrapping(true);
   teamList_->setResizeMode(QListView::Adjust);
-  teamList_->setUniformItemSizes(true);
   teamList_->setMinimumSize(teamList_->fontMetrics().horizontalAdvance(QString(3 * 18, 'M')) / 2, 220);
   frameLayout->addWidget(teamList_, 1);
   teamLabel_ = LeagueLabel(managersFrame_, "TeamLabel", "");
@@ -112,6 +112,10 @@ void GeneralManagersWindow::Form_Activate() {
   QStringList names;
   for (int n : teams_) names << FromFileText(TrimRight(state_.league.TeamCities[n]));
   model_->setStringList(names);
+  // Columns as wide as the longest name, so that none is cut.
+  int widest = 0;
+  for (const QString& name : names) widest = std::max(widest, teamList_->fontMetrics().horizontalAdvance(name));
+  teamList_->setGridSize(QSize(widest + 24, teamList_->fontMetrics().height() + 4));
   selectedTeam_ = 0;
   if (!teams_.empty()) teamList_->setCurrentIndex(model_->index(0));
   TeamList_Click(0);
