@@ -1,8 +1,6 @@
 #include "ui/career/loop_draft_window.hpp"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
-#include <QEventLoop>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QScrollArea>
@@ -438,14 +436,15 @@ void LoopDraftWindow::RunPick() {
   const bool quick = Check("Check3")->isChecked();
   context_.highlightedAgent = [this] { return HighlightedAgent(); };
   // A long run of computer picks shows where it stands (unless "Quick Draft" is checked).
+  // The labels are painted at once, without letting other events in while the run goes on.
   context_.pickMade = [this, quick] {
     if (quick) return;
     ShowPickLabel(false);
     ShowCurrentTeam();
-    Label("CURRENTPICKLABEL")->repaint();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    Label("PICKLABEL")->repaint();
+    Label("CURRENTTEAMLABEL")->repaint();
   };
-  context_.roundEnded = [this] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+  context_.roundEnded = [this] { repaint(); };
   {
     HourglassPointer busy;
     setEnabled(false);
