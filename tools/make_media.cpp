@@ -590,6 +590,15 @@ QImage Picture(const QString& base) {
   if (base == "fieldgoal.png") return FieldGoalPicture();
   if (base == "clock.png") return ClockPicture();
   if (base == "logo-placeholder.png") return Helmet(128, 100, QColor(150, 150, 150), QColor(90, 90, 90), true);
+  if (base == "card-football.png") {
+    // The stock picture of the printed player cards: a football of 84 x 75 pixels.
+    QImage img(84, 75, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    DrawFootball(p, QPointF(42, 37.5), 72, -25);
+    return img;
+  }
   if (base.startsWith("menu-")) return Decorative(base.chopped(4));
   if (base.startsWith("signal-")) return SignalPicture(base.mid(7).chopped(4));
   return {};

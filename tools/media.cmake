@@ -23,7 +23,7 @@ list(APPEND TOLVANE_SHIPPED_MEDIA "QVF block long 1.wav" "QVF block long 2.wav" 
 
 # Art of the windows themselves.
 set(TOLVANE_ART
-  icon.png coin.png punt.png fieldgoal.png clock.png logo-placeholder.png
+  icon.png coin.png card-football.png punt.png fieldgoal.png clock.png logo-placeholder.png
   menu-football.png menu-logo.png menu-goalpost.png menu-helmet.png menu-oldplayer.png
   signal-falsestart.png signal-interference.png signal-holding.png signal-illegalshift.png
   signal-tripping.png signal-offside.png signal-ineligiblereceiver.png signal-facemask.png

@@ -1,7 +1,7 @@
 // Shown games between computer coaches, watched through a recording display: the play
-// driver's own lines (the penalty called, the review's finding, the end of a quarter or
-// half) reach the play-by-play and the play's film, and before every snap the scoreboard and
-// the field show the score and the spot the game is at.
+// driver's own lines (the penalty called, the review's finding, a timeout, the end of a
+// quarter or half) reach the play-by-play and the play's film, and before every snap the
+// scoreboard and the field show the score and the spot the game is at.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -87,7 +87,7 @@ TEST(DriverLines, PenaltiesReviewsAndQuarterEndsAreToldAndFilmedAndTheBoardKeeps
   Decisions decisions(s);
   s.display = &display;
   s.decisions = &decisions;
-  int penaltyLines = 0, filmedPenalties = 0, reviewLines = 0, clockMessages = 0, games = 0;
+  int penaltyLines = 0, filmedPenalties = 0, reviewLines = 0, clockMessages = 0, timeoutMessages = 0, games = 0;
   for (int game = 0; game < 6; ++game) {
     display.lines.clear();
     decisions.told.clear();
@@ -113,10 +113,13 @@ TEST(DriverLines, PenaltiesReviewsAndQuarterEndsAreToldAndFilmedAndTheBoardKeeps
     EXPECT_EQ(gamePenaltyLines, decisions.penalties) << "game " << game;
     penaltyLines += gamePenaltyLines;
 
-    // Every message of the clock (end of a quarter or half, the two-minute warning) is also
-    // a line of the play-by-play.
+    // Every message of the clock (end of a quarter or half, the two-minute warning, a
+    // timeout called or forced) is also a line of the play-by-play.
     for (const Told& message : decisions.told) {
-      if (!message.text.starts_with("End Of") && message.text != "Two Minute Warning!") continue;
+      const bool timeout = message.text.find(" timeout") != std::string::npos ||
+                           message.text.find("call time!") != std::string::npos;
+      if (timeout) ++timeoutMessages;
+      if (!message.text.starts_with("End Of") && message.text != "Two Minute Warning!" && !timeout) continue;
       ++clockMessages;
       const bool told = std::any_of(display.lines.begin(), display.lines.end(),
                                     [&](const Told& line) { return line.text == message.text; });
@@ -134,6 +137,7 @@ TEST(DriverLines, PenaltiesReviewsAndQuarterEndsAreToldAndFilmedAndTheBoardKeeps
   EXPECT_EQ(games, 6);
   EXPECT_GT(penaltyLines, 5);
   EXPECT_GE(clockMessages, 6 * 3);
+  EXPECT_GT(timeoutMessages, 0);
   EXPECT_EQ(filmedPenalties, penaltyLines);
   EXPECT_GT(display.snaps, 600);
   EXPECT_EQ(display.staleScores, 0);

@@ -23,7 +23,9 @@
 #include "ui/career/draft_board_window.hpp"
 #include "ui/career/draft_order_window.hpp"
 #include "ui/career/general_managers_window.hpp"
+#include "ui/reports/report_viewer_window.hpp"
 #include "ui/season/main_menu_window.hpp"
+#include "ui/teams/player_card_window.hpp"
 
 using namespace tolvane;
 namespace fs = std::filesystem;
@@ -177,7 +179,18 @@ class DraftWindowsTest : public QObject {
     DraftState d;
     LoadDraftLog(f.s, d);
     for (int p = 1; p <= 192; ++p) QCOMPARE(d.log.PicksMade(1, p), Byte{0});
+    // The player card shows a free agent in the spare entry.
+    bool card = false;
+    f.onModal["PLAYERFORM"] = [&](QWidget* w) {
+      card = true;
+      QCOMPARE(qobject_cast<ui::PlayerCardWindow*>(w)->Player(), 76);
+    };
+    board.ViewPlayer_Click();
+    QCOMPARE(f.Texts().last(), QString("You must highlight a free agent to view!"));
     board.List("DraftOptionList")->setCurrentIndex(20);
+    board.Grid_Click(0);
+    board.ViewPlayer_Click();
+    QVERIFY(card);
     CheckWindowBasics(board, "FBdraft-manual");
     board.hide();
   }
@@ -216,6 +229,26 @@ class DraftWindowsTest : public QObject {
       board.ContinueDraft_Click();
       QCOMPARE(f.Texts().last(), QString(text));
     }
+    // The reports: a team's picks and the list, each in the viewer under its kind.
+    std::string kind;
+    std::vector<std::string> lines;
+    f.onModal["STATREPORT"] = [&](QWidget* w) {
+      auto* viewer = qobject_cast<ui::ReportViewerWindow*>(w);
+      QVERIFY(viewer != nullptr);
+      kind = viewer->Kind();
+      lines = viewer->Lines();
+    };
+    const QString first = ui::FromFileText(TrimRight(f.s.league.TeamCities[1]));
+    board.ViewDraftPicks_Click(board.List("ViewDraftPicksList")->findText(first));
+    QCOMPARE(kind, std::string("DRAFTREPORT"));
+    QVERIFY(lines.size() >= 5);
+    QCOMPARE(ui::FromFileText(lines[0]), first + " Draft choices");
+    QCOMPARE(lines[2].substr(0, 7), std::string(" 1- 1  "));
+    QCOMPARE(ui::FromFileText(lines[2].substr(7, static_cast<std::size_t>(first.size()) + 1)), first + ":");
+    QCOMPARE(lines[4].substr(0, 7), std::string(" 3- 1  "));
+    board.ViewPrint_Click();
+    QCOMPARE(kind, std::string("FREEAGENTLIST"));
+    QCOMPARE(lines[0].substr(0, 12), std::string("Quarterbacks"));
     board.hide();
   }
 

@@ -451,6 +451,17 @@ class TestGameThread : public QObject {
     QCOMPARE(s.display, static_cast<GameDisplay*>(&s.silentDisplay));
   }
 
+  // The call list is as wide as its widest entry asks.
+  static bool CallListWhole(ui::GameWindow* game, const QString& where) {
+    auto* list = Child<QListWidget>(game, "List1");
+    game->layout()->activate();
+    QApplication::processEvents();
+    if (list->width() >= list->maximumWidth()) return true;
+    qWarning("%s: the call list is %d pixels wide, its entries ask %d", qPrintable(where), list->width(),
+             list->maximumWidth());
+    return false;
+  }
+
   // On a 1024 by 768 screen the game window and the team window lie wholly on the screen
   // without scrolling, whichever call frame shows, and the window keeps the size it is given.
   void TheGameFitsA1024By768Screen() {
@@ -494,6 +505,8 @@ class TestGameThread : public QObject {
       }
       QCOMPARE(game->size(), usable);
       QVERIFY(NothingCut(game, frame));
+      // Beside a narrow frame the call list shows its entries whole.
+      if (frame == "OffPlayerFrame" || frame == "SpecialTeamsFrame") QVERIFY(CallListWhole(game, frame));
       QVERIFY(CallAPlay(game, s, offence, action));
     }
     QVERIFY(frames.size() >= 2);
@@ -503,6 +516,7 @@ class TestGameThread : public QObject {
     QVERIFY(Settle(game, s));
     QVERIFY(game->width() <= 1280 && game->height() <= 1024);
     QVERIFY(NothingCut(game, "1280x1024"));
+    QVERIFY(CallListWhole(game, "1280x1024"));
     QVERIFY(test::SaveScreenshot(*game, "GAMEFORM-1280x1024-" + game->ShownFrame()));
   }
 

@@ -21,6 +21,8 @@
 #include "support/screenshots.hpp"
 #include "support/window_controls.hpp"
 #include "support/window_fixture.hpp"
+#include "ui/archive/archive_windows.hpp"
+#include "ui/archive/player_cards_window.hpp"
 #include "ui/coaching/coaching_windows.hpp"
 #include "ui/common/message_service.hpp"
 #include "ui/common/qt_text.hpp"
@@ -192,6 +194,30 @@ class RosterWindowTest : public QObject {
     QVERIFY(ReadReportLines(ReportHandOffFile(f.s.setup))[0].ends_with(" Salary Report"));
     w.ScoutReport_Click(StatKind::Season);
     QVERIFY(ReadReportLines(ReportHandOffFile(f.s.setup))[0].ends_with(" Scouting Report"));
+    w.hide();
+  }
+
+  void PrintPlayerCardsListsTheGridsPlayersInItsOrder() {
+    Fixture f;
+    PlayerDatabase database;
+    ui::RegisterArchiveWindows(f.host, f.s, database);
+    RosterWindow& w = f.Roster(1);
+    QAction* print = w.Action("PRINTCARDS");
+    QCOMPARE(print->text(), QString("Print Player Cards"));
+    QVERIFY(print->isEnabled());
+    w.ROSTERTAB_Click(1);
+    const std::vector<int> shown = w.Model()->Players();
+    QVERIFY(!shown.empty());
+    QStringList listed;
+    f.onModal["FBPrintPlayerCards"] = [&](QWidget* window) {
+      auto* cards = qobject_cast<ui::PlayerCardsWindow*>(window);
+      QVERIFY(cards != nullptr);
+      for (int i = 0; i < cards->PlayerList()->count(); ++i) listed << cards->PlayerList()->item(i)->text();
+    };
+    print->trigger();
+    QStringList expected;
+    for (int p : shown) expected << ui::FromFileText(TrimRight(f.s.teamSlots.Players(1, p).FullName));
+    QCOMPARE(listed, expected);
     w.hide();
   }
 

@@ -56,7 +56,7 @@ QStringList NamedMedia() {
 
 // The art of the windows: the referee's signals, the coin and the other fixed pictures.
 QStringList ArtTheWindowsUse() {
-  return {"icon", "coin", "punt", "fieldgoal", "clock", "logo-placeholder", "menu-football", "menu-logo",
+  return {"icon", "coin", "card-football", "punt", "fieldgoal", "clock", "logo-placeholder", "menu-football", "menu-logo",
           "menu-goalpost", "menu-helmet", "menu-oldplayer", "signal-falsestart", "signal-interference",
           "signal-holding", "signal-illegalshift", "signal-tripping", "signal-offside",
           "signal-ineligiblereceiver", "signal-facemask", "signal-delay", "signal-passeroverline",
@@ -232,6 +232,8 @@ class TestWindowLayer : public QObject {
     QCOMPARE(ui::ArtNames(), art);
     for (const QString& name : ArtTheWindowsUse()) QVERIFY2(!ui::ArtPicture(name).isNull(), qPrintable(name));
     QVERIFY(ui::ArtPicture("no-such-picture").isNull());
+    // The printed cards' stock football keeps its 84 x 75 pixels.
+    QCOMPARE(ui::ArtPicture("card-football").size(), QSize(84, 75));
 
     test::TempFolder dir;
     QVERIFY(ui::InstallShippedMedia(dir.path()).isEmpty());

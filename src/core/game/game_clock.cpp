@@ -11,6 +11,7 @@
 #include "core/game/game_common.hpp"
 #include "core/game/play_log_texts.hpp"
 #include "core/game/ticker.hpp"
+#include "core/narration/narration.hpp"
 
 namespace tolvane {
 
@@ -375,6 +376,7 @@ bool RunGameClock(ProgramState& state) {
       std::string text = Trim(state.teamSlots.SlotTeams[slot].City) + " timeout";
       if (s.TimeoutsLeft[slot] == 0) text += "....their last timeout.";
       f.GameMessageText = text;
+      TellAfterPlay(state, text);
       state.decisions->GameMessage(state, text);
       UpdateGameDisplay(state, *state.display);
     }

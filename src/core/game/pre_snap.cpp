@@ -8,6 +8,7 @@
 #include "core/game/autosave.hpp"
 #include "core/game/game_common.hpp"
 #include "core/game/play_log_texts.hpp"
+#include "core/narration/narration.hpp"
 #include "core/resolution/play_common.hpp"
 
 namespace tolvane {
@@ -197,6 +198,7 @@ bool ChargeForcedTimeout(ProgramState& state) {
   w.HurryUpRequested = false;
   w.HurryUpActive = false;
   if (Shown(state)) {
+    TellAfterPlay(state, state.flow.GameMessageText);
     state.decisions->GameMessage(state, state.flow.GameMessageText);
     UpdateGameDisplay(state, *state.display);
     SaveHaltedGame(state);

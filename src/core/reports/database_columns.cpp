@@ -157,6 +157,40 @@ constexpr std::array kBlockingRating{
     COLUMN("Pass", Whole(p.PassBlock)),
 };
 
+// The player database's own columns: the kicking distances under their titles there, the
+// blocking value of a lineman or a runner, and the roster information.
+constexpr std::array kDatabaseKicking{
+    kKicking[0], kKicking[1], kKicking[2], kKicking[3], kKicking[4], kKicking[5], kKicking[6], kKicking[7],
+    DatabaseColumn{"Att40", kKicking[8].cell},
+    DatabaseColumn{"  40", kKicking[9].cell},
+    kKicking[10],
+    DatabaseColumn{"Att50", kKicking[11].cell},
+    DatabaseColumn{"  50", kKicking[12].cell},
+    DatabaseColumn{"  50%", kKicking[13].cell},
+};
+
+constexpr std::array kDatabaseBlocking{
+    COLUMN(" Tot", BlockingValueText(p)),
+    kBlockingRating[1],
+    kBlockingRating[2],
+};
+
+constexpr std::array kRosterInfo{
+    COLUMN("Off", std::string(p.OffensePosition)),
+    COLUMN("Def", std::string(p.DefensePosition)),
+    COLUMN("Spe", std::string(p.SpecialPosition)),
+    COLUMN("", SpecialistMarks(p)),
+    COLUMN("Def", Whole(p.RunDefense + p.PassDefense + p.PassRush)),
+    COLUMN("Run", Whole(p.RunDefense)),
+    COLUMN("Pass", Whole(p.PassDefense)),
+    COLUMN("Rush", Whole(p.PassRush)),
+    COLUMN("", std::string()),
+    COLUMN("Blk", BlockingValueText(p)),
+    COLUMN("Run", Whole(p.RunBlock)),
+    COLUMN("Pass", Whole(p.PassBlock)),
+    COLUMN("Dur", Whole(p.Durability)),
+};
+
 #undef COLUMN
 
 const std::array<DatabaseReport, 13> kReports{{
@@ -175,16 +209,60 @@ const std::array<DatabaseReport, 13> kReports{{
     {"Blocking Rating", kBlockingRating},
 }};
 
+const std::array<DatabaseReport, 14> kDatabaseReports{{
+    {"Rushing", kRushing},
+    {"Receiving", kReceiving},
+    {"Passing", kPassing},
+    {"Rushing & Receiving", kRushingReceiving},
+    {"Punt Returns", kPuntReturns},
+    {"Kick Returns", kKickReturns},
+    {"Punting", kPunting},
+    {"Kicking", kDatabaseKicking},
+    {"Interceptions", kInterceptions},
+    {"Scoring", kScoring},
+    {"Defensive Statistics", kDefensiveStatistics},
+    {"Defensive Rating", kDefensiveRating},
+    {"Blocking Rating", kDatabaseBlocking},
+    {"Roster Info", kRosterInfo},
+}};
+
+const DatabaseReport* FindIn(std::span<const DatabaseReport> reports, std::string_view name) {
+  const std::string wanted = UpperCase(name);
+  for (const DatabaseReport& r : reports)
+    if (UpperCase(r.name) == wanted) return &r;
+  return nullptr;
+}
+
 }  // namespace column_cells
 
 
 std::span<const DatabaseReport> StatisticalReports() { return column_cells::kReports; }
 
 const DatabaseReport* FindDatabaseReport(std::string_view name) {
-  const std::string wanted = UpperCase(name);
-  for (const DatabaseReport& r : column_cells::kReports)
-    if (UpperCase(r.name) == wanted) return &r;
-  return nullptr;
+  return column_cells::FindIn(column_cells::kReports, name);
+}
+
+std::span<const DatabaseReport> PlayerDatabaseReports() { return column_cells::kDatabaseReports; }
+
+const DatabaseReport* FindPlayerDatabaseReport(std::string_view name) {
+  return column_cells::FindIn(column_cells::kDatabaseReports, name);
+}
+
+bool IsOffensiveLinemanCode(std::string_view code) {
+  const std::string_view c = TrimmedRight(code);
+  return c == "G" || c == "T" || c == "C" || c == "C-G" || c == "C-T" || c == "G-T" || c == "OL";
+}
+
+std::string BlockingValueText(const PlayerRecord& p) {
+  return IsOffensiveLinemanCode(p.OffensePosition) ? BlockingMeanText(p) : std::to_string(p.RunBlock);
+}
+
+std::string SpecialistMarks(const PlayerRecord& p) {
+  std::string marks;
+  if (p.LongSnapSpecialist == 1) marks += " LS";
+  if (p.GunnerSpecialist == 1) marks += " GN";
+  if (p.HoldSpecialist == 1) marks += " HLD";
+  return marks;
 }
 
 int KickingPoints(const StatLineRecord& s) { return 3 * s.FieldGoalsMade + s.ExtraPointsMade; }

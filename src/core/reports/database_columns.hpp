@@ -34,6 +34,12 @@ std::span<const DatabaseReport> StatisticalReports();
 // The report whose name is `name` without regard to case; null for none.
 const DatabaseReport* FindDatabaseReport(std::string_view name);
 
+// The fourteen reports of the player database, in its report list's order: the thirteen
+// above (Kicking titled "Att40", "  40", "Att50", "  50", "  50%" for its distances, and
+// Blocking Rating's total the blocking value below), then "Roster Info".
+std::span<const DatabaseReport> PlayerDatabaseReports();
+const DatabaseReport* FindPlayerDatabaseReport(std::string_view name);
+
 // Shared derived values.
 // The kicking points: three a field goal, one an extra point.
 int KickingPoints(const StatLineRecord& s);
@@ -43,5 +49,11 @@ int ScoredTouchdowns(const StatLineRecord& s);
 int ScoredPoints(const StatLineRecord& s);
 // The mean of the two blocking ratings in its shortest form ("7.5", "8").
 std::string BlockingMeanText(const PlayerRecord& p);
+// An offensive lineman's code (trailing blanks aside): "G", "T", "C", "C-G", "C-T", "G-T", "OL".
+bool IsOffensiveLinemanCode(std::string_view code);
+// The blocking value: a lineman's mean of his two blocking ratings, any other player's run block.
+std::string BlockingValueText(const PlayerRecord& p);
+// The specialist marks: " LS" (long snapper), " GN" (gunner), " HLD" (holder), in this order.
+std::string SpecialistMarks(const PlayerRecord& p);
 
 }  // namespace tolvane

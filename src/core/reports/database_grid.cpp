@@ -40,12 +40,16 @@ void SortDatabaseGrid(DatabaseGrid& grid, int column, int& lastSortColumn) {
   if (column < 0 || column >= grid.ColumnCount()) return;
   bool descending = column >= 2;
   if (column == lastSortColumn) descending = !descending;
-  auto body = grid.rows.begin() + 1;
-  std::stable_sort(body, grid.rows.end(), [column, descending](const auto& r1, const auto& r2) {
-    return descending ? grid_order::GenericLess(r2[column], r1[column]) : grid_order::GenericLess(r1[column], r2[column]);
-  });
+  SortDatabaseGridRows(grid, column, descending);
   lastSortColumn = column;
   RenumberDatabaseGrid(grid);
+}
+
+void SortDatabaseGridRows(DatabaseGrid& grid, int column, bool descending) {
+  if (column < 0 || column >= grid.ColumnCount() || grid.rows.empty()) return;
+  std::stable_sort(grid.rows.begin() + 1, grid.rows.end(), [column, descending](const auto& r1, const auto& r2) {
+    return descending ? grid_order::GenericLess(r2[column], r1[column]) : grid_order::GenericLess(r1[column], r2[column]);
+  });
 }
 
 void RenumberDatabaseGrid(DatabaseGrid& grid) {

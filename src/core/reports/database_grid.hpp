@@ -28,6 +28,10 @@ int DatabaseColumnTwips(int column);
 // their order. The ranks are renumbered afterwards.
 void SortDatabaseGrid(DatabaseGrid& grid, int column, int& lastSortColumn);
 
+// The rows below the title sorted by `column` in the generic order, ascending or
+// descending; rows of equal cells keep their order. The ranks are not renumbered.
+void SortDatabaseGridRows(DatabaseGrid& grid, int column, bool descending);
+
 // Column 0 of the rows below the title: 1, 2, 3, ... in the rows' order.
 void RenumberDatabaseGrid(DatabaseGrid& grid);
 

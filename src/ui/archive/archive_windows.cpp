@@ -2,6 +2,8 @@
 
 #include "ui/archive/add_encyclopedia_window.hpp"
 #include "ui/archive/encyclopedia_window.hpp"
+#include "ui/archive/player_cards_window.hpp"
+#include "ui/archive/player_database_window.hpp"
 
 namespace tolvane::ui {
 
@@ -11,6 +13,10 @@ void RegisterArchiveWindows(WindowHost& host, ProgramState& state, PlayerDatabas
   host.Register("FBENCYCLOPEDIA", [&state, windows, list](QWidget* parent) {
     return new EncyclopediaWindow(state, windows, *list, parent);
   });
+  host.Register("FBDATABASE", [&state, windows, list](QWidget* parent) {
+    return new PlayerDatabaseWindow(state, windows, *list, parent);
+  });
+  host.Register("FBPrintPlayerCards", [&state](QWidget* parent) { return new PlayerCardsWindow(state, parent); });
   host.Register("ADDENCYCLOPEDIA", [&state](QWidget* parent) { return new AddEncyclopediaWindow(state, parent); });
 }
 

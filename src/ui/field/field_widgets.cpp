@@ -61,10 +61,14 @@ void ScoreboardWidget::paintEvent(QPaintEvent*) {
     p.drawText(name, Qt::AlignVCenter | (i == 0 ? Qt::AlignLeft : Qt::AlignRight),
                FromFileText(board_.teamLabels[static_cast<std::size_t>(i)]));
     if (board_.offenseSlot == i + 1) {
+      // The team with the ball: a football with its laces in the margin beside the name.
+      const double x = i == 0 ? row * 0.2 : w - row * 0.2;
+      const QPointF centre(x, name.center().y());
       p.setBrush(QColor(150, 75, 20));
       p.setPen(Qt::NoPen);
-      const double x = i == 0 ? name.left() - row * 0.1 : name.right() + row * 0.1;
-      p.drawEllipse(QPointF(x, name.center().y()), row * 0.1, row * 0.06);
+      p.drawEllipse(centre, row * 0.18, row * 0.11);
+      p.setPen(QPen(Qt::white, std::max(1.0, row * 0.03)));
+      p.drawLine(centre - QPointF(row * 0.07, 0), centre + QPointF(row * 0.07, 0));
     }
     p.setPen(Qt::yellow);
     p.setFont(Sans(row * 0.45));

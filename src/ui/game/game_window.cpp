@@ -165,10 +165,10 @@ GameWindow::GameWindow(ProgramState& state, WindowHost& windows, MessageService&
   grid->addWidget(sideScroll(sideAreas_[1]), 1, 0);
   grid->addWidget(fieldArea_, 1, 1);
   grid->addWidget(sideScroll(sideAreas_[2]), 1, 2);
-  auto* bottom = new QHBoxLayout;
-  bottom->addWidget(BuildPlayBox(), 3);
-  bottom->addWidget(BuildNarrationPanel(), 2);
-  grid->addLayout(bottom, 2, 0, 1, 3);
+  bottomRow_ = new QHBoxLayout;
+  bottomRow_->addWidget(BuildPlayBox(), 3);
+  bottomRow_->addWidget(BuildNarrationPanel(), 2);
+  grid->addLayout(bottomRow_, 2, 0, 1, 3);
   grid->setColumnStretch(1, 1);
   grid->setRowStretch(1, 1);
   // On a screen smaller than the window's least size the window scrolls instead of growing
@@ -180,6 +180,8 @@ GameWindow::GameWindow(ProgramState& state, WindowHost& windows, MessageService&
   scroll->setWidgetResizable(true);
   scroll->setWidget(central);
   setCentralWidget(scroll);
+  gameScroll_ = scroll;
+  scroll->viewport()->installEventFilter(this);
 
   timer1_ = new QTimer(this);
   timer1_->setObjectName("Timer1");
@@ -495,9 +497,36 @@ void GameWindow::AbandonFromCloseBox() {
 // ---- Showing the frames ----
 
 void GameWindow::ShowFrame(QWidget* frame) {
-  // The frames take turns in one stack, which keeps the size of the largest.
+  // The frames take turns in one stack. Only the frame shown claims its room, so a narrow
+  // frame leaves the call list room for its whole entries.
   frameStack_->setCurrentWidget(frame != nullptr ? frame : noFrame_);
+  for (int k = 0; k < frameStack_->count(); ++k) {
+    QWidget* page = frameStack_->widget(k);
+    const QSizePolicy::Policy policy = page == frameStack_->currentWidget() ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+    page->setSizePolicy(policy, QSizePolicy::Preferred);
+  }
+  frameStack_->updateGeometry();
   frameStack_->currentWidget()->show();
+  FitCallList();
+}
+
+void GameWindow::FitCallList() {
+  // The call list takes the room the shown frame and the narration leave, up to its widest
+  // entry; the narration takes what is left over.
+  if (fittingCallList_ || list1_ == nullptr || narration_ == nullptr || bottomRow_ == nullptr || gameScroll_ == nullptr)
+    return;
+  fittingCallList_ = true;
+  // The room is measured on the visible part of the window, never on the content the list's
+  // own width may have widened.
+  const QWidget* content = gameScroll_->widget();
+  const QMargins outer = content->contentsMargins() + content->layout()->contentsMargins();
+  const QMargins margins = playBox_->contentsMargins() + playBox_->layout()->contentsMargins();
+  const int row = gameScroll_->viewport()->width() - outer.left() - outer.right() - bottomRow_->spacing() - 4;
+  const int others = frameStack_->currentWidget()->minimumSizeHint().width() + narration_->minimumSizeHint().width() +
+                     playBox_->layout()->spacing() + margins.left() + margins.right();
+  const int wanted = list1_->maximumWidth();
+  list1_->setMinimumWidth(std::clamp(row - others, 0, std::max(wanted, 0)));
+  fittingCallList_ = false;
 }
 
 void GameWindow::AnimatePlay(const Game&) {
@@ -543,8 +572,18 @@ QString GameWindow::ShownFrame() const {
 void GameWindow::SetFbPlayCallingBox(const Game& game) {
   const std::vector<std::string>& menu = game.flow.PlayMenu;
   list1_->clear();
-  for (const std::string& item : menu) list1_->addItem(FromFileText(item));
+  int widest = 0;
+  for (const std::string& item : menu) {
+    list1_->addItem(FromFileText(item));
+    QListWidgetItem* added = list1_->item(list1_->count() - 1);
+    added->setToolTip(added->text().trimmed());
+    widest = std::max(widest, list1_->fontMetrics().horizontalAdvance(added->text()));
+  }
   if (list1_->count() > 0) list1_->setCurrentRow(list1_->count() - 1);
+  // The list asks for its widest entry; where the frame beside it needs the room it gives way.
+  const int chrome = 2 * list1_->frameWidth() + list1_->verticalScrollBar()->sizeHint().width() + 8;
+  list1_->setMaximumWidth(std::min(widest + chrome, TwipsToPixels(3000)));
+  FitCallList();
   // The narration beside the call box stays up, readable, until the next play starts.
   ShowFrame(nullptr);
   const PlayPhase& phase = game.situation.PlayCallMode;
@@ -721,6 +760,7 @@ void GameWindow::BackToDefenseCommand() {
 // ---- Keys ----
 
 bool GameWindow::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() == QEvent::Resize && gameScroll_ != nullptr && watched == gameScroll_->viewport()) FitCallList();
   if (e->type() == QEvent::Move && flagLine_ >= 1 && flagLine_ <= kPbpLabels &&
       watched == pbpLabels_[static_cast<std::size_t>(flagLine_)])
     flagLabel_->move(flagLabel_->x(), pbpLabels_[static_cast<std::size_t>(flagLine_)]->y());

@@ -38,6 +38,8 @@ class QCheckBox;
 class QComboBox;
 class QGridLayout;
 class QGroupBox;
+class QHBoxLayout;
+class QScrollArea;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -204,6 +206,7 @@ class GameWindow : public QMainWindow, public GameDisplay {
   QComboBox* CallListBox(const QString& name, const QString& accessibleName, const std::vector<std::string>& items,
                          QWidget* parent);
   void ShowFrame(QWidget* frame);
+  void FitCallList();
   void ShowReport(const QString& title, const std::vector<std::string>& lines, const std::string& kind);
   bool CallerGuards();  // the network guard: not while the other machine calls
   void HandOverCall();  // PlayCalled for the choice in PlayChoice
@@ -269,6 +272,9 @@ class GameWindow : public QMainWindow, public GameDisplay {
   std::array<QCheckBox*, 9> blitzChecks_{};  // 1..8
   QListWidget* blitzList_ = nullptr;
   bool syncing_ = false;
+  bool fittingCallList_ = false;
+  QHBoxLayout* bottomRow_ = nullptr;  // the call box and the narration
+  QScrollArea* gameScroll_ = nullptr;
 
   QWidget* narration_ = nullptr;
   QLabel* narrationHeader_ = nullptr;

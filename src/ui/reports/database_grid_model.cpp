@@ -24,9 +24,18 @@ void DatabaseGridModel::ClearCells() {
 
 void DatabaseGridModel::SortByTitle(int column) {
   beginResetModel();
-  SortDatabaseGrid(grid_, column, lastSortColumn_);
-  RenumberDatabaseGrid(grid_);
+  if (sorter_) {
+    sorter_(grid_, column);
+  } else {
+    SortDatabaseGrid(grid_, column, lastSortColumn_);
+    RenumberDatabaseGrid(grid_);
+  }
   endResetModel();
+}
+
+int DatabaseGridModel::ColumnTwips(int column) const {
+  if (column >= 0 && column < static_cast<int>(twips_.size())) return twips_[column];
+  return DatabaseColumnTwips(column);
 }
 
 int DatabaseGridModel::rowCount(const QModelIndex& parent) const {
@@ -79,7 +88,7 @@ void SizeDatabaseGridColumns(QTableView* view) {
   const QFontMetrics header(view->horizontalHeader()->font());
   const QFontMetrics cells(view->font());
   for (int c = 0; c < model->columnCount(); ++c) {
-    int width = TwipsToPixels(DatabaseColumnTwips(c));
+    int width = TwipsToPixels(model->ColumnTwips(c));
     width = std::max(width, header.horizontalAdvance(model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString()) + 12);
     width = std::max(width, cells.horizontalAdvance(c == 1 ? QString(20, 'M').left(16) : QStringLiteral("00000")) + 8);
     view->setColumnWidth(c, width);

@@ -6,6 +6,8 @@
 
 #include <QAbstractTableModel>
 #include <QTableView>
+#include <functional>
+#include <vector>
 
 #include "core/reports/database_grid.hpp"
 
@@ -23,6 +25,12 @@ class DatabaseGridModel : public QAbstractTableModel {
   // A click on the title of `column`.
   void SortByTitle(int column);
   int LastSortColumn() const { return lastSortColumn_; }
+  // A list with a sort of its own (the player database's) sorts through `sorter` on a
+  // click, which renumbers the ranks itself.
+  void SetSorter(std::function<void(DatabaseGrid&, int column)> sorter) { sorter_ = std::move(sorter); }
+  // The columns' widths in twips when the list sets them (empty: DatabaseColumnTwips).
+  void SetColumnTwips(std::vector<int> twips) { twips_ = std::move(twips); }
+  int ColumnTwips(int column) const;
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -32,6 +40,8 @@ class DatabaseGridModel : public QAbstractTableModel {
  private:
   DatabaseGrid grid_;
   int lastSortColumn_ = 0;  // the column of the last sort, kept while the window is
+  std::function<void(DatabaseGrid&, int)> sorter_;
+  std::vector<int> twips_;
 };
 
 // A view of the grid: titles that sort on a click, widths from the grid's twips (wide

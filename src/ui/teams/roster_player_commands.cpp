@@ -8,6 +8,7 @@
 #include "core/data/team_load.hpp"
 #include "core/data/text.hpp"
 #include "core/teams/player_moves.hpp"
+#include "ui/archive/player_cards_window.hpp"
 #include "ui/career/draft_board_window.hpp"
 #include "ui/common/qt_text.hpp"
 #include "ui/teams/player_editor_window.hpp"
@@ -46,6 +47,7 @@ void RosterWindow::ConnectPlayerCommands() {
       {"WEEKOFF", &RosterWindow::WeekOff_Click},
       {"RESETSALARIES", &RosterWindow::ResetSalaries_Click},
       {"PLAYERPHOTOS", &RosterWindow::PlayerPhotos_Click},
+      {"PRINTCARDS", &RosterWindow::PrintCards_Click},
       {"DRAFTPLAYER", &RosterWindow::DraftPlayer_Click}};
   for (const auto& [control, run] : commands) connect(Action(control), &QAction::triggered, this, run);
   for (const EditPage& e : kEditPages)
@@ -62,6 +64,8 @@ void RosterWindow::EnablePlayerCommands(bool game) {
   for (const char* control : {"RELEASEALLPLAYERS", "RESETALLSTATS", "WEEKOFF", "RESETSALARIES"})
     Action(control)->setEnabled(!viewing);
   Action("PLAYERPHOTOS")->setEnabled(!viewing && windows_.Has("FBPHOTOS"));
+  // Printing cards changes nothing.
+  Action("PRINTCARDS")->setEnabled(windows_.Has("FBPrintPlayerCards"));
 }
 
 QString RosterWindow::PlayerName(int player) const {
@@ -241,6 +245,14 @@ void RosterWindow::PlayerPhotos_Click() {
   if (photos == nullptr) return;
   photos->SetSlot(slot_);
   OpenModal("FBPHOTOS");
+}
+
+void RosterWindow::PrintCards_Click() {
+  auto* cards = qobject_cast<PlayerCardsWindow*>(windows_.Load("FBPrintPlayerCards"));
+  if (cards == nullptr) return;
+  // The players of the grid as it lists them.
+  cards->SetRoster(slot_, model_->Players());
+  OpenModal("FBPrintPlayerCards");
 }
 
 void RosterWindow::EditRoster_Click(GridPage page) {

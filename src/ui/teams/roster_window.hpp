@@ -90,6 +90,7 @@ class RosterWindow : public QDialog {
   void ResetSalaries_Click();
   void ResetStats_Click();
   void PlayerPhotos_Click();
+  void PrintCards_Click();  // "Print Player Cards"
   void EditRoster_Click(GridPage page);
   // The slot picker of the last trade, or null.
   SlotPickerWindow* TradePicker() const { return tradePicker_; }
