@@ -40,6 +40,16 @@ std::vector<std::string> BoxRecordLines(const Bytes& bytes, const BoxTextRegion&
   return lines;
 }
 
+std::vector<std::string> StoredRecordLines(const Bytes& bytes, const BoxTextRegion& region, int count) {
+  std::vector<std::string> lines;
+  for (int i = 1; i <= count; ++i) {
+    const std::size_t at = static_cast<std::size_t>(i + region.firstRecord - 2) * region.recordLength;
+    if (at >= bytes.size()) break;
+    lines.emplace_back(reinterpret_cast<const char*>(bytes.data()) + at, std::min(region.recordLength, bytes.size() - at));
+  }
+  return lines;
+}
+
 std::vector<std::string> BoxTextFileLines(const Bytes& bytes) {
   std::vector<std::string> lines;
   std::string line;
@@ -85,6 +95,14 @@ BoxScoreText ReadBoxScoreText(const std::filesystem::path& file, BoxTextForm for
       text.lines = BoxTextFileLines(bytes);
       break;
   }
+  return text;
+}
+
+BoxScoreText ReadStoredBoxLines(const std::filesystem::path& file, BoxTextForm form, int count) {
+  if (form == BoxTextForm::TextFile) return ReadBoxScoreText(file, form);
+  const Bytes bytes = ReadWholeFile(file);
+  BoxScoreText text;
+  text.lines = StoredRecordLines(bytes, form == BoxTextForm::CurrentRecords ? kCurrentBoxText : kOlderBoxText, count);
   return text;
 }
 

@@ -36,6 +36,12 @@ struct BoxScoreText {
 // Throws FileError when the file is there but cannot be read.
 BoxScoreText ReadBoxScoreText(const std::filesystem::path& file, BoxTextForm form);
 
+// The stored lines of the same text as they stand in the file, end marks and all, from the
+// text's first line: at most `count` lines of a record form, as wide as its records (lines
+// past the end of the file are left off), or the lines of the text form as above. A missing
+// file has none. Throws FileError when the file is there but cannot be read.
+BoxScoreText ReadStoredBoxLines(const std::filesystem::path& file, BoxTextForm form, int count);
+
 // The lines of a box score as the team reports show it: at least one line; the first line
 // whose characters 5 to 10 read "QVFHEL" (the helmet picture's line) ends it; the first line
 // after line 200 that begins "GAME" in any case ends it before that line.

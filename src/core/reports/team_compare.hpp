@@ -18,6 +18,10 @@ struct League;
 
 inline constexpr const char* kTeamCompareKind = "TEAMCOMPARE";
 inline constexpr int kCompareStatistics = 28;
+// The counts the window's boxes hold when it opens: the main ranking's lines and each
+// secondary ranking's.
+inline constexpr const char* kCompareMainCountDefault = "48";
+inline constexpr const char* kCompareSecondaryCountDefault = "10";
 // The heading of the main ranking's columns.
 inline constexpr const char* kCompareChartHeading = "  Run   Pass  Total  Play";
 

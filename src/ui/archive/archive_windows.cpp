@@ -4,6 +4,7 @@
 #include "ui/archive/encyclopedia_window.hpp"
 #include "ui/archive/player_cards_window.hpp"
 #include "ui/archive/player_database_window.hpp"
+#include "ui/archive/website_window.hpp"
 
 namespace tolvane::ui {
 
@@ -18,6 +19,7 @@ void RegisterArchiveWindows(WindowHost& host, ProgramState& state, PlayerDatabas
   });
   host.Register("FBPrintPlayerCards", [&state](QWidget* parent) { return new PlayerCardsWindow(state, parent); });
   host.Register("ADDENCYCLOPEDIA", [&state](QWidget* parent) { return new AddEncyclopediaWindow(state, parent); });
+  host.Register("FBCREATEWEBSITE", [&state](QWidget* parent) { return new WebsiteWindow(state, parent); });
 }
 
 }  // namespace tolvane::ui

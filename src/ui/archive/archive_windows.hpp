@@ -1,6 +1,6 @@
 #pragma once
-// The encyclopedia's windows: the search (FBENCYCLOPEDIA) and the season add
-// (ADDENCYCLOPEDIA).
+// The encyclopedia's windows, the search (FBENCYCLOPEDIA) and the season add
+// (ADDENCYCLOPEDIA), and the league website's (FBCREATEWEBSITE).
 
 #include "core/data/state.hpp"
 #include "core/season/player_database.hpp"

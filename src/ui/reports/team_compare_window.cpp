@@ -95,8 +95,8 @@ TeamCompareWindow::TeamCompareWindow(League& league, WindowHost& windows, QWidge
     reportLayout->addWidget(box, row, 1);
     return box;
   };
-  mainText_ = countBox("MAINTEXT", "Main Leader", "48", 0);
-  optionText_ = countBox("OPTIONTEXT", "Secondary", "10", 1);
+  mainText_ = countBox("MAINTEXT", "Main Leader", kCompareMainCountDefault, 0);
+  optionText_ = countBox("OPTIONTEXT", "Secondary", kCompareSecondaryCountDefault, 1);
   QPushButton* view = CommandButton("VIEWCOMMAND", "&View Report", reportFrame);
   reportLayout->addWidget(view, 0, 2, 2, 1);
   controls->addWidget(reportFrame);

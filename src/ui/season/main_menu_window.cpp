@@ -63,6 +63,7 @@ constexpr const char* kLeagueWritingCommands[] = {
     "LEAGUETOOLS",    "SCHEDULELEAGUE",   "RULES",            "DraftPlayers",    "ModifyDraftOrder",
     "ModifyGeneralManagersMenu",          "EDITRECORDS",      "CAREERTOOLS",     "MODELLEAGUE",    "LEAGUENOTEBOOK",
     "HostGameSession", "JoinGameSession", "LeagueAddressBook", "IMPORTGAMES",    "IMPORTCOACHES",
+    "CREATEWEBSITEMENU",
 };
 
 bool WritesLeague(const QString& control) {
