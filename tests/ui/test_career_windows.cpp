@@ -98,9 +98,9 @@ class CareerWindowsTest : public QObject {
       QCOMPARE(tools->StatusLabel("GamesLabel")->text(), QString("0 Games Played"));
       QVERIFY(tools->StatusLabel("UnplayedGamesLabel")->text().endsWith(" Unplayed Games"));
       QCOMPARE(tools->StatusLabel("FreeAgentsLabel")->text(), QString("0 Free Agents"));
-      // The encyclopedia is there; the loop draft is not yet.
+      // The encyclopedia and the loop draft are there.
       QVERIFY(tools->Check("EncCheck")->isEnabled());
-      QVERIFY(!tools->Check("DraftCheck")->isEnabled());
+      QVERIFY(tools->Check("DraftCheck")->isEnabled());
       for (QWidget* c : w->findChildren<QWidget*>())
         if ((qobject_cast<QAbstractButton*>(c) || qobject_cast<QComboBox*>(c)) && c->accessibleName().isEmpty())
           QFAIL(qPrintable(c->objectName() + " has no accessible name"));
@@ -112,6 +112,36 @@ class CareerWindowsTest : public QObject {
     });
     menu.Command("CAREERTOOLS")->trigger();
     QVERIFY(opened);
+  }
+
+  void CancelAndBeginHandOverToTheLoopDraft() {
+    // "Proceed To Draft After Career Tools" opens the loop draft after "&Cancel" and after
+    // "&Begin", and only when it is checked.
+    Fixture f;
+    QWidget owner;
+    ui::WindowHost host(&owner);
+    ui::RegisterReportWindows(host, f.s);
+    ui::RegisterCareerWindows(host, f.s);
+    auto* tools = qobject_cast<ui::CareerToolsWindow*>(host.Load("FBCAREERTOOLS"));
+    QVERIFY(tools != nullptr);
+    QStringList opened;
+    host.SetModalScript([&](QWidget* w) {
+      opened << w->objectName();
+      if (w->objectName() == "DRAFTFORM") QCOMPARE(w->windowTitle(), QString("Draft Players"));
+      if (w->isVisible()) w->close();
+    });
+    tools->show();
+    tools->Check("DraftCheck")->setChecked(false);
+    tools->Command1_Click();
+    QVERIFY(!opened.contains("DRAFTFORM"));
+    tools->show();
+    tools->Check("DraftCheck")->setChecked(true);
+    tools->Command1_Click();
+    QCOMPARE(opened.count("DRAFTFORM"), 1);
+    tools->show();
+    tools->BeginCommand_Click();
+    QCOMPARE(opened.count("DRAFTFORM"), 2);
+    QVERIFY(!f.s.agents.AgentsLoaded);
   }
 
   void EveryShowingStartsClearedButTheDraftCheck() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/career/loop_draft_log.hpp"
 #include "core/data/directory.hpp"
 #include "core/data/files.hpp"
 #include "core/data/league_lock.hpp"
@@ -355,7 +356,9 @@ ToolReport BackupLeague(League& state, const fs::path& target, ToolProgress& pro
 
   // The rules record, bracket, ticker, address book and notes belong to the league too;
   // a league that has none of one yet has nothing of it to keep.
-  for (const char* name : {"RULES2001", "PLAYOFFS", "TICKER", "FBADDRESSBOOK", "DraftLogText"}) {
+  for (const std::string_view name : {std::string_view("RULES2001"), std::string_view("PLAYOFFS"),
+                                      std::string_view("TICKER"), std::string_view("FBADDRESSBOOK"),
+                                      std::string_view("DraftLogText"), kLoopDraftLogFile}) {
     const fs::path file = state.LeagueFile(name);
     if (fs::exists(file, ec)) copies.push_back(file);
   }

@@ -1,5 +1,6 @@
 #include "core/league/league_tools.hpp"
 
+#include "core/career/loop_draft_log.hpp"
 #include "core/data/default_programs.hpp"
 #include "core/coach/depth_chart.hpp"
 #include "core/coach/lineups.hpp"
@@ -195,6 +196,7 @@ ToolReport ReleasePlayers(League& state, ToolProgress& progress) {
   // 2.
   RemoveLeagueFile(state, "DRAFTLOG", report);
   RemoveLeagueFile(state, "DRAFT.TXT", report);
+  RemoveLeagueFile(state, kLoopDraftLogFile, report);
   // 3.
   LoadCities(state);
   // 4. Each team's players are appended to AGENTS before the team is saved without them,
@@ -250,6 +252,7 @@ ToolReport EraseTeams(League& state, ToolProgress& progress) {
   // 3.
   for (const char* name : {"TEAMS", "SCORES", "COACHES", "TEAMMISC", "SKED", "BIGGAME", "DRAFTLOG", "DRAFT.TXT"})
     RemoveLeagueFile(state, name, report);
+  RemoveLeagueFile(state, kLoopDraftLogFile, report);
   // 4.
   try {
     SaveCities(state);

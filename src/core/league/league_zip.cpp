@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/career/loop_draft_log.hpp"
 #include "core/data/file_names.hpp"
 #include "core/data/files.hpp"
 #include "core/data/text.hpp"
@@ -39,6 +40,7 @@ std::vector<std::string> NamesOf(const League& state, const LeagueFileChoice& ch
       for (const char* f : {"STAT2000", "PHOTO", "TEAMMISC", "TEAMS", "AGENTS", "CITY", "DIVISION", "DRAFTLOG",
                             "DraftLogText", "DRAFT.TXT", "SCORES", "PLAYOFFS"})
         names.push_back(f);
+      names.emplace_back(kLoopDraftLogFile);
       return names;
     }
     case LeagueFileGroup::Schedule: return {"SKED"};

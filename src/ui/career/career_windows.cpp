@@ -6,6 +6,7 @@
 #include "ui/career/draft_board_window.hpp"
 #include "ui/career/draft_order_window.hpp"
 #include "ui/career/general_managers_window.hpp"
+#include "ui/career/loop_draft_window.hpp"
 
 namespace tolvane::ui {
 
@@ -23,6 +24,12 @@ void RegisterCareerWindows(WindowHost& host, ProgramState& state) {
                 [&state, session](QWidget* parent) { return new DraftOrderWindow(state, session, parent); });
   host.Register("FBDRAFTGENERALMANAGERS",
                 [&state, session](QWidget* parent) { return new GeneralManagersWindow(state, session, parent); });
+  // The loop draft after the rollover keeps its state while the program runs.
+  auto loopDraft = std::make_shared<LoopDraftState>();
+  auto pool = std::make_shared<SharedDraftPool>();
+  host.Register("DRAFTFORM", [&state, windows, loopDraft, pool](QWidget* parent) {
+    return new LoopDraftWindow(state, *windows, *pool, *loopDraft, parent);
+  });
 }
 
 }  // namespace tolvane::ui
