@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <initializer_list>
 #include <string_view>
 #include <utility>
 
+#include "core/career/draft_list.hpp"
 #include "core/data/files.hpp"
 #include "core/data/numbers.hpp"
 #include "core/data/passer_rating.hpp"
@@ -48,10 +48,6 @@ const std::array<std::string, kLoopDraftGroups> kHeaders = {
     "",
     "",
     ""};
-
-bool OneOf(std::string_view code, std::initializer_list<std::string_view> codes) {
-  return std::find(codes.begin(), codes.end(), code) != codes.end();
-}
 
 std::string Padded(std::string_view s, std::size_t width) {
   std::string out(s.substr(0, std::min(s.size(), width)));
@@ -155,33 +151,8 @@ const std::string& LoopDraftSortName(int sort) {
 }
 
 bool InLoopDraftGroup(const PlayerRecord& a, int group) {
-  const std::string_view off = TrimmedRight(a.OffensePosition);
-  const std::string_view def = TrimmedRight(a.DefensePosition);
-  const std::string_view spe = TrimmedRight(a.SpecialPosition);
-  switch (group) {
-    case 1: return OneOf(off, {"QB", "QB-RB", "QB-WR"});
-    case 2: return OneOf(off, {"RB", "QB-RB", "RB-WR", "HB"});
-    case 3: return OneOf(off, {"WR", "TE-WR", "RB-WR"});
-    case 4: return OneOf(off, {"TE", "TE-WR", "HB"});
-    case 5: return OneOf(off, {"C", "C-G", "C-T", "OL"});
-    case 6: return OneOf(off, {"G", "C-G", "G-T", "OL"});
-    case 7: return OneOf(off, {"T", "G-T", "C-T", "OL"});
-    case 8: return OneOf(def, {"DT", "DL"});
-    case 9: return OneOf(def, {"DE", "DL", "DE-LB"});
-    case 10: return OneOf(def, {"ILB", "LB", "LB-S"});
-    case 11: return OneOf(def, {"OLB", "LB", "DE-LB", "LB-S"});
-    case 12: return OneOf(def, {"CB", "DB"});
-    case 13: return OneOf(def, {"S", "DB", "LB-S"});
-    case 14: return OneOf(spe, {"KR", "RET", "ALL"});
-    case 15: return OneOf(spe, {"PR", "RET", "ALL"});
-    case 16: return OneOf(spe, {"K", "K-P", "ALL"});
-    case 17: return OneOf(spe, {"P", "K-P", "ALL"});
-    case 18: return a.LongSnapSpecialist == 1;
-    case 19: return a.HoldSpecialist == 1;
-    case 20: return a.GunnerSpecialist == 1;
-    case 21: return true;
-    default: return false;
-  }
+  // The loop draft's groups are the draft board's filters; its group 21 lists everybody.
+  return group >= 1 && group <= kLoopDraftGroups && ListedUnderFilter(a, group);
 }
 
 long LoopDraftValue(const PlayerRecord& a, const StatLineRecord& s, int group) {
