@@ -71,15 +71,14 @@ namespace tolvane::ui {
 
 namespace {
 
-QString CallCaption(const std::string& item) { return FromFileText(item).replace('&', "&&"); }
-
-
 bool gamesOnTheirThread = true;
 
 }  // namespace
 
 void SetGamesOnTheirThread(bool on) { gamesOnTheirThread = on; }
 bool GamesOnTheirThread() { return gamesOnTheirThread; }
+
+QString GameWindow::CallCaption(const std::string& item) { return FromFileText(item).replace('&', "&&"); }
 
 GameWindow::GameWindow(ProgramState& state, WindowHost& windows, MessageService& messages, QWidget* parent)
     : QMainWindow(parent), state_(state), windows_(windows), messages_(messages) {
@@ -506,167 +505,6 @@ void GameWindow::AbandonFromCloseBox() {
   // The next game starts with a new window.
   setAttribute(Qt::WA_DeleteOnClose);
   close();
-}
-
-// ---- Showing the frames ----
-
-void GameWindow::ShowFrame(QWidget* frame) {
-  // The frames take turns in one stack. Only the frame shown claims its room, so a narrow
-  // frame leaves the call list room for its whole entries.
-  frameStack_->setCurrentWidget(frame != nullptr ? frame : noFrame_);
-  for (int k = 0; k < frameStack_->count(); ++k) {
-    QWidget* page = frameStack_->widget(k);
-    const QSizePolicy::Policy policy = page == frameStack_->currentWidget() ? QSizePolicy::Preferred : QSizePolicy::Ignored;
-    page->setSizePolicy(policy, QSizePolicy::Preferred);
-  }
-  frameStack_->updateGeometry();
-  frameStack_->currentWidget()->show();
-  SettleCallBox();
-  QueueFitCallList();
-}
-
-void GameWindow::SettleCallBox() {
-  // The frame shown gets its room at once, not at the next turn of the event loop.
-  if (gameScroll_ != nullptr && gameScroll_->widget()->layout() != nullptr) gameScroll_->widget()->layout()->activate();
-  playBox_->layout()->activate();
-}
-
-void GameWindow::QueueFitCallList() {
-  // Once the frame's captions and the layout have settled.
-  if (fitCallListQueued_) return;
-  fitCallListQueued_ = true;
-  QTimer::singleShot(0, this, [this] {
-    fitCallListQueued_ = false;
-    FitCallList();
-  });
-}
-
-void GameWindow::FitCallList() {
-  // The call list takes the room the shown frame and the narration leave, up to its widest
-  // entry; the narration takes what is left over.
-  if (fittingCallList_ || list1_ == nullptr || narration_ == nullptr || bottomRow_ == nullptr || gameScroll_ == nullptr)
-    return;
-  fittingCallList_ = true;
-  // The room is measured on the visible part of the window, never on the content the list's
-  // own width may have widened.
-  const QWidget* content = gameScroll_->widget();
-  const QMargins outer = content->contentsMargins() + content->layout()->contentsMargins();
-  const QMargins margins = playBox_->contentsMargins() + playBox_->layout()->contentsMargins();
-  const int row = gameScroll_->viewport()->width() - outer.left() - outer.right() - bottomRow_->spacing() - 4;
-  const QWidget* frame = frameStack_->currentWidget();
-  const int others = std::max(frame->sizeHint().width(), frame->minimumSizeHint().width()) +
-                     std::max(narration_->minimumWidth(), narration_->minimumSizeHint().width()) +
-                     playBox_->layout()->spacing() + margins.left() + margins.right();
-  const int wanted = list1_->maximumWidth();
-  list1_->setMinimumWidth(std::clamp(row - others, 0, std::max(wanted, 0)));
-  SettleCallBox();
-  fittingCallList_ = false;
-}
-
-void GameWindow::AnimatePlay(const Game&) {
-  const bool before = playAnimating_;
-  playAnimating_ = true;
-  if (state_.setup.Settings.FieldView == 1 && animationView_) {
-    CallerClock clock;
-    PlayAnimationPlayer player(*animationView_, state_, state_.narrationRng, clock, lineSound_);
-    player.Play();
-  }
-  playAnimating_ = before;
-  UpdateGameDisplay(state_);
-}
-
-void GameWindow::AnimatePlayFromGame(GameThread& thread) {
-  bool before = false;
-  HorizontalFieldView* view = nullptr;
-  thread.OnWindow([&] {
-    before = playAnimating_;
-    playAnimating_ = true;
-    if (state_.setup.Settings.FieldView == 1) view = animationView_;
-  });
-  if (view != nullptr) {
-    // The frames, their draws of the generator and the pauses on the game thread; each
-    // step drawn on the window thread.
-    CallerClock clock;
-    PlayAnimationPlayer player(*view, state_, state_.narrationRng, clock, lineSound_);
-    player.Play();
-  }
-  thread.OnWindow([&] {
-    playAnimating_ = before;
-    UpdateGameDisplay(state_);
-  });
-}
-
-QString GameWindow::ShownFrame() const {
-  for (QWidget* f : {offenseFrame_, specialOffenseFrame_, offPlayerFrame_, defenseFrame_, defPlayerFrame_,
-                     specialTeamsFrame_})
-    if (!f->isHidden()) return f->objectName();
-  return QString();
-}
-
-void GameWindow::UpdateTurnLight() {
-  state_.flow.MyTurnToCall = MyTurnToCall(state_.switches, state_.situation);
-  const bool green = state_.flow.MyTurnToCall;
-  messageShape_->show();
-  SetTurnLight(messageShape_, green);
-  narration_->setProperty("turnGreen", green);
-  narration_->setStyleSheet(QString("QGroupBox#MainPbpPicture { border: 3px solid %1; }").arg(green ? "limegreen" : "red"));
-  messageShape_->repaint();
-}
-
-void GameWindow::SetFbPlayCallingBox(const Game& game) {
-  UpdateTurnLight();
-  const std::vector<std::string>& menu = game.flow.PlayMenu;
-  list1_->clear();
-  int widest = 0;
-  for (const std::string& item : menu) {
-    list1_->addItem(FromFileText(item));
-    QListWidgetItem* added = list1_->item(list1_->count() - 1);
-    added->setToolTip(added->text().trimmed());
-    widest = std::max(widest, list1_->fontMetrics().horizontalAdvance(added->text()));
-  }
-  if (list1_->count() > 0) list1_->setCurrentRow(list1_->count() - 1);
-  // The list asks for its widest entry; where the frame beside it needs the room it gives way.
-  const int chrome = 2 * list1_->frameWidth() + list1_->verticalScrollBar()->sizeHint().width() + 8;
-  list1_->setMaximumWidth(std::min(widest + chrome, TwipsToPixels(3000)));
-  QueueFitCallList();
-  // The narration beside the call box stays up, readable, until the next play starts.
-  ShowFrame(nullptr);
-  const PlayPhase& phase = game.situation.PlayCallMode;
-  switch (FrameOfPhase(phase)) {
-    case CallFrame::Offense: ShowFrame(offenseFrame_); break;
-    case CallFrame::OffPlayer:
-      for (std::size_t k = 0; k < menu.size() && k + 1 < offPlayerCommands_.size(); ++k)
-        offPlayerCommands_[k + 1]->setText(CallCaption(menu[k]));
-      ShowFrame(offPlayerFrame_);
-      break;
-    case CallFrame::Defense: {
-      for (std::size_t k = 0; k < menu.size() && k + 1 < defCommands_.size(); ++k)
-        defCommands_[k + 1]->setText(CallCaption(menu[k]));
-      const GameSwitches& w = game.switches;
-      const int offense = game.situation.OffenseSlot;
-      const bool offenseMachine =
-          (w.InternetHost && w.HostSlot == offense) || (w.InternetClient && w.ClientSlot == offense);
-      if (!offenseMachine) ShowFrame(defenseFrame_);
-      break;
-    }
-    case CallFrame::SpecialTeams:
-      for (int k = 1; k <= 7; ++k) specialCommands_[k]->hide();
-      for (std::size_t k = 0; k < menu.size() && k + 1 < specialCommands_.size(); ++k) {
-        specialCommands_[k + 1]->setText(CallCaption(menu[k]));
-        specialCommands_[k + 1]->show();
-      }
-      specialPicture_->setPixmap(
-          ArtPicture(phase == PlayPhase::Punt || phase == PlayPhase::PuntReturn ? "punt" : "fieldgoal"));
-      ShowFrame(specialTeamsFrame_);
-      break;
-    default: break;
-  }
-  RefreshStatus();
-  FocusCallList();
-}
-
-void GameWindow::FocusCallList() {
-  if (list1_->count() > 0 && list1_->isVisible()) list1_->setFocus();
 }
 
 // ---- Guards and the common path ----

@@ -212,6 +212,8 @@ class GameWindow : public QMainWindow, public GameDisplay {
   // keyboard to the call list.
   QComboBox* CallListBox(const QString& name, const QString& accessibleName, const std::vector<std::string>& items,
                          QWidget* parent);
+  // A call's text as a button caption ("&" shown, not taken as a shortcut).
+  static QString CallCaption(const std::string& item);
   void ShowFrame(QWidget* frame);
   void FitCallList();
   void QueueFitCallList();
