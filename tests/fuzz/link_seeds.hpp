@@ -3,6 +3,7 @@
 // from a game of the sample league.
 #include <vector>
 
+#include "core/data/directory.hpp"
 #include "core/game/engine_routines.hpp"
 #include "core/gamescreen/head_to_head_client.hpp"
 #include "core/gamescreen/head_to_head_host.hpp"
@@ -12,11 +13,21 @@
 #include "core/network/game_setup_message.hpp"
 #include "core/network/host_messages.hpp"
 #include "support/sample_league.hpp"
+#include "support/temp_folder.hpp"
 
 namespace tolvane::fuzz {
 
+// The sample league in a folder of its own. The folder is given the stadium table from the
+// engine itself: the fuzz targets stand where no shipped files are.
+struct FuzzSampleLeague {
+  FuzzSampleLeague(int teams, std::uint64_t seed)
+      : state((WriteShippedParks(folder.path()), test::OpenSampleLeague(folder.path(), teams, seed))) {}
+  test::TempFolder folder;
+  std::unique_ptr<ProgramState> state;
+};
+
 inline Bytes BuiltGameSetup() {
-  test::SampleLeague league{2, 11};
+  FuzzSampleLeague league{2, 11};
   ProgramState& s = *league.state;
   s.NewGame();
   test::LoadLeagueTeam(s, 1, 1);
@@ -52,7 +63,7 @@ struct SilentHostOutput : HostGameOutput {
 // A head-to-head game of the sample league on the host, set up with its client (the home
 // team) and waiting for the client's first call; made once, copied for every input.
 inline const ProgramState& MidGameHost() {
-  static test::SampleLeague league{2, 11};
+  static FuzzSampleLeague league{2, 11};
   static const bool ready = [] {
     ProgramState& s = *league.state;
     s.leagueRng.Seed(5);
