@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/data/files.hpp"
@@ -224,6 +225,52 @@ TEST(HeadlessGames, EachGameStartsFromNothingOfTheLastButTheGenerator) {
   EXPECT_EQ(s.weather.WeatherText, f.weather.WeatherText);
   EXPECT_EQ(s.weather.Temperature, f.weather.Temperature);
   EXPECT_EQ(s.weather.WindSpeed, f.weather.WindSpeed);
+}
+
+// The slots of a game's start are left to the load where it reads every entry of a roster:
+// loaded over a game of other teams, with larger rosters, they are the slots a program that
+// played nothing before loads.
+TEST(HeadlessGames, TheSlotsLoadedOverAnotherGameAreThoseOfANewGame) {
+  test::SampleLeague league(4, 9);
+  ProgramState& s = *league.state;
+  test::SampleLeague fresh(4, 9);
+  ProgramState& f = *fresh.state;
+  // The teams by the size of their rosters, largest first.
+  std::vector<std::pair<int, int>> rosters;
+  for (int team = 1; team <= 4; ++team) {
+    test::LoadLeagueTeam(f, 1, team);
+    rosters.emplace_back(f.teamSlots.PlayerCounts[1], team);
+  }
+  std::sort(rosters.rbegin(), rosters.rend());
+  ASSERT_GT(rosters[1].first, rosters[2].first) << "the sample league's rosters are all of one size";
+
+  s.leagueRng.Seed(5);
+  const ComputerGameOutcome first = PlayComputerGame(s, {rosters[0].second, rosters[1].second, false});
+  ASSERT_TRUE(first.Played) << first.Refusal;
+  // The next start, as a computer game's: both programs draw from one place.
+  auto start = [&](ProgramState& state, bool overAnotherGame) {
+    state.leagueRng.Seed(23);
+    if (overAnotherGame) state.NewGameForLoad();
+    else state.NewGame();
+    state.switches.GameInProgress = true;
+    state.switches.GameType = GameKind::League;
+    state.situation.CoachTypes.fill(CoachKind::Computer);
+    state.teamSlots.SlotTeamNumbers[1] = rosters[3].second;
+    state.teamSlots.SlotTeamNumbers[2] = rosters[2].second;
+    LoadGameTeams(state, state);
+  };
+  start(s, true);
+  start(f, false);
+  const SlotState& a = s.teamSlots;
+  const SlotState& b = f.teamSlots;
+  EXPECT_TRUE(a.Players == b.Players);
+  EXPECT_TRUE(a.PlayerStats == b.PlayerStats);
+  EXPECT_TRUE(a.PassSplits == b.PassSplits && a.RushReceiveSplits == b.RushReceiveSplits);
+  EXPECT_TRUE(a.PlayerExtras == b.PlayerExtras && a.DepthRanks == b.DepthRanks);
+  EXPECT_TRUE(a.PlayerLastNames == b.PlayerLastNames && a.PlayerFirstNames == b.PlayerFirstNames);
+  EXPECT_TRUE(a.PositionCodes == b.PositionCodes);
+  EXPECT_TRUE(a.OffenseLineups == b.OffenseLineups && a.DefenseLineups == b.DefenseLineups);
+  EXPECT_TRUE(a == b);
 }
 
 // A display that counts the narration lines it is shown.

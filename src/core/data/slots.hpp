@@ -34,6 +34,7 @@ struct PerKindSlotPlayer {
     return lines(static_cast<int>(kind), slot, player);
   }
   void fill(const T& v) { lines.fill(v); }
+  bool operator==(const PerKindSlotPlayer&) const = default;
 };
 template <class T>
 using PerLineupSlotPlayer = Arr3<T, 1, kLineups, 1, kSlots, 1, kMaxPlayers>;  // (line-up, slot, player)
@@ -126,12 +127,28 @@ struct SlotState {
 
   bool RawTeamLoad = false;              // the league-modelling tool's load from another league
   bool AgentsConversionPending = false;  // read by LoadRules
+  // The slot's roster tables still hold the entries of the team before, left for the load
+  // of its next team (MakeSlotsNewForLoad): that load reads the entries of its roster over
+  // them and makes those past it new.
+  PerSlot<bool> RosterLeftOver;
+
+  bool operator==(const SlotState&) const = default;
 };
 
 // Every table of the slots made again where it stands, as a new SlotState holds them: the
 // teams they held are gone. No second set of 250 KB is built, copied over them and taken
 // apart.
 void MakeSlotsNew(SlotState& ts);
+// The slots made new for a game whose two teams are loaded next (LoadGameTeams): as
+// MakeSlotsNew, but the roster tables, which the load reads for every entry of a roster
+// (player records, real-life and season lines and splits, extras, depth ranks, names and
+// position codes, some 190 KB of the 260), are left to it (RosterLeftOver). The load
+// makes the entries past its roster new, so the slots it leaves are those MakeSlotsNew and
+// the load would leave. Nothing but the load may read the slots in between.
+void MakeSlotsNewForLoad(SlotState& ts);
+// Makes entries `first`..kMaxPlayers of the slot's roster tables new, as a new slot holds
+// them.
+void MakeRosterEntriesNew(SlotState& ts, int slot, int first);
 
 // Reads the position codes of every roster entry of `slot`, or of one player, from the
 // texts.

@@ -92,6 +92,12 @@ void ProgramState::NewGame() {
   StartGameGenerators(leagueRng, *this);
 }
 
+void ProgramState::NewGameForLoad() {
+  RenewGameKeepingTeams(*this);
+  MakeSlotsNewForLoad(teamSlots);
+  StartGameGenerators(leagueRng, *this);
+}
+
 void ProgramState::DropGame() {
   RenewGameKeepingTeams(*this);
   MakeSlotsNew(teamSlots);

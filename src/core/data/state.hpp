@@ -220,6 +220,10 @@ struct ProgramState : League, Game, GamePorts {
   // Drops the game in progress and makes a new, empty one, whose generators are seeded from
   // the league's (StartGameGenerators): the start of a game. The league and the ports stay.
   void NewGame();
+  // NewGame for a start that loads both teams next (LoadGameTeams) and reads nothing of the
+  // slots before: the roster tables are left to the load (MakeSlotsNewForLoad), which
+  // leaves the slots as after NewGame.
+  void NewGameForLoad();
   // Drops the game that has ended: a new, empty game, and nothing drawn.
   void DropGame();
 

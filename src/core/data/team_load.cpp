@@ -346,6 +346,12 @@ void LoadTeam(League& league, Game& game, int slot, int n, TeamRecordFiles& file
     throw FileError(rosterFile.string() + " holds " + std::to_string(rosterBytes / entryBytes) +
                     " players; a team has at most " + std::to_string(kMaxRosterPlayers));
   ts.PlayerCounts[slot] = static_cast<Byte>(RosterEntryCount(rosterBytes, entryBytes));
+  // Slots made new for this load may still hold the entries of the team before: those past
+  // this roster are made new, as a new slot holds them; those of the roster are read below.
+  if (ts.RosterLeftOver[slot]) {
+    MakeRosterEntriesNew(ts, slot, ts.PlayerCounts[slot] + 1);
+    ts.RosterLeftOver[slot] = false;
+  }
   // Only the entries counted are read, from the file where it is held (staged by an earlier
   // game of the run, or read once from the disk) rather than from a copy; a partial last
   // entry reads as zeros where it ends.

@@ -30,8 +30,8 @@ ComputerGameOutcome PlayComputerGame(ProgramState& state, const ComputerGameRequ
   // A new game with its own run: no window, so it runs at once (a shown game at the regular
   // speed, narrated); an exhibition leaves the ticker alone; the engine's own routines when
   // the program installed none. The kind is set before the teams are loaded: the loader
-  // treats injuries by it.
-  state.NewGame();
+  // treats injuries by it. Nothing reads the slots before the load.
+  state.NewGameForLoad();
   GameSwitches& w = state.switches;
   SlotState& t = state.teamSlots;
   state.run.Instant = !request.Shown;

@@ -358,7 +358,8 @@ std::vector<int> AutoplayChain::BatchFrom(int first) const {
 }
 
 void AutoplayChain::SetUpQuickGame(int entry, bool newGame) {
-  if (newGame) state_.NewGame();
+  // The teams are loaded below, before anything reads the slots.
+  if (newGame) state_.NewGameForLoad();
   GameSwitches& w = state_.switches;
   const ScheduleGameRecord& game = state_.league.Schedule[entry];
   w.GameInProgress = true;
