@@ -2,6 +2,10 @@
 // how an older league's team is converted.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include <map>
 
 #include "core/data/default_programs.hpp"
@@ -643,6 +647,33 @@ TEST_F(TeamFilesTest, APlayoffGameWithoutSeasonStatisticsWritesOnlyCoachAndRoste
   EXPECT_EQ(RecordFile(dir.path() / "TEAMS", kTeamsRecordLength).read<TeamRecord>(3).Wins, 9);
 }
 
+TEST_F(TeamFilesTest, ASaveStagesARecordOnlyWhereItsBytesChange) {
+  TestTeam team = SmallTestTeam(3);
+  SetTeamPassword(team.coach, "open sesame");
+  test::WriteTeam(dir.path(), team);
+  const std::string roster = test::RosterPath(dir.path(), 3).filename().string();
+  Load(3);
+  auto staged = [&] {
+    FileTransaction saving;
+    Save(3);
+    std::vector<std::string> names;
+    for (const fs::path& p : saving.stagedFiles()) names.push_back(p.filename().string());
+    std::sort(names.begin(), names.end());
+    saving.Commit();
+    return names;
+  };
+  // A settled team: its records are what the files hold; the roster is written whole.
+  EXPECT_EQ(staged(), std::vector<std::string>{roster});
+  ts.CoachPrograms[1].MotionPct = 44;
+  EXPECT_EQ(staged(), (std::vector<std::string>{"COACHES", roster}));
+  EXPECT_EQ(RecordFile(dir.path() / "COACHES", kCoachesRecordLength).read<CoachProgramRecord>(3).MotionPct, 44);
+  // A file that ends before the record is given it, though the bytes there were the same.
+  fs::resize_file(dir.path() / "COACHES", 2 * kCoachesRecordLength);
+  EXPECT_EQ(staged(), (std::vector<std::string>{"COACHES", roster}));
+  EXPECT_EQ(FileLength(dir.path() / "COACHES"), 3 * kCoachesRecordLength);
+  EXPECT_EQ(RecordFile(dir.path() / "COACHES", kCoachesRecordLength).read<CoachProgramRecord>(3).MotionPct, 44);
+}
+
 TEST_F(TeamFilesTest, OldColourIndexesAreSavedDistinct) {
   test::WriteTeam(dir.path(), SmallTestTeam(3));
   Load(3);
@@ -690,6 +721,7 @@ TEST_F(TeamFilesTest, AnUnwritableRosterLeavesTheOldOneWhole) {
   const Bytes teamsBefore = ReadWholeFile(dir.path() / "TEAMS");
   Load(3);
   Player(1).FullName = "Changed,Carl";
+  ts.SlotTeams[1].Wins = 9;
   // The team saved as one unit, with its team file unwritable (a folder in its place once
   // the save has read it): the roster is not replaced either.
   FileTransaction unit;

@@ -278,7 +278,13 @@ void SaveRecords(const League& state) {
   const std::span<Byte> file(out);
   for (int k = 1; k <= kLeagueRecordEntries; ++k)
     WriteInPlace(state.league.LeagueRecords[k], file.subspan((k - 1) * kRecordsRecordLength, kRecordsRecordLength));
-  WriteWholeFile(state.LeagueFile(kRecordsFile), std::move(out));
+  // Most games set no record: a book the file already holds is not written again.
+  const fs::path path = state.LeagueFile(kRecordsFile);
+  {
+    const FileView held(path);
+    if (std::ranges::equal(held.bytes(), out)) return;
+  }
+  WriteWholeFile(path, std::move(out));
 }
 
 void LoadPlayoffs(League& state) {

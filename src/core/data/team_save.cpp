@@ -30,6 +30,12 @@ void WriteRecordFrom(RecordFile& file, long n, const R& r) {
   const std::unique_ptr<Byte[]> bytes = std::make_unique_for_overwrite<Byte[]>(length);
   WriteInPlace(r, std::span<Byte>(bytes.get(), length));
   std::memset(bytes.get() + RecordSize<R>, 0, length - RecordSize<R>);
+  // A record the file already holds byte for byte is left where it is: a game changes its
+  // teams' records and lines but seldom a coach's program, and a file none of whose records
+  // changed is neither staged nor written again by the save.
+  Bytes scratch;
+  const std::span<const Byte> held = file.viewRaw(n, scratch);
+  if (held.size() == file.recordLength() && std::equal(held.begin(), held.end(), bytes.get())) return;
   file.writeRaw(n, std::span<const Byte>(bytes.get(), length));
 }
 
