@@ -61,12 +61,13 @@ fuzz: build
 
 # tolvane-cli under ThreadSanitizer, in a build folder of its own ($(TSAN_DIR)), playing a
 # season of the largest sample league with several games at once, and replaying seasons side
-# by side; it stops on the first data race. Not part of make test: the build is long.
+# by side; it stops on the first data race. Of the shipped files it makes the stadium table
+# alone, which tolvane-cli needs. Not part of make test: the build is long.
 TSAN_DIR ?= build-tsan
 tsan: bootstrap
 	@cmake -S . -B $(TSAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
 	  -DCMAKE_CXX_FLAGS=-fsanitize=thread -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread $(CMAKE_ARGS) >/dev/null
-	@cmake --build $(TSAN_DIR) -j $(JOBS) --target tolvane-cli
+	@cmake --build $(TSAN_DIR) -j $(JOBS) --target tolvane-cli share/tolvane/FBPARKS
 	@scripts/tsan-season $(TSAN_DIR)/bin/tolvane-cli
 
 clean:

@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "core/data/vector_copies.hpp"
+
 namespace tolvane {
 
 Random::Random() { SeedFromClock(); }
@@ -52,12 +54,7 @@ std::uint64_t Temper(std::uint64_t z) {
 // 0, go one by one. On x86-64 an AVX2 copy takes four numbers a step where the processor
 // has AVX2, and any other processor runs the copy for the baseline, two a step; other
 // architectures build the one copy.
-#if defined(__x86_64__)
-#define TOLVANE_VECTOR_COPIES __attribute__((target_clones("avx2", "default")))
-#else
-#define TOLVANE_VECTOR_COPIES
-#endif
-TOLVANE_VECTOR_COPIES void Random::Twister::Refill() {
+TOLVANE_AVX2_COPIES void Random::Twister::Refill() {
   constexpr int kSize = kBlockSize;
   constexpr int kShift = 156;
   auto twistAndTemper = [this](int i, int far) {
@@ -86,8 +83,8 @@ constexpr long kWholeNumbersInHalves = long{1} << 20;
 // formula for the run (a chance of about one in ten thousand runs for 192 teams).
 // Eight numbers a step, so that the compiler can take them as whole vectors; the AVX2 copy
 // takes four a vector where the processor has AVX2.
-TOLVANE_VECTOR_COPIES bool WholeNumbers(const std::uint64_t* __restrict bits, long* __restrict out,
-                                        std::size_t count, long range) {
+TOLVANE_AVX2_COPIES bool WholeNumbers(const std::uint64_t* __restrict bits, long* __restrict out,
+                                      std::size_t count, long range) {
   const std::uint64_t n = static_cast<std::uint64_t>(range);
   const std::uint64_t margin = 2 * n + 2;
   std::uint64_t near = 0;  // nonzero once a lower half came within the margin
@@ -159,7 +156,5 @@ double Random::UniformAfterBlock() {
   }
   return UnitInterval(engine_.Number(next_++));
 }
-
-#undef TOLVANE_VECTOR_COPIES
 
 }  // namespace tolvane

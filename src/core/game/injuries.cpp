@@ -10,6 +10,7 @@
 #include "core/data/numbers.hpp"
 #include "core/data/open_draws.hpp"
 #include "core/data/text.hpp"
+#include "core/data/vector_copies.hpp"
 #include "core/data/word_lists.hpp"
 #include "core/game/game_common.hpp"
 #include "core/game/play_options.hpp"
@@ -720,9 +721,7 @@ namespace {
 // running ors over it (the even ones the first side's) with no compare and no early exit
 // compile to a few wide ors instead of a test and a branch for every flag. On x86-64 an AVX2 copy takes eight flags a step
 // where the processor has AVX2; any other processor runs the baseline copy, four a step.
-#if defined(__x86_64__)
-__attribute__((target_clones("avx2", "default")))
-#endif
+TOLVANE_AVX2_COPIES
 unsigned SidesWithFlags(const PerSlotPlayer<int>& outOfGame) {
   static_assert(kSlots == 2 && PerSlotPlayer<int>::N1 == 2, "the two sides' flags alternate in the table");
   const auto& flags = outOfGame.items;

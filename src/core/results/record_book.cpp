@@ -14,6 +14,7 @@
 #include "core/data/player_records.hpp"
 #include "core/data/state.hpp"
 #include "core/data/text.hpp"
+#include "core/data/vector_copies.hpp"
 #include "core/results/box_score_text.hpp"
 
 namespace tolvane {
@@ -284,9 +285,7 @@ template <std::size_t G>
 
 // Whether some field of the line exceeds its group's lane of `below` (the least its
 // categories ask of it, less one).
-#if defined(__x86_64__)
-__attribute__((target_clones("avx2", "default")))
-#endif
+TOLVANE_AVX2_COPIES
 bool AnyFieldAbove(const StatLineRecord& line, const Lanes* below) {
   const unsigned char* bytes = reinterpret_cast<const unsigned char*>(&line);
   Lanes above{};
@@ -303,9 +302,7 @@ bool AnyFieldAbove(const StatLineRecord& line, const Lanes* below) {
 // becomes its holder. No place depends on another, so all 64 are worked at once without a
 // branch: a book with many entries still at nothing (a new league's) has most places of
 // every line taking. Place 0 never reaches its least.
-#if defined(__x86_64__)
-__attribute__((target_clones("avx2", "default")))
-#endif
+TOLVANE_AVX2_COPIES
 void TakeEntries(const int* __restrict figures, const int* __restrict bump, int who, int* __restrict least,
                 int* __restrict holder, int* __restrict held) {
   // Five arrays that do not overlap (said so above): the compiler works them eight places a step.
