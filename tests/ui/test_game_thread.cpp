@@ -16,6 +16,8 @@
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QRegularExpression>
+#include <QPainter>
+#include <QPixmap>
 #include <QScreen>
 #include <QWindow>
 #include <QTimer>
@@ -487,7 +489,17 @@ class TestGameThread : public QObject {
         QVERIFY(test::SaveScreenshot(*w, name + "-" + size));
       }
     };
-    p.looking = [&](QWidget* w) { look(w, w->objectName()); };
+    p.looking = [&](QWidget* w) {
+      look(w, w->objectName());
+      // The penalty window is read beside the narration: a picture of both.
+      if (w->objectName() == "REFEREE" && p.gameWindow != nullptr) {
+        QPixmap both = p.gameWindow->grab();
+        QPainter painter(&both);
+        painter.drawPixmap(w->geometry().topLeft() - p.gameWindow->geometry().topLeft(), w->grab());
+        painter.end();
+        QVERIFY(both.save(test::ScreenshotFolder() + "/REFEREE-over-GAMEFORM-" + size + ".png"));
+      }
+    };
     ui::GameWindow* game = p.StartGame();
     QVERIFY(game != nullptr);
     QVERIFY(Settle(game, s));
@@ -501,7 +513,7 @@ class TestGameThread : public QObject {
     int offence = 0;
     QStringList frames;
     bool special = false;
-    for (int action = 0; action < 60 && frames.size() < 5 && !s.switches.GameOver; ++action) {
+    for (int action = 0; action < 60 && frames.size() < 6 && !s.switches.GameOver; ++action) {
       QVERIFY(Settle(game, s));
       QCOMPARE(game->size(), usable);
       QString frame = game->ShownFrame();
@@ -512,23 +524,50 @@ class TestGameThread : public QObject {
         special = true;
         frame = game->ShownFrame();
       }
+      if (frame == "DefenseFrame" && !frames.contains("DefPlayerFrame")) {
+        // The keyed player's step, once.
+        look(game, "GAMEFORM-DefenseFrame");
+        frames << frame;
+        Click(game, "DefCommand2");
+        frame = game->ShownFrame();
+      }
       if (!frames.contains(frame)) frames << frame;
       look(game, "GAMEFORM-" + frame);
+      // The least size the window's content asks fits the screen without scrolling.
+      const QSize needed = Child<QScrollArea>(game, "GameScroll")->widget()->minimumSizeHint();
+      if (needed.width() > usable.width() || needed.height() + game->menuBar()->sizeHint().height() > usable.height())
+        faults << QString("GAMEFORM-%1 needs %2 x %3").arg(frame).arg(needed.width()).arg(needed.height());
       QVERIFY(NoMarkersOverlap(game, frame));
       QVERIFY(CallAPlay(game, s, offence, action));
     }
-    QVERIFY2(frames.size() >= 4, qPrintable(frames.join(", ")));
-    // The least size the window's content asks fits the screen without scrolling.
-    auto* content = Child<QScrollArea>(game, "GameScroll")->widget();
-    const QSize needed = content->minimumSizeHint();
-    QVERIFY2(needed.width() <= usable.width() && needed.height() + game->menuBar()->sizeHint().height() <= usable.height(),
-             qPrintable(QString("game window needs %1 x %2").arg(needed.width()).arg(needed.height())));
+    QVERIFY2(frames.size() == 6, qPrintable(frames.join(", ")));
     // Each window the game window opens, over the game.
     QVERIFY(Settle(game, s));
-    for (const char* form : {"FBMATCH", "FBAUDIBLE", "PACEFORM", "QUICKSUB"}) {
+    LastPlay& last = s.lastPlay;  // a catch the defence may challenge
+    last.ChallengeSituation = Review::CatchTrapped;
+    last.ChallengingSlot = 1;
+    last.ChallengeReversalChance = 40;
+    last.BoothReview = false;
+    last.ChallengeOutcome = Challenge::None;
+    last.BallCarrierName = "Catcher";
+    for (const char* form : {"FBMATCH", "FBAUDIBLE", "PACEFORM", "QUICKSUB", "CLOCKMANAGEMENT", "FBReplayChallenge"}) {
       if (!p.host.Has(form)) continue;
       p.host.Open(form, ui::Modality::Modal);
       QVERIFY2(looked.contains(form), form);
+    }
+    // The penalty window over the game, on a holding call the human coach decides.
+    {
+      LastPlay& flagged = s.lastPlay;
+      flagged.FlaggedPenaltyName = "Defense Holding";
+      flagged.PenaltyText = "Defense Holding - Last14";
+      flagged.PenaltyYards = 5;
+      flagged.PenaltyDecidingSlot = 1;
+      flagged.PenaltyDecision = PenaltyChoice::Undecided;
+      flagged.PenaltyAutoAccept = false;
+      flagged.PenaltyAutoDecline = false;
+      p.host.Open("REFEREE", ui::Modality::Modal);
+      QVERIFY(looked.contains("REFEREE"));
+      QVERIFY(Child<QWidget>(game, "MainPbpPicture")->isVisible());
     }
     // The second-half choice of a human coach.
     s.flow.SecondHalfChooserSlot = 1;

@@ -360,6 +360,11 @@ void GameWindow::SetPbpLabelText(int label, const std::string& text) {
   line->setText(FromFileText(TrimRight(text)));
   line->setAccessibleDescription(line->text());  // read out as it changes
   ArrangePbpLabels();
+  // The line just told stays in view as the play goes on below the panel's height.
+  if (auto* lines = narration_->findChild<QScrollArea*>("PbpTextShape"); lines != nullptr && !line->text().isEmpty()) {
+    pbpPicture_->layout()->activate();
+    lines->ensureWidgetVisible(line, 0, 0);
+  }
 }
 
 // ---- Activation and closing ----

@@ -294,6 +294,7 @@ QWidget* GameWindow::BuildPlayBox() {
   offPlayerFrame_ = frame("OffPlayerFrame", "Ball carrier");
   {
     auto* g = new QVBoxLayout(offPlayerFrame_);
+    tight(g);
     for (int k = 1; k <= 6; ++k) {
       offPlayerCommands_[k] = Button(QString("OffPlayerCommand%1").arg(k), QString(), offPlayerFrame_);
       offPlayerCommands_[k]->setAccessibleName(QString("Ball carrier %1").arg(k));
@@ -346,6 +347,7 @@ QWidget* GameWindow::BuildPlayBox() {
   defPlayerFrame_ = frame("DefPlayerFrame", "Keyed or doubled player");
   {
     auto* g = new QVBoxLayout(defPlayerFrame_);
+    tight(g);
     g->addWidget(PlainLabel("Choose Keyed / Doubled Player", defPlayerFrame_));
     for (int k = 1; k <= 8; ++k) {
       keyDoubleCommands_[k] = Button(QString("KeyDoubleCommand%1").arg(k), QString(), defPlayerFrame_);
@@ -372,6 +374,7 @@ QWidget* GameWindow::BuildPlayBox() {
   specialTeamsFrame_ = frame("SpecialTeamsFrame", "Special teams calls");
   {
     auto* g = new QVBoxLayout(specialTeamsFrame_);
+    tight(g);
     g->addWidget(PlainLabel("Special Teams", specialTeamsFrame_));
     specialPicture_ = new QLabel(specialTeamsFrame_);
     specialPicture_->setObjectName("FieldGoalImage");
