@@ -85,10 +85,13 @@ TEST(KickoffSpotNarration, TheFirstPlayAfterAReturnStartsWhereTheReturnEnded) {
   static const std::regex kDownLine(R"(^1st and (10|goal)\b)");
   static const std::regex kTackleSpot(R"(at the (\d+)$)");
   int checked = 0, openingChecked = 0, placedAfterFoul = 0;
-  // TOLVANE_KICKOFF_GAMES plays a longer run (1,000 games take some minutes).
+  // TOLVANE_KICKOFF_GAMES plays a longer run, from game TOLVANE_KICKOFF_FIRST on: ctest plays
+  // the 1,000-game run in shards of its own, side by side (about 10 ms a game).
   const char* runLength = std::getenv("TOLVANE_KICKOFF_GAMES");
+  const char* runStart = std::getenv("TOLVANE_KICKOFF_FIRST");
   const int games = runLength != nullptr ? std::max(8, std::atoi(runLength)) : 8;
-  for (int game = 0; game < games; ++game) {
+  const int first = runStart != nullptr ? std::max(0, std::atoi(runStart)) : 0;
+  for (int game = first; game < first + games; ++game) {
     display.lines.clear();
     decisions.flaggedPlays.clear();
     ComputerGameRequest request;

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QScreen>
 #include <QtTest>
 #include <filesystem>
 #include <functional>
@@ -32,6 +33,7 @@
 #include "support/big_game_records.hpp"
 #include "support/league_game_fixture.hpp"
 #include "support/screenshots.hpp"
+#include "support/text_fit.hpp"
 #include "support/smtp_server.hpp"
 #include "support/window_controls.hpp"
 #include "support/window_fixture.hpp"
@@ -213,6 +215,11 @@ class TestAfterGameWindows : public QObject {
         w->close();
         QVERIFY(w->isVisible());
         if (QString(c.what) == "league game") QVERIFY(test::SaveScreenshot(*w, "game_over"));
+        // Within a 1024 by 768 screen, each text whole.
+        QVERIFY(w->frameGeometry().width() <= 1024 && w->frameGeometry().height() <= 768 - 40);
+        QVERIFY(test::OnScreen(*w, w->screen()->availableGeometry()));
+        const QStringList cut = test::CutTexts(*w);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
       };
       g.w.host.Open("GAMEDONEFORM", ui::Modality::Modal);
     }

@@ -16,6 +16,10 @@
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QRegularExpression>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+#include <QWindow>
 #include <QTimer>
 #include <QtTest>
 #include <algorithm>
@@ -33,6 +37,7 @@
 #include "support/sample_league.hpp"
 #include "support/screenshots.hpp"
 #include "support/step_failures.hpp"
+#include "support/text_fit.hpp"
 #include "support/temp_folder.hpp"
 #include "ui/common/game_thread.hpp"
 #include "ui/common/qt_text.hpp"
@@ -73,6 +78,8 @@ struct Program {
   std::map<QString, int> overTheGame;  // opened as a child window of the game window
   QPointer<QWidget> gameWindow;
   QMessageBox::StandardButton answer = QMessageBox::Yes;
+  // Shown each window as it opens, before the test's step answers it.
+  std::function<void(QWidget*)> looking;
   unsigned long long seed = 0;
 
   Program() {
@@ -96,6 +103,7 @@ struct Program {
       if (gameWindow != nullptr && w->parentWidget() == gameWindow.data() && w->isWindow() &&
           w->windowHandle() != nullptr && w->windowHandle()->transientParent() == gameWindow->windowHandle())
         ++overTheGame[form];
+      if (looking) looking(w);
       auto step = steps.find(form);
       if (step != steps.end()) step->second(w);
       if (w->isVisible() && form == "COINTOSS") w->findChild<QAbstractButton*>("RECEIVECommand")->click();
@@ -451,124 +459,146 @@ class TestGameThread : public QObject {
     QCOMPARE(s.display, static_cast<GameDisplay*>(&s.silentDisplay));
   }
 
-  // The call list is as wide as its widest entry asks.
-  static bool CallListWhole(ui::GameWindow* game, const QString& where) {
-    auto* list = Child<QListWidget>(game, "List1");
-    game->layout()->activate();
-    QApplication::processEvents();
-    if (list->width() >= list->maximumWidth()) return true;
-    qWarning("%s: the call list is %d pixels wide, its entries ask %d", qPrintable(where), list->width(),
-             list->maximumWidth());
-    return false;
-  }
-
-  // On a 1024 by 768 screen the game window and the team window lie wholly on the screen
-  // without scrolling, whichever call frame shows, and the window keeps the size it is given.
-  void TheGameFitsA1024By768Screen() {
-    const QSize screen(1024, 768);
-    const QSize usable(1024, 768 - 40);  // less a title bar
+  // Every window of a game lies wholly on the screen and shows every text whole: the team
+  // selection, the preferences, the coin toss, the game window in each call frame (at the
+  // screen's size and at its least), each window opened over the game, and the second-half
+  // choice. ctest runs it on a 1024 by 768 and on a 1280 by 1024 screen.
+  void EveryWindowOfAGameFitsTheScreen() {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    if (screen.width() < 1024 || screen.height() < 768)
+      QSKIP("needs a screen of 1024 by 768 or more (QT_QPA_PLATFORM=offscreen:configfile=...)");
+    const QString size = QString("%1x%2").arg(screen.width()).arg(screen.height());
     Program p;
     ProgramState& s = *p.state;
-    QSize teams;
-    ui::GameWindow* game = nullptr;
-    {
-      auto previous = p.host.Load("GAMETEAMS");
-      QVERIFY(previous != nullptr);
-      teams = previous->minimumSizeHint().expandedTo(previous->minimumSize());
-    }
-    QVERIFY2(teams.height() <= usable.height() && teams.width() <= usable.width(),
-             qPrintable(QString("team window needs %1 x %2").arg(teams.width()).arg(teams.height())));
-    game = p.StartGame();
+    QStringList faults;
+    QStringList looked;
+    // A window as it stands: on the screen, each text whole, and a picture of it.
+    auto look = [&](QWidget* w, const QString& name) {
+      if (w->layout() != nullptr) w->layout()->activate();
+      QCoreApplication::processEvents();
+      if (!test::OnScreen(*w, screen))
+        faults << QString("%1 lies at %2,%3 %4 x %5, off the screen")
+                      .arg(name)
+                      .arg(w->frameGeometry().x())
+                      .arg(w->frameGeometry().y())
+                      .arg(w->frameGeometry().width())
+                      .arg(w->frameGeometry().height());
+      for (const QString& cut : test::CutTexts(*w)) faults << name + ": " + cut;
+      if (!looked.contains(name)) {
+        looked << name;
+        QVERIFY(test::SaveScreenshot(*w, name + "-" + size));
+      }
+    };
+    p.looking = [&](QWidget* w) {
+      look(w, w->objectName());
+      // The penalty window is read beside the narration: a picture of both.
+      if (w->objectName() == "REFEREE" && p.gameWindow != nullptr) {
+        QPixmap both = p.gameWindow->grab();
+        QPainter painter(&both);
+        painter.drawPixmap(w->geometry().topLeft() - p.gameWindow->geometry().topLeft(), w->grab());
+        painter.end();
+        QVERIFY(both.save(test::ScreenshotFolder() + "/REFEREE-over-GAMEFORM-" + size + ".png"));
+      }
+    };
+    ui::GameWindow* game = p.StartGame();
     QVERIFY(game != nullptr);
     QVERIFY(Settle(game, s));
-    auto* content = Child<QScrollArea>(game, "GameScroll")->widget();
+    // The window takes the screen it is given, less its frame and a title bar, and keeps it
+    // through every frame; the frames share one stack.
+    const QMargins frame = game->windowHandle()->frameMargins();
+    const QSize usable(screen.width() - frame.left() - frame.right(),
+                       screen.height() - frame.top() - frame.bottom() - 40);
     game->resize(usable);
-    QVERIFY(test::SaveScreenshot(*game, "GAMEFORM-1024x768-" + game->ShownFrame()));
-    const QSize needed = content->minimumSizeHint();
-    for (const char* area : {"Picture1", "FieldPicture", "SidePane1Scroll", "SidePane2Scroll", "MainPlayBox",
-                             "MainPbpPicture", "CallFrames"}) {
-      const QSize hint = Child<QWidget>(game, area)->minimumSizeHint();
-      qInfo("%s needs %d x %d", area, hint.width(), hint.height());
-    }
-    QVERIFY2(needed.width() <= usable.width() && needed.height() + game->menuBar()->sizeHint().height() <= usable.height(),
-             qPrintable(QString("game window needs %1 x %2").arg(needed.width()).arg(needed.height())));
-    QVERIFY(game->width() <= screen.width() && game->height() <= screen.height());
-    // Each call frame keeps the window's size: the frames share one stack.
+    game->move(screen.topLeft());
     int offence = 0;
     QStringList frames;
-    for (int action = 0; action < 40 && frames.size() < 4 && !s.switches.GameOver; ++action) {
+    bool special = false;
+    for (int action = 0; action < 60 && frames.size() < 6 && !s.switches.GameOver; ++action) {
       QVERIFY(Settle(game, s));
-      const QString frame = game->ShownFrame();
-      if (!frames.contains(frame)) {
-        frames << frame;
-        QVERIFY(test::SaveScreenshot(*game, "GAMEFORM-1024x768-" + frame));
-      }
       QCOMPARE(game->size(), usable);
-      QVERIFY(NothingCut(game, frame));
-      // Beside a narrow frame the call list shows its entries whole.
-      if (frame == "OffPlayerFrame" || frame == "SpecialTeamsFrame") QVERIFY(CallListWhole(game, frame));
+      QString frame = game->ShownFrame();
+      if (frame == "OffenseFrame" && !special) {
+        // The special plays, once.
+        look(game, "GAMEFORM-OffenseFrame");
+        Click(game, "TrickCommand");
+        special = true;
+        frame = game->ShownFrame();
+      }
+      if (frame == "DefenseFrame" && !frames.contains("DefPlayerFrame")) {
+        // The keyed player's step, once.
+        look(game, "GAMEFORM-DefenseFrame");
+        frames << frame;
+        Click(game, "DefCommand2");
+        frame = game->ShownFrame();
+      }
+      if (!frames.contains(frame)) frames << frame;
+      look(game, "GAMEFORM-" + frame);
+      // The least size the window's content asks fits the screen without scrolling.
+      const QSize needed = Child<QScrollArea>(game, "GameScroll")->widget()->minimumSizeHint();
+      if (needed.width() > usable.width() || needed.height() + game->menuBar()->sizeHint().height() > usable.height())
+        faults << QString("GAMEFORM-%1 needs %2 x %3").arg(frame).arg(needed.width()).arg(needed.height());
+      QVERIFY(NoMarkersOverlap(game, frame));
       QVERIFY(CallAPlay(game, s, offence, action));
     }
-    QVERIFY(frames.size() >= 2);
-    // A larger screen: the same checks, and a picture of it.
-    const QSize large(1280, 1024 - 40);
-    game->resize(large);
+    QVERIFY2(frames.size() == 6, qPrintable(frames.join(", ")));
+    // Each window the game window opens, over the game.
     QVERIFY(Settle(game, s));
-    QVERIFY(game->width() <= 1280 && game->height() <= 1024);
-    QVERIFY(NothingCut(game, "1280x1024"));
-    QVERIFY(CallListWhole(game, "1280x1024"));
-    QVERIFY(test::SaveScreenshot(*game, "GAMEFORM-1280x1024-" + game->ShownFrame()));
+    LastPlay& last = s.lastPlay;  // a catch the defence may challenge
+    last.ChallengeSituation = Review::CatchTrapped;
+    last.ChallengingSlot = 1;
+    last.ChallengeReversalChance = 40;
+    last.BoothReview = false;
+    last.ChallengeOutcome = Challenge::None;
+    last.BallCarrierName = "Catcher";
+    for (const char* form : {"FBMATCH", "FBAUDIBLE", "PACEFORM", "QUICKSUB", "CLOCKMANAGEMENT", "FBReplayChallenge"}) {
+      if (!p.host.Has(form)) continue;
+      p.host.Open(form, ui::Modality::Modal);
+      QVERIFY2(looked.contains(form), form);
+    }
+    // The penalty window over the game, on a holding call the human coach decides.
+    {
+      LastPlay& flagged = s.lastPlay;
+      flagged.FlaggedPenaltyName = "Defense Holding";
+      flagged.PenaltyText = "Defense Holding - Last14";
+      flagged.PenaltyYards = 5;
+      flagged.PenaltyDecidingSlot = 1;
+      flagged.PenaltyDecision = PenaltyChoice::Undecided;
+      flagged.PenaltyAutoAccept = false;
+      flagged.PenaltyAutoDecline = false;
+      p.host.Open("REFEREE", ui::Modality::Modal);
+      QVERIFY(looked.contains("REFEREE"));
+      QVERIFY(Child<QWidget>(game, "MainPbpPicture")->isVisible());
+    }
+    // The second-half choice of a human coach.
+    s.flow.SecondHalfChooserSlot = 1;
+    p.setup->SecondHalfChoice(s);
+    QVERIFY(looked.contains("SECONDHALF"));
+    for (const char* form : {"GAMETEAMS", "GAMESETUP"}) QVERIFY2(looked.contains(form), form);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    p.answer = QMessageBox::Yes;
+    game->close();
   }
 
-  // No marker of the vertical field covers another or cuts its caption, and no call button
-  // cuts its caption: each text is measured against its room.
-  static bool NothingCut(ui::GameWindow* game, const QString& where) {
-    QCoreApplication::processEvents();
-    bool whole = true;
-    if (auto* field = game->findChild<ui::VerticalFieldView*>("VerticalField"); field != nullptr && field->isVisible()) {
-      const display::VerticalField& shown = field->Shown();
-      std::vector<QRectF> frames;
-      for (const bool offense : {true, false}) {
-        for (int place = 1; place <= 11; ++place) {
-          const QFontMetricsF metrics(field->MarkerFont(offense, place));
-          const display::Marker& m = (offense ? shown.offense : shown.defense)[static_cast<std::size_t>(place - 1)];
-          const QRectF frame = field->MarkerFrame(offense, place);
-          const double text = metrics.horizontalAdvance(ui::FromFileText(m.caption));
-          if (text > frame.width()) {
-            qWarning("%s: marker \"%s\" needs %.0f px, has %.0f", qPrintable(where), m.caption.c_str(), text,
-                     frame.width());
-            whole = false;
-          }
-          if (metrics.height() > frame.height() + 1) {
-            qWarning("%s: marker text %.0f px high in a frame of %.0f", qPrintable(where), metrics.height(),
-                     frame.height());
-            whole = false;
-          }
-          frames.push_back(frame);
+  // No two markers of the vertical field overlap.
+  static bool NoMarkersOverlap(ui::GameWindow* game, const QString& where) {
+    auto* field = game->findChild<ui::VerticalFieldView*>("VerticalField");
+    if (field == nullptr || !field->isVisible()) return true;
+    std::vector<QRectF> frames;
+    for (const bool offense : {true, false})
+      for (int place = 1; place <= 11; ++place) frames.push_back(field->MarkerFrame(offense, place));
+    bool apart = true;
+    for (std::size_t a = 0; a < frames.size(); ++a)
+      for (std::size_t b = a + 1; b < frames.size(); ++b) {
+        const QRectF overlap = frames[a].intersected(frames[b]);
+        // A frame that lies wholly on another is an empty place drawn at the same spot.
+        const bool same =
+            std::abs(frames[a].left() - frames[b].left()) < 1 && std::abs(frames[a].top() - frames[b].top()) < 1;
+        if (!same && overlap.width() > 1 && overlap.height() > 1) {
+          qWarning("%s: markers %zu and %zu overlap", qPrintable(where), a, b);
+          apart = false;
         }
       }
-      for (std::size_t a = 0; a < frames.size(); ++a)
-        for (std::size_t b = a + 1; b < frames.size(); ++b) {
-          const QRectF overlap = frames[a].intersected(frames[b]);
-          // A frame that lies wholly on another is an empty place drawn at the same spot.
-          const bool same = std::abs(frames[a].left() - frames[b].left()) < 1 && std::abs(frames[a].top() - frames[b].top()) < 1;
-          if (!same && overlap.width() > 1 && overlap.height() > 1) {
-            qWarning("%s: markers %zu and %zu overlap", qPrintable(where), a, b);
-            whole = false;
-          }
-        }
-    }
-    for (QPushButton* button : game->findChildren<QPushButton*>()) {
-      if (!button->isVisibleTo(game) || button->text().isEmpty()) continue;
-      const QString text = QString(button->text()).remove('&');
-      const int needed = button->fontMetrics().horizontalAdvance(text);
-      if (needed > button->contentsRect().width() - 4) {
-        qWarning("%s: button \"%s\" needs %d px, has %d", qPrintable(where), qPrintable(text), needed,
-                 button->contentsRect().width());
-        whole = false;
-      }
-    }
-    return whole;
+    return apart;
   }
 
   // The windows of a game's path hold no event loop of their own; the few loops the

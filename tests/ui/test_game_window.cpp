@@ -857,17 +857,20 @@ class TestGameWindow : public QObject {
     QCOMPARE(s.situation.DefenseLineupNumber, 3);
     QVERIFY(Child<QPushButton>(game, "DefCommand8")->text().startsWith("8 Basic - Blitz "));
     QCOMPARE(Child<QPushButton>(game, "DefCommand10")->text(), QString("045 Pass - Tight"));
-    // A blitz box toggles the candidate, as the list does, by what the checks hold.
+    // A blitz box (hidden behind the list) toggles the candidate, as the list does, by what
+    // the checks hold; the list shows each candidate's check.
     auto* box = Child<QCheckBox>(game, "BlitzCheck1");
-    QVERIFY(box->isVisibleTo(game));
+    QVERIFY(!box->isVisibleTo(game));
     box->click();
     QCOMPARE(s.flow.BlitzCandidateChecks[1], 1);
     QCOMPARE(s.calls.BlitzerCount, 1);
     auto* list = Child<QListWidget>(game, "BlitzList");
+    QCOMPARE(list->item(0)->checkState(), Qt::Checked);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
     QCOMPARE(s.flow.BlitzCandidateChecks[1], 0);
     QCOMPARE(s.calls.BlitzerCount, 0);
     QVERIFY(!box->isChecked());
+    QCOMPARE(list->item(0)->checkState(), Qt::Unchecked);
     // Coverage and depth by their option buttons.
     Child<QRadioButton>(game, "CoverageOption2")->click();
     QCOMPARE(s.calls.CoverageType, Coverage::Man);

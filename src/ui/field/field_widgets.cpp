@@ -44,6 +44,49 @@ void ScoreboardWidget::Refresh(const ProgramState& state) {
   update();
 }
 
+namespace {
+
+// A font of at most `pixels` that sets `text` within `width`.
+QFont FittedSans(const QString& text, double pixels, double width, bool bold = false) {
+  QFont font = Sans(pixels, bold);
+  while (font.pixelSize() > 6 && QFontMetricsF(font).horizontalAdvance(text) > width)
+    font.setPixelSize(font.pixelSize() - 1);
+  return font;
+}
+
+}  // namespace
+
+std::vector<ScoreboardWidget::Text> ScoreboardWidget::Texts() const {
+  const double w = width();
+  const double h = height();
+  const double row = h / 4;
+  std::vector<Text> texts;
+  auto add = [&](const QRectF& room, Qt::Alignment alignment, const std::string& caption, double pixels, bool bold,
+                 QColor colour) {
+    const QString text = FromFileText(caption);
+    texts.push_back({room, alignment, text, FittedSans(text, pixels, room.width(), bold), colour});
+  };
+  // Names with scores (the logos are on the side tabs), the timeouts and tallies below.
+  for (int i = 0; i < 2; ++i) {
+    const auto [fore, back] = TeamColoursOf(board_.colours[static_cast<std::size_t>(i)], i == 0 ? kVisitorFallback : kHomeFallback);
+    const Qt::Alignment side = Qt::AlignVCenter | (i == 0 ? Qt::AlignLeft : Qt::AlignRight);
+    const QRectF name(i == 0 ? row * 0.4 : w / 2 + 2, 2, w / 2 - row * 0.4 - 4, row);
+    add(name, side, board_.teamLabels[static_cast<std::size_t>(i)], row * 0.7, true, fore);
+    const QRectF small(name.left(), row * 1.05, name.width(), row * 0.6);
+    add(small, side,
+        board_.timeouts[static_cast<std::size_t>(i)] + "   " + board_.tallies[static_cast<std::size_t>(i)], row * 0.45,
+        false, Qt::yellow);
+  }
+  // Quarter, clock, down and spot; the drive and the weather.
+  add(QRectF(0, row * 1.7, w, row), Qt::AlignCenter, "Qtr " + board_.quarter + "   " + board_.clock + "   " + board_.downs.down,
+      row * 0.6, true, Qt::white);
+  add(QRectF(0, row * 2.5, w / 2, row), Qt::AlignCenter, board_.downs.ballOn, row * 0.6, true,
+      board_.downs.redZone ? QColor(255, 0, 0) : QColor(Qt::white));
+  add(QRectF(w / 2, row * 2.5, w / 2, row), Qt::AlignCenter, board_.drive, row * 0.45, false, Qt::white);
+  add(QRectF(0, row * 3.2, w, row * 0.8), Qt::AlignCenter, board_.weather, row * 0.45, false, Qt::white);
+  return texts;
+}
+
 void ScoreboardWidget::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
@@ -51,43 +94,25 @@ void ScoreboardWidget::paintEvent(QPaintEvent*) {
   const double h = height();
   p.fillRect(rect(), Qt::black);
   const double row = h / 4;
-  // Names with scores (the logos are on the side tabs).
   for (int i = 0; i < 2; ++i) {
-    const auto [fore, back] = TeamColoursOf(board_.colours[static_cast<std::size_t>(i)], i == 0 ? kVisitorFallback : kHomeFallback);
-    const QRectF name(i == 0 ? row * 0.4 : w / 2 + 2, 2, w / 2 - row * 0.4 - 4, row);
-    p.fillRect(name, back);
-    p.setPen(fore);
-    p.setFont(Sans(row * 0.7, true));
-    p.drawText(name, Qt::AlignVCenter | (i == 0 ? Qt::AlignLeft : Qt::AlignRight),
-               FromFileText(board_.teamLabels[static_cast<std::size_t>(i)]));
+    const auto back = TeamColoursOf(board_.colours[static_cast<std::size_t>(i)], i == 0 ? kVisitorFallback : kHomeFallback).second;
+    p.fillRect(QRectF(i == 0 ? row * 0.4 : w / 2 + 2, 2, w / 2 - row * 0.4 - 4, row), back);
     if (board_.offenseSlot == i + 1) {
       // The team with the ball: a football with its laces in the margin beside the name.
       const double x = i == 0 ? row * 0.2 : w - row * 0.2;
-      const QPointF centre(x, name.center().y());
+      const QPointF centre(x, 2 + row / 2);
       p.setBrush(QColor(150, 75, 20));
       p.setPen(Qt::NoPen);
       p.drawEllipse(centre, row * 0.18, row * 0.11);
       p.setPen(QPen(Qt::white, std::max(1.0, row * 0.03)));
       p.drawLine(centre - QPointF(row * 0.07, 0), centre + QPointF(row * 0.07, 0));
     }
-    p.setPen(Qt::yellow);
-    p.setFont(Sans(row * 0.45));
-    const QRectF small(i == 0 ? row * 0.4 : w / 2 + 2, row * 1.05, w / 2 - row * 0.4 - 4, row * 0.6);
-    p.drawText(small, Qt::AlignVCenter | (i == 0 ? Qt::AlignLeft : Qt::AlignRight),
-               FromFileText(board_.timeouts[static_cast<std::size_t>(i)] + "   " + board_.tallies[static_cast<std::size_t>(i)]));
   }
-  // Quarter, clock, down and spot.
-  p.setFont(Sans(row * 0.6, true));
-  p.setPen(Qt::white);
-  const QRectF middle(0, row * 1.7, w, row);
-  p.drawText(middle, Qt::AlignCenter,
-             FromFileText("Qtr " + board_.quarter + "   " + board_.clock + "   " + board_.downs.down));
-  p.setPen(board_.downs.redZone ? QColor(255, 0, 0) : Qt::white);
-  p.drawText(QRectF(0, row * 2.5, w / 2, row), Qt::AlignCenter, FromFileText(board_.downs.ballOn));
-  p.setPen(Qt::white);
-  p.setFont(Sans(row * 0.45));
-  p.drawText(QRectF(w / 2, row * 2.5, w / 2, row), Qt::AlignCenter, FromFileText(board_.drive));
-  p.drawText(QRectF(0, row * 3.2, w, row * 0.8), Qt::AlignCenter, FromFileText(board_.weather));
+  for (const Text& text : Texts()) {
+    p.setPen(text.colour);
+    p.setFont(text.font);
+    p.drawText(text.room, static_cast<int>(text.alignment), text.text);
+  }
 }
 
 // ---- Vertical view ----

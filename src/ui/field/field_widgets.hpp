@@ -4,12 +4,14 @@
 // draws, with QPainter at its own size, what the engine's display code computed from the
 // game state; nothing is decided here. Refresh after every change the user should see.
 
+#include <QColor>
 #include <QFont>
 #include <QPixmap>
 #include <QRectF>
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "core/data/state.hpp"
 #include "core/display/field_views.hpp"
@@ -22,6 +24,15 @@ class ScoreboardWidget : public QWidget {
   explicit ScoreboardWidget(QWidget* parent = nullptr);
   void Refresh(const ProgramState& state);
   const display::Scoreboard& Shown() const { return board_; }
+  // Each text of the board where it stands, in a font made smaller until it fits its room.
+  struct Text {
+    QRectF room;
+    Qt::Alignment alignment;
+    QString text;
+    QFont font;
+    QColor colour;
+  };
+  std::vector<Text> Texts() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

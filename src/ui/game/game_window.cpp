@@ -178,9 +178,15 @@ GameWindow::GameWindow(ProgramState& state, WindowHost& windows, MessageService&
   grid->addWidget(sideScroll(sideAreas_[1]), 1, 0);
   grid->addWidget(fieldArea_, 1, 1);
   grid->addWidget(sideScroll(sideAreas_[2]), 1, 2);
+  // Below, the call frames take the room they ask; beside them the narration of the last
+  // play stands over the call list, so that whichever frame shows, the list's entries and
+  // the narration keep their width, and a narrow frame leaves them more.
   bottomRow_ = new QHBoxLayout;
-  bottomRow_->addWidget(BuildPlayBox(), 3);
-  bottomRow_->addWidget(BuildNarrationPanel(), 2);
+  bottomRow_->addWidget(BuildPlayBox(), 0);
+  auto* beside = new QVBoxLayout;
+  beside->addWidget(BuildNarrationPanel(), 2);
+  beside->addWidget(list1_, 1);
+  bottomRow_->addLayout(beside, 1);
   grid->addLayout(bottomRow_, 2, 0, 1, 3);
   grid->setColumnStretch(1, 1);
   grid->setRowStretch(1, 1);
@@ -194,7 +200,6 @@ GameWindow::GameWindow(ProgramState& state, WindowHost& windows, MessageService&
   scroll->setWidget(central);
   setCentralWidget(scroll);
   gameScroll_ = scroll;
-  scroll->viewport()->installEventFilter(this);
 
   timer1_ = new QTimer(this);
   timer1_->setObjectName("Timer1");
@@ -251,10 +256,14 @@ void GameWindow::SyncControls() {
   for (int k = 1; k <= 8; ++k)
     if (!f.BlitzBoxTexts[k].empty()) entries = k;
   for (int k = 1; k <= 8; ++k) {
+    // The boxes stay hidden behind the list, which shows each candidate with his check.
     blitzChecks_[k]->setText(FromFileText(f.BlitzBoxTexts[k]));
-    blitzChecks_[k]->setVisible(!f.BlitzBoxTexts[k].empty());
     blitzChecks_[k]->setChecked(f.BlitzCandidateChecks[k] == 1);
-    if (k <= entries) blitzList_->addItem(FromFileText(f.BlitzBoxTexts[k]));
+    if (k <= entries) {
+      auto* item = new QListWidgetItem(FromFileText(f.BlitzBoxTexts[k]), blitzList_);
+      item->setFlags(Qt::ItemIsEnabled);
+      item->setCheckState(f.BlitzCandidateChecks[k] == 1 ? Qt::Checked : Qt::Unchecked);
+    }
   }
   syncing_ = false;
 }
@@ -351,6 +360,11 @@ void GameWindow::SetPbpLabelText(int label, const std::string& text) {
   line->setText(FromFileText(TrimRight(text)));
   line->setAccessibleDescription(line->text());  // read out as it changes
   ArrangePbpLabels();
+  // The line just told stays in view as the play goes on below the panel's height.
+  if (auto* lines = narration_->findChild<QScrollArea*>("PbpTextShape"); lines != nullptr && !line->text().isEmpty()) {
+    pbpPicture_->layout()->activate();
+    lines->ensureWidgetVisible(line, 0, 0);
+  }
 }
 
 // ---- Activation and closing ----
@@ -643,9 +657,6 @@ void GameWindow::BackToDefenseCommand() {
 // ---- Keys ----
 
 bool GameWindow::eventFilter(QObject* watched, QEvent* e) {
-  if ((e->type() == QEvent::Resize && gameScroll_ != nullptr && watched == gameScroll_->viewport()) ||
-      (e->type() == QEvent::LayoutRequest && watched == frameStack_))
-    QueueFitCallList();
   if (e->type() == QEvent::Move && flagLine_ >= 1 && flagLine_ <= kPbpLabels &&
       watched == pbpLabels_[static_cast<std::size_t>(flagLine_)])
     flagLabel_->move(flagLabel_->x(), pbpLabels_[static_cast<std::size_t>(flagLine_)]->y());

@@ -215,8 +215,6 @@ class GameWindow : public QMainWindow, public GameDisplay {
   // A call's text as a button caption ("&" shown, not taken as a shortcut).
   static QString CallCaption(const std::string& item);
   void ShowFrame(QWidget* frame);
-  void FitCallList();
-  void QueueFitCallList();
   void SettleCallBox();
   void ShowReport(const QString& title, const std::vector<std::string>& lines, const std::string& kind);
   bool CallerGuards();  // the network guard: not while the other machine calls
@@ -285,9 +283,7 @@ class GameWindow : public QMainWindow, public GameDisplay {
   std::array<QCheckBox*, 9> blitzChecks_{};  // 1..8
   QListWidget* blitzList_ = nullptr;
   bool syncing_ = false;
-  bool fittingCallList_ = false;
-  bool fitCallListQueued_ = false;
-  QHBoxLayout* bottomRow_ = nullptr;  // the call box and the narration
+  QHBoxLayout* bottomRow_ = nullptr;  // the call box, the narration and the call list
   QScrollArea* gameScroll_ = nullptr;
 
   QWidget* narration_ = nullptr;

@@ -75,7 +75,7 @@ namespace tolvane::ui {
 
 void GameWindow::ShowFrame(QWidget* frame) {
   // The frames take turns in one stack. Only the frame shown claims its room, so a narrow
-  // frame leaves the call list room for its whole entries.
+  // frame leaves the narration and the call list beside it more.
   frameStack_->setCurrentWidget(frame != nullptr ? frame : noFrame_);
   for (int k = 0; k < frameStack_->count(); ++k) {
     QWidget* page = frameStack_->widget(k);
@@ -85,45 +85,12 @@ void GameWindow::ShowFrame(QWidget* frame) {
   frameStack_->updateGeometry();
   frameStack_->currentWidget()->show();
   SettleCallBox();
-  QueueFitCallList();
 }
 
 void GameWindow::SettleCallBox() {
   // The frame shown gets its room at once, not at the next turn of the event loop.
   if (gameScroll_ != nullptr && gameScroll_->widget()->layout() != nullptr) gameScroll_->widget()->layout()->activate();
   playBox_->layout()->activate();
-}
-
-void GameWindow::QueueFitCallList() {
-  // Once the frame's captions and the layout have settled.
-  if (fitCallListQueued_) return;
-  fitCallListQueued_ = true;
-  QTimer::singleShot(0, this, [this] {
-    fitCallListQueued_ = false;
-    FitCallList();
-  });
-}
-
-void GameWindow::FitCallList() {
-  // The call list takes the room the shown frame and the narration leave, up to its widest
-  // entry; the narration takes what is left over.
-  if (fittingCallList_ || list1_ == nullptr || narration_ == nullptr || bottomRow_ == nullptr || gameScroll_ == nullptr)
-    return;
-  fittingCallList_ = true;
-  // The room is measured on the visible part of the window, never on the content the list's
-  // own width may have widened.
-  const QWidget* content = gameScroll_->widget();
-  const QMargins outer = content->contentsMargins() + content->layout()->contentsMargins();
-  const QMargins margins = playBox_->contentsMargins() + playBox_->layout()->contentsMargins();
-  const int row = gameScroll_->viewport()->width() - outer.left() - outer.right() - bottomRow_->spacing() - 4;
-  const QWidget* frame = frameStack_->currentWidget();
-  const int others = std::max(frame->sizeHint().width(), frame->minimumSizeHint().width()) +
-                     std::max(narration_->minimumWidth(), narration_->minimumSizeHint().width()) +
-                     playBox_->layout()->spacing() + margins.left() + margins.right();
-  const int wanted = list1_->maximumWidth();
-  list1_->setMinimumWidth(std::clamp(row - others, 0, std::max(wanted, 0)));
-  SettleCallBox();
-  fittingCallList_ = false;
 }
 
 void GameWindow::AnimatePlay(const Game&) {
@@ -188,10 +155,9 @@ void GameWindow::SetFbPlayCallingBox(const Game& game) {
     widest = std::max(widest, list1_->fontMetrics().horizontalAdvance(added->text()));
   }
   if (list1_->count() > 0) list1_->setCurrentRow(list1_->count() - 1);
-  // The list asks for its widest entry; where the frame beside it needs the room it gives way.
+  // The list is at least as wide as its widest entry.
   const int chrome = 2 * list1_->frameWidth() + list1_->verticalScrollBar()->sizeHint().width() + 8;
-  list1_->setMaximumWidth(std::min(widest + chrome, TwipsToPixels(3000)));
-  QueueFitCallList();
+  list1_->setMinimumWidth(std::min(widest + chrome, TwipsToPixels(5000)));
   // The narration beside the call box stays up, readable, until the next play starts.
   ShowFrame(nullptr);
   const PlayPhase& phase = game.situation.PlayCallMode;

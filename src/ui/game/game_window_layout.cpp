@@ -200,23 +200,22 @@ QWidget* GameWindow::BuildPlayBox() {
   outer->setContentsMargins(2, 2, 2, 2);
   outer->setSpacing(4);
 
-  list1_ = new QListWidget(playBox_);
+  // The call list stands beside the box, under the narration (the window lays it out).
+  list1_ = new QListWidget(this);
   list1_->setObjectName("List1");
   list1_->setAccessibleName("Call list");
   list1_->setFont(CourierNewFont(9));
-  list1_->setMaximumWidth(TwipsToPixels(3000));
+  list1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   list1_->installEventFilter(this);
-  outer->addWidget(list1_);
 
   frameStack_ = new QStackedWidget(playBox_);
   frameStack_->setObjectName("CallFrames");
-  frameStack_->installEventFilter(this);
   noFrame_ = new QWidget(frameStack_);
   noFrame_->setObjectName("NoCallFrame");
   frameStack_->addWidget(noFrame_);
   outer->addWidget(frameStack_, 1);
   // The frames' controls sit close together, so that the widest frame fits a 1024-pixel
-  // screen beside the call list and the narration.
+  // screen beside the narration and the call list.
   auto tight = [](QLayout* layout) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
@@ -295,6 +294,7 @@ QWidget* GameWindow::BuildPlayBox() {
   offPlayerFrame_ = frame("OffPlayerFrame", "Ball carrier");
   {
     auto* g = new QVBoxLayout(offPlayerFrame_);
+    tight(g);
     for (int k = 1; k <= 6; ++k) {
       offPlayerCommands_[k] = Button(QString("OffPlayerCommand%1").arg(k), QString(), offPlayerFrame_);
       offPlayerCommands_[k]->setAccessibleName(QString("Ball carrier %1").arg(k));
@@ -347,6 +347,7 @@ QWidget* GameWindow::BuildPlayBox() {
   defPlayerFrame_ = frame("DefPlayerFrame", "Keyed or doubled player");
   {
     auto* g = new QVBoxLayout(defPlayerFrame_);
+    tight(g);
     g->addWidget(PlainLabel("Choose Keyed / Doubled Player", defPlayerFrame_));
     for (int k = 1; k <= 8; ++k) {
       keyDoubleCommands_[k] = Button(QString("KeyDoubleCommand%1").arg(k), QString(), defPlayerFrame_);
@@ -373,6 +374,7 @@ QWidget* GameWindow::BuildPlayBox() {
   specialTeamsFrame_ = frame("SpecialTeamsFrame", "Special teams calls");
   {
     auto* g = new QVBoxLayout(specialTeamsFrame_);
+    tight(g);
     g->addWidget(PlainLabel("Special Teams", specialTeamsFrame_));
     specialPicture_ = new QLabel(specialTeamsFrame_);
     specialPicture_->setObjectName("FieldGoalImage");
@@ -524,7 +526,7 @@ void GameWindow::BuildDefenseOptions(QGridLayout* g) {
   blitzList_->setObjectName("BlitzList");
   blitzList_->setAccessibleName("Blitz candidates");
   blitzList_->setFocusPolicy(Qt::NoFocus);
-  blitzList_->setMaximumWidth(TwipsToPixels(2200));
+  blitzList_->setMaximumWidth(TwipsToPixels(2800));
   connect(blitzList_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
     if (MyTurn()) ToggleBlitzCandidate(state_, blitzList_->row(item) + 1);
     SyncControls();

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
+#include <algorithm>
 #include <QVBoxLayout>
 
 #include "core/data/state.hpp"
@@ -163,7 +164,20 @@ void MatchupWindow::DisplayData() {
     Cell(runGrid_, static_cast<int>(r), 1, grids.run[r].adjustment);
     Cell(runGrid_, static_cast<int>(r), 2, grids.run[r].word);
   }
-  for (QTableWidget* grid : {coverGrid_, zoneGrid_, runGrid_}) grid->resizeRowsToContents();
+  // Each column at least as wide as its widest word, on one line, and each grid wide enough
+  // for its columns: nothing is cut or wrapped.
+  for (QTableWidget* grid : {coverGrid_, zoneGrid_, runGrid_}) {
+    grid->setWordWrap(false);
+    int total = 2 * grid->frameWidth();
+    for (int c = 0; c < grid->columnCount(); ++c) {
+      const int least = grid->columnWidth(c);
+      grid->resizeColumnToContents(c);
+      grid->setColumnWidth(c, std::max(least, grid->columnWidth(c)));
+      total += grid->columnWidth(c);
+    }
+    grid->setMinimumWidth(total);
+    grid->resizeRowsToContents();
+  }
 }
 
 void MatchupWindow::TempOplatList_Click(int row) {
