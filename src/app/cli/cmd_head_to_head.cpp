@@ -7,7 +7,7 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <chrono>
-#include <csignal>
+#include <cstdlib>
 #include <cstdint>
 #include <fstream>
 #include <iostream>
@@ -81,12 +81,14 @@ BoxScoreStyle BoxStyleOf(const ProgramState& state) {
 
 constexpr auto kWholeGame = std::chrono::minutes(10);
 
-// --quit-at-play: the program ends at once, as if killed, once the game has shown play
-// `play`; the other program is left with a link that broke mid-game.
+// --quit-at-play: once the game has shown play `play` the program ends at once, saving and
+// closing nothing, as a killed one would (status 3); the other program is left with a link
+// that broke mid-game.
+constexpr int kQuitStatus = 3;
 void QuitAtPlay(const Game& game, int play) {
   if (play <= 0 || game.situation.PlayCount < play) return;
   std::cout << "Quit at play " << game.situation.PlayCount << std::endl;
-  std::raise(SIGKILL);
+  std::_Exit(kQuitStatus);
 }
 
 // ---- host-game ------------------------------------------------------------------------
