@@ -48,11 +48,14 @@ FUZZ_DIR ?= build-fuzz
 FUZZ_RUNS ?= 10000000
 FUZZ_SANITIZERS ?= address,undefined
 FUZZ_TRACE_CMP ?= ON
+# The head-to-head tests run once under the fuzz build's sanitizers before the fuzzing.
+SANITIZED_TESTS ?= HeadToHead.BothProgramsPlayTheSameGameToItsEnd:HeadToHead.AHostileClient*:HeadToHead.Unreadable*
 FUZZ_TARGETS = schedule text_files team box journal league_files host_link client_link game_setup league_network
 fuzz: build
 	@CXX=clang++ cmake -S tests/fuzz -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DFUZZ_SANITIZERS=$(FUZZ_SANITIZERS) -DFUZZ_TRACE_CMP=$(FUZZ_TRACE_CMP) >/dev/null
 	@cmake --build $(FUZZ_DIR) -j $(JOBS)
+	@$(FUZZ_DIR)/sanitized_head_to_head --gtest_filter='$(SANITIZED_TESTS)'
 	@for t in $(FUZZ_TARGETS); do \
 	  $(BUILD_DIR)/tests/replay_fuzz_$$t --write-seeds $(FUZZ_DIR)/corpus/$$t || exit 1; \
 	  echo "fuzz_$$t: $(FUZZ_RUNS) runs"; \

@@ -1,8 +1,8 @@
 # tolvane-cli host-game and join-game: two programs on loopback play a head-to-head league
 # game to its end, the client once the visitor and once the home team. Both end with the
-# same score and the client's box score holds the host's heading, scoring summary and team
-# statistics; the client's league folder is left exactly as it was; the host's league holds
-# the game once.
+# same score and the same box score, line for line; the client's league folder is left
+# exactly as it was; the host's league holds the game once. Then each program in turn ends
+# abruptly in the middle of a game.
 cmake_policy(SET CMP0007 NEW)
 include(${CMAKE_CURRENT_LIST_DIR}/cli_common.cmake)
 
@@ -47,27 +47,17 @@ foreach(slot 1 2)
   if(NOT out MATCHES "Final: [A-Za-z ]+ [0-9]+, [A-Za-z ]+ [0-9]+\n")
     message(FATAL_ERROR "client slot ${slot}: no final score\n${out}\n${err}")
   endif()
-  # The client's box score holds the host's heading, scoring summary (the final score
-  # among it) and team statistics line for line.
+  # The client's box score is the host's, line for line.
+  file(READ ${WORK}/host${slot}.txt host_box)
+  file(READ ${WORK}/client${slot}.txt client_box)
   file(STRINGS ${WORK}/host${slot}.txt host_lines)
-  file(STRINGS ${WORK}/client${slot}.txt client_lines)
   list(LENGTH host_lines host_count)
   if(host_count LESS 20)
     message(FATAL_ERROR "client slot ${slot}: the host wrote no box score")
   endif()
-  list(GET host_lines 0 host_heading)
-  list(GET client_lines 0 client_heading)
-  if(NOT host_heading STREQUAL client_heading)
-    message(FATAL_ERROR "client slot ${slot}: the headings differ\n${host_heading}\n${client_heading}")
+  if(NOT host_box STREQUAL client_box)
+    message(FATAL_ERROR "client slot ${slot}: the box scores differ\n--- host\n${host_box}\n--- client\n${client_box}")
   endif()
-  foreach(line IN LISTS host_lines)
-    if(line MATCHES "^[1-7] [A-Z]" OR line MATCHES "^(First Downs|Rushes|Passes|Sacked|Penalties|Turnovers|Time|Third Down|Fourth Down|Net Offense) ")
-      list(FIND client_lines "${line}" at)
-      if(at EQUAL -1)
-        message(FATAL_ERROR "client slot ${slot}: the client's box score lacks the host's line\n${line}")
-      endif()
-    endif()
-  endforeach()
   # The host's league holds each game once.
   if(NOT EXISTS "${HOST}/Sample League/BOX${game}.BOX")
     message(FATAL_ERROR "client slot ${slot}: the host saved no box file BOX${game}.BOX")
@@ -77,6 +67,52 @@ foreach(slot 1 2)
     message(FATAL_ERROR "client slot ${slot}: the host saved the game twice")
   endif()
 endforeach()
+# Either program ends abruptly at play 40 (--quit-at-play: at once, closing nothing, as a
+# killed one would): the other is told the link broke. The host plays
+# the game to its end alone and records it once; the client records nothing.
+foreach(quitter client host)
+  math(EXPR game "${game} + 1")
+  string(RANDOM LENGTH 4 ALPHABET 0123456789 r)
+  math(EXPR port "20000 + ${r}")
+  set(host_quit "")
+  set(client_quit "")
+  if(quitter STREQUAL "host")
+    set(host_quit --quit-at-play 40)
+  else()
+    set(client_quit --quit-at-play 40)
+  endif()
+  execute_process(
+    COMMAND ${CLI} --program ${HOST} host-game 1 2 --client-slot 2 --league --seed 7 --port ${port}
+            --address 127.0.0.1 --wait 60 ${host_quit}
+    COMMAND ${CLI} --program ${CLIENT} join-game 127.0.0.1 --port ${port} --seed 11 ${client_quit}
+    RESULTS_VARIABLE rcs OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+  list(GET rcs 0 host_rc)
+  list(GET rcs 1 client_rc)
+  math(EXPR next "${game} + 1")
+  if(quitter STREQUAL "client")
+    if(NOT host_rc EQUAL 0 OR NOT client_rc EQUAL 3)
+      message(FATAL_ERROR "client quit: host-game and join-game ended ${rcs}\n${out}\n${err}")
+    endif()
+    if(NOT err MATCHES "The internet opponent has disconnected\\.")
+      message(FATAL_ERROR "client quit: the host was not told\n${err}")
+    endif()
+    if(NOT EXISTS "${HOST}/Sample League/BOX${game}.BOX" OR EXISTS "${HOST}/Sample League/BOX${next}.BOX")
+      message(FATAL_ERROR "client quit: the host did not record the game once")
+    endif()
+  else()
+    if(NOT host_rc EQUAL 3 OR client_rc EQUAL 0)
+      message(FATAL_ERROR "host quit: host-game and join-game ended ${rcs}\n${out}\n${err}")
+    endif()
+    if(NOT err MATCHES "The connection to the host was lost\\.")
+      message(FATAL_ERROR "host quit: the client was not told\n${err}")
+    endif()
+    if(EXISTS "${HOST}/Sample League/BOX${game}.BOX")
+      message(FATAL_ERROR "host quit: a game the host never finished was recorded")
+    endif()
+    math(EXPR game "${game} - 1")
+  endif()
+endforeach()
+
 folder_digest("${CLIENT}" client_after)
 if(NOT client_before STREQUAL client_after)
   message(FATAL_ERROR "the client's league folder changed")

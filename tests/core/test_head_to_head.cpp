@@ -1,23 +1,31 @@
 // A head-to-head game between two programs on an in-memory link: the host runs the game,
 // the client's computer coach calls for its team, and both end with the same game. Then
-// the host's checks on what a client sends, one hostile message at a time.
+// the host's checks on what a client sends, one hostile message at a time. The leagues
+// are given the stadium table from the engine, so that the file also runs outside the
+// build folder (`make fuzz` runs it under AddressSanitizer and UBSan).
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/data/directory.hpp"
+#include "core/data/files.hpp"
 #include "core/data/state.hpp"
 #include "core/game/engine_routines.hpp"
 #include "core/gamescreen/head_to_head_client.hpp"
 #include "core/gamescreen/head_to_head_host.hpp"
 #include "core/gamescreen/internet_game_setup.hpp"
+#include "core/league/game_exchange.hpp"
 #include "core/network/call_messages.hpp"
 #include "core/network/game_links.hpp"
 #include "core/network/game_setup_message.hpp"
 #include "core/network/host_messages.hpp"
 #include "core/network/memory_network.hpp"
+#include "core/results/box_file.hpp"
 #include "core/results/box_score_text.hpp"
 #include "core/results/game_leaders.hpp"
 #include "support/sample_league.hpp"
@@ -25,11 +33,47 @@
 namespace tolvane {
 namespace {
 
+// A coach whose answers the test sets, counting what it was asked; unset, it answers as
+// the silent windows do.
+struct ScriptedDecisions : SilentGameDecisions {
+  std::optional<bool> receive;  // the toss: receive or kick
+  std::optional<bool> accept;   // a penalty: accept or decline
+  bool challenge = false;
+  ClockAction clock = ClockAction::None;
+  int tosses = 0;
+  int challenges = 0;
+  int clocks = 0;
+  std::vector<int> penaltySlots;  // the deciding team of each penalty asked about
+
+  void CoinToss(Game& game) override {
+    ++tosses;
+    if (!receive) return SilentGameDecisions::CoinToss(game);
+    const int chooser = game.flow.TossChooserSlot;
+    game.situation.OffenseSlot = *receive ? chooser : 3 - chooser;
+    game.situation.DefenseSlot = 3 - game.situation.OffenseSlot;
+    game.flow.OpeningKickerSlot = game.situation.DefenseSlot;
+    game.flow.OpeningReceiverSlot = game.situation.OffenseSlot;
+  }
+  void PenaltyDecision(Game& game) override {
+    penaltySlots.push_back(game.lastPlay.PenaltyDecidingSlot);
+    if (!accept) return SilentGameDecisions::PenaltyDecision(game);
+    game.lastPlay.PenaltyDecision = *accept ? PenaltyChoice::Accept : PenaltyChoice::Decline;
+  }
+  bool ReplayChallenge(Game&) override {
+    ++challenges;
+    return challenge;
+  }
+  ClockAction ClockManagement(Game&) override {
+    ++clocks;
+    return clock;
+  }
+};
+
 struct HostSide : HostLinkEvents, HostGameOutput {
   MemoryNetwork& net;
   ProgramState& state;
   HostLink link;
-  SilentGameDecisions own;
+  ScriptedDecisions own;
   std::unique_ptr<HostGame> game;
   std::vector<std::string> refused;
   std::vector<Bytes> sent;
@@ -72,6 +116,8 @@ struct ClientSide : ClientLinkEvents, ClientGameOutput {
   ProgramState& state = *owned;
   ClientLink link;
   ClientGame game;
+  ScriptedDecisions coach;
+  std::vector<std::string> chat;
   std::string unreadable;
   bool done = false;
   bool lost = false;
@@ -79,6 +125,7 @@ struct ClientSide : ClientLinkEvents, ClientGameOutput {
 
   explicit ClientSide(MemoryNetwork& n) : link(n, *this), game(state, *this, true) {
     state.run.OwnRoutines = std::make_shared<EngineRoutines>();
+    state.decisions = &coach;
   }
 
   void CallFailed(const std::string&) override {}
@@ -106,6 +153,7 @@ struct ClientSide : ClientLinkEvents, ClientGameOutput {
     link.Cancel();
   }
   void GameDone() override { done = true; }
+  void Chat(const std::string& line) override { chat.push_back(line); }
 };
 
 constexpr const char* kBoxDate = "Sunday, January 4, 2026";
@@ -137,7 +185,10 @@ struct TwoPrograms {
   ClientSide client;
 
   explicit TwoPrograms(int clientSlot, std::uint64_t seed = 5)
-      : hostOwned(test::OpenSampleLeague(folder.path(), 2, 3)), host(*hostOwned), hostSide(net, host), client(net) {
+      : hostOwned((WriteShippedParks(folder.path()), test::OpenSampleLeague(folder.path(), 2, 3))),
+        host(*hostOwned),
+        hostSide(net, host),
+        client(net) {
     host.leagueRng.Seed(seed);
     host.leagueRng.SetFixedSeed(true);
     host.playRoutines = &routines;
@@ -189,21 +240,14 @@ TEST(HeadToHead, BothProgramsPlayTheSameGameToItsEnd) {
     EXPECT_EQ(p.routines.finishes, 1);
     const std::vector<std::string>& hostBox = p.display.box;
     const std::vector<std::string> clientBox = BoxScoreLines(p.client.state, BoxScoreStyle::Traditional, kBoxDate);
-    // The heading, the scoring summary and the team statistics are the host's line for line.
-    // (Still apart: the teams' records after the game, the last period's column, the
-    // challenge line and the order of the injuries.)
     ASSERT_FALSE(hostBox.empty());
-    EXPECT_EQ(clientBox.front(), hostBox.front());
-    for (const std::string& line : hostBox) {
-      const bool scoring = line.size() > 2 && line[0] >= '1' && line[0] <= '7' && line[1] == ' ';
-      const bool totals = line.rfind("First Downs", 0) == 0 || line.rfind("Rushes", 0) == 0 ||
-                          line.rfind("Passes", 0) == 0 || line.rfind("Sacked", 0) == 0 ||
-                          line.rfind("Penalties", 0) == 0 || line.rfind("Turnovers", 0) == 0 ||
-                          line.rfind("Time", 0) == 0 || line.rfind("Third Down", 0) == 0 ||
-                          line.rfind("Fourth Down", 0) == 0 || line.rfind("Net Offense", 0) == 0;
-      if (scoring || totals)
-        EXPECT_NE(std::find(clientBox.begin(), clientBox.end(), line), clientBox.end()) << line;
-    }
+    EXPECT_EQ(clientBox.size(), hostBox.size());
+    for (std::size_t i = 0; i < std::min(clientBox.size(), hostBox.size()); ++i)
+      EXPECT_EQ(clientBox[i], hostBox[i]) << "line " << i + 1;
+    EXPECT_EQ(c.situation.PlayCount, h.situation.PlayCount);
+    // The host's game messages reach the client's chat.
+    for (const char* message : {"End Of The Quarter.", "End Of The 1st Half."})
+      EXPECT_NE(std::find(p.client.chat.begin(), p.client.chat.end(), message), p.client.chat.end()) << message;
 
     // Through a relay that cuts both streams into pieces of 1 to 7 bytes: the same game.
     TwoPrograms relayed(clientSlot);
@@ -404,6 +448,146 @@ TEST(HeadToHead, AnInjuredQuarterbackLeavesTheClientsPlatoonsAndAnotherTakesHisP
       EXPECT_NE(t.OffenseLineups(k, place, 1), quarterback) << "platoon " << k;
     EXPECT_NE(t.OffenseLineups(k, 6, 1), 0) << "platoon " << k;
   }
+}
+
+// The client's coach answers whatever the client calls next; the link then runs until it
+// is quiet (the game's end, when nothing waits).
+void PlayOn(TwoPrograms& p) {
+  p.client.game.SetComputerCoach(true);
+  if (p.client.state.flow.MyTurnToCall) p.client.game.ComputerCall();
+  p.net.Pump();
+}
+
+TEST(HeadToHead, TheClientsTossChoiceOpensTheGameEitherWay) {
+  for (const bool receive : {true, false}) {
+    SCOPED_TRACE(receive ? "receive" : "kick");
+    bool tried = false;
+    for (std::uint64_t seed = 1; seed <= 40 && !tried; ++seed) {
+      TwoPrograms p(2, seed);
+      p.client.coach.receive = receive;
+      p.client.game.SetComputerCoach(false);
+      p.Play();
+      if (p.host.flow.TossChooserSlot != 2) continue;
+      tried = true;
+      EXPECT_EQ(p.client.coach.tosses, 1);
+      EXPECT_EQ(p.hostSide.own.tosses, 0);
+      EXPECT_EQ(p.host.flow.OpeningReceiverSlot, receive ? 2 : 1);
+      EXPECT_EQ(p.host.flow.OpeningKickerSlot, receive ? 1 : 2);
+      PlayOn(p);
+      EXPECT_TRUE(p.host.switches.GameOver);
+      EXPECT_TRUE(p.client.done);
+      EXPECT_TRUE(p.hostSide.refused.empty()) << p.hostSide.refused.front();
+      // The team that received first kicks off the second half.
+      EXPECT_EQ(p.host.flow.OpeningReceiverSlot, receive ? 2 : 1);
+    }
+    EXPECT_TRUE(tried) << "no seed gave the client the toss";
+  }
+}
+
+TEST(HeadToHead, TheClientDecidesItsPenaltiesAndItsChallengesWinOrLose) {
+  int asked = 0;
+  int won = 0;
+  int lost = 0;
+  for (std::uint64_t seed = 5; seed < 25 && (asked == 0 || won == 0 || lost == 0); ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    TwoPrograms p(2, seed);
+    p.client.coach.accept = seed % 2 == 0;
+    p.client.coach.challenge = true;
+    p.Play();
+    ASSERT_TRUE(p.client.done) << p.client.unreadable;
+    EXPECT_TRUE(p.hostSide.refused.empty()) << p.hostSide.refused.front();
+    // Every penalty of the client's team was the client's to decide, none the host's.
+    for (int slot : p.client.coach.penaltySlots) EXPECT_EQ(slot, 2);
+    for (int slot : p.hostSide.own.penaltySlots) EXPECT_NE(slot, 2);
+    asked += static_cast<int>(p.client.coach.penaltySlots.size());
+    const TeamMiscRecord& host = p.host.teamSlots.TeamMiscs[2];
+    const TeamMiscRecord& client = p.client.state.teamSlots.TeamMiscs[2];
+    EXPECT_EQ(client.ChallengesMade[StatKind::Game], host.ChallengesMade[StatKind::Game]);
+    EXPECT_EQ(client.ChallengesWon[StatKind::Game], host.ChallengesWon[StatKind::Game]);
+    won += host.ChallengesWon[StatKind::Game];
+    lost += host.ChallengesMade[StatKind::Game] - host.ChallengesWon[StatKind::Game];
+  }
+  EXPECT_GT(asked, 0);
+  EXPECT_GT(won, 0);
+  EXPECT_GT(lost, 0);
+}
+
+TEST(HeadToHead, ClockManagementGoesFromTheDefenceToTheOffence) {
+  struct Case {
+    const char* what;
+    PlayPhase wanted;  // Offense: the client has the ball; Defense: the host has it
+    ClockAction host;
+    ClockAction client;
+    ClockAction result;
+    int hostAsked;
+    int clientAsked;
+  };
+  const std::vector<Case> cases = {
+      {"the host's defence calls its timeout", PlayPhase::Offense, ClockAction::Timeout1, ClockAction::HurryUp,
+       ClockAction::Timeout1, 1, 0},
+      {"the host's defence passes, the client hurries up", PlayPhase::Offense, ClockAction::None, ClockAction::HurryUp,
+       ClockAction::HurryUp, 1, 1},
+      {"both pass", PlayPhase::Offense, ClockAction::None, ClockAction::None, ClockAction::None, 1, 1},
+      {"the client's defence calls its timeout", PlayPhase::Defense, ClockAction::Spike, ClockAction::Timeout2,
+       ClockAction::Timeout2, 0, 1},
+      {"the client's defence passes, the host spikes", PlayPhase::Defense, ClockAction::Spike, ClockAction::None,
+       ClockAction::Spike, 1, 1},
+      {"the client's defence may not take the host's timeout", PlayPhase::Defense, ClockAction::None,
+       ClockAction::Timeout1, ClockAction::None, 1, 1},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    MidGame g(k.wanted);
+    g.hostSide.own.clock = k.host;
+    g.client.coach.clock = k.client;
+    g.hostSide.record = true;
+    const ClockAction action = g.host.decisions->ClockManagement(g.host);
+    EXPECT_EQ(action, k.result);
+    EXPECT_EQ(g.hostSide.own.clocks, k.hostAsked);
+    EXPECT_EQ(g.client.coach.clocks, k.clientAsked);
+    ASSERT_FALSE(g.hostSide.sent.empty());
+    const Bytes& last = g.hostSide.sent.back();
+    EXPECT_EQ(std::string(last.begin(), last.begin() + 9), "CLOCKDONE");
+    EXPECT_EQ(g.hostSide.refused.size(), k.client == ClockAction::Timeout1 ? 1u : 0u);
+  }
+}
+
+TEST(HeadToHead, TheClientsCopyOfTheLeagueImportsTheHostsGame) {
+  TwoPrograms p(1);
+  p.Play();
+  ASSERT_TRUE(p.client.done);
+  test::TempFolder copyFolder;
+  test::TempFolder exchange;
+  WriteShippedParks(copyFolder.path());
+  std::unique_ptr<ProgramState> copy = test::OpenSampleLeague(copyFolder.path(), 2, 3);
+  const ExportOutcome exported = ExportGames(p.host, {1}, exchange.path());
+  ASSERT_TRUE(exported.ok()) << exported.failure;
+  const GameImportOutcome imported =
+      ImportGames(*copy, exchange.path(), {exported.written.front().filename().string()});
+  ASSERT_EQ(imported.games.size(), 1u);
+  ASSERT_EQ(imported.games[0].status, GameImportStatus::Imported) << imported.games[0].message << imported.games[0].detail;
+  // The game's box file shows the same box score in both leagues.
+  ProgramState hostBox;
+  ProgramState copyBox;
+  ASSERT_TRUE(LoadBoxScore(hostBox, p.host.LeagueFile("BOX1.BOX")).ok);
+  ASSERT_TRUE(LoadBoxScore(copyBox, copy->LeagueFile("BOX1.BOX")).ok);
+  EXPECT_EQ(BoxScoreLines(copyBox, BoxScoreStyle::Expanded, kBoxDate),
+            BoxScoreLines(hostBox, BoxScoreStyle::Expanded, kBoxDate));
+  // The teams, their players and the standings are the same files in both. (The score file
+  // marks the game imported; the import rebuilds the box file and the teams' season
+  // records of miscellany from what a box file keeps.)
+  const std::vector<std::string> rebuilt = {"BOX1.BOX", "SCORES", "TEAMMISC", "TEMPQVF.TXT"};
+  std::vector<std::string> apart;
+  for (const auto& entry : std::filesystem::directory_iterator(p.host.setup.LeagueFolder)) {
+    const std::string name = entry.path().filename().string();
+    const std::filesystem::path other = copy->setup.LeagueFolder / name;
+    // The host's saved positions of its game (".HAL") are its own.
+    if (!entry.is_regular_file() || std::find(rebuilt.begin(), rebuilt.end(), name) != rebuilt.end() ||
+        entry.path().extension() == ".HAL")
+      continue;
+    if (!std::filesystem::exists(other) || ReadWholeFile(entry.path()) != ReadWholeFile(other)) apart.push_back(name);
+  }
+  EXPECT_EQ(apart, std::vector<std::string>{});
 }
 
 }  // namespace

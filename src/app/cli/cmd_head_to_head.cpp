@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <chrono>
+#include <cstdlib>
 #include <cstdint>
 #include <fstream>
 #include <iostream>
@@ -80,6 +81,16 @@ BoxScoreStyle BoxStyleOf(const ProgramState& state) {
 
 constexpr auto kWholeGame = std::chrono::minutes(10);
 
+// --quit-at-play: once the game has shown play `play` the program ends at once, saving and
+// closing nothing, as a killed one would (status 3); the other program is left with a link
+// that broke mid-game.
+constexpr int kQuitStatus = 3;
+void QuitAtPlay(const Game& game, int play) {
+  if (play <= 0 || game.situation.PlayCount < play) return;
+  std::cout << "Quit at play " << game.situation.PlayCount << std::endl;
+  std::_Exit(kQuitStatus);
+}
+
 // ---- host-game ------------------------------------------------------------------------
 
 struct HostOptions {
@@ -93,6 +104,7 @@ struct HostOptions {
   std::string box;
   std::string date;
   int waitSeconds = 120;
+  int quitAtPlay = 0;
 };
 
 // The host's game window without a window: it keeps the box score the game-over window
@@ -115,7 +127,12 @@ class GameOverKeeper : public SilentGameDisplay {
 
 class HostRun : public HostLinkEvents, public HostGameOutput {
  public:
-  HostRun(ProgramState& state, Network& net) : state_(state), link_(net, *this) {}
+  HostRun(ProgramState& state, Network& net, int quitAtPlay) : state_(state), link_(net, *this), quitAtPlay_(quitAtPlay) {}
+  // The link's timers, between the events of the loop.
+  void Tick() {
+    link_.Tick();
+    QuitAtPlay(state_, quitAtPlay_);
+  }
 
   HostLink& Link() { return link_; }
   void SetGame(HostGame* game) { game_ = game; }
@@ -149,12 +166,13 @@ class HostRun : public HostLinkEvents, public HostGameOutput {
   void Send(std::span<const Byte> message) override { link_.Send(message); }
   void Refused(const std::string& text) override { std::cerr << TerminalText(text) << "\n"; }
   bool WaitFor(const std::function<bool()>& answered) override {
-    return RunUntil([&] { return answered() || lost; }, kWholeGame, [this] { link_.Tick(); }) && !lost;
+    return RunUntil([&] { return answered() || lost; }, kWholeGame, [this] { Tick(); }) && !lost;
   }
 
  private:
   ProgramState& state_;
   HostLink link_;
+  int quitAtPlay_;
   HostGame* game_ = nullptr;
 };
 
@@ -187,7 +205,7 @@ int CmdHostGame(Context& ctx, const HostOptions& options) {
     ProgramState& s;
     ~DisplayBack() { s.display = &s.silentDisplay; }
   } displayBack{state};
-  HostRun run(state, net);
+  HostRun run(state, net, options.quitAtPlay);
   HostGame game(state, run, state.silentDecisions);
   game.Install();
   run.SetGame(&game);
@@ -198,13 +216,13 @@ int CmdHostGame(Context& ctx, const HostOptions& options) {
   }
   std::cout << "Listening on port " << run.Link().Port() << "\n" << std::flush;
   const bool called = RunUntil([&] { return run.ready || run.lost; }, std::chrono::seconds(options.waitSeconds),
-                               [&] { run.Link().Tick(); });
+                               [&] { run.Tick(); });
   if (!called) {
     std::cerr << "Nobody called within " << options.waitSeconds << " seconds.\n";
     return kWorkFailed;
   }
   const GameSwitches& w = state.switches;
-  RunUntil([&] { return w.GameOver && w.GameDoneProcessed; }, kWholeGame, [&] { run.Link().Tick(); });
+  RunUntil([&] { return w.GameOver && w.GameDoneProcessed; }, kWholeGame, [&] { run.Tick(); });
   if (!(w.GameOver && w.GameDoneProcessed)) {
     std::cerr << "The game did not reach its end.\n";
     return kWorkFailed;
@@ -228,6 +246,7 @@ struct JoinOptions {
   std::string box;
   std::string date;
   int waitSeconds = 30;
+  int quitAtPlay = 0;
 };
 
 class JoinRun : public ClientLinkEvents, public ClientGameOutput {
@@ -273,6 +292,7 @@ class JoinRun : public ClientLinkEvents, public ClientGameOutput {
     link_.Cancel();
   }
   void GameDone() override { done = true; }
+  void Chat(const std::string& line) override { std::cout << "Chat: " << TerminalText(line) << "\n"; }
 
  private:
   ProgramState& state_;
@@ -308,15 +328,15 @@ int CmdJoinGame(Context& ctx, const JoinOptions& options) {
     }
     RunUntil([] { return false; }, std::chrono::milliseconds(200), [] {});
   }
-  RunUntil([&] { return run.done || run.lost; }, kWholeGame, [&] { run.Link().Tick(); });
+  RunUntil([&] { return run.done || run.lost; }, kWholeGame, [&] {
+    run.Link().Tick();
+    QuitAtPlay(state, options.quitAtPlay);
+  });
   if (!run.done) {
     std::cerr << TerminalText(run.problem.empty() ? std::string("The game did not reach its end.") : run.problem)
               << "\n";
     return kWorkFailed;
   }
-  // The box score is the host's: the player of the game and the injuries are made from
-  // the lines the host sent, as the host makes them.
-  ChoosePlayerOfGame(state);
   std::cout << FinalLine(state) << "\n";
   run.Link().Cancel();
   if (!options.box.empty() &&
@@ -344,6 +364,9 @@ void AddHeadToHeadCommands(CLI::App& app, Context& ctx) {
   h->add_option("--box", host->box, "Write the game's box score to this file");
   h->add_option("--date", host->date, "The date the box score shows (default: today)");
   h->add_option("--wait", host->waitSeconds, "Seconds to wait for a caller (default 120)")->check(WholeNumber(1, 3600));
+  h->add_option("--quit-at-play", host->quitAtPlay, "End at once, as if killed, at this play (to try a lost link)")
+      ->check(WholeNumber(1, 10000))
+      ->group("");
   h->callback([&ctx, host] { ctx.result = CmdHostGame(ctx, *host); });
 
   auto join = std::make_shared<JoinOptions>();
@@ -357,6 +380,9 @@ void AddHeadToHeadCommands(CLI::App& app, Context& ctx) {
   j->add_option("--date", join->date, "The date the box score shows (default: today)");
   j->add_option("--wait", join->waitSeconds, "Seconds to keep calling a host that does not answer (default 30)")
       ->check(WholeNumber(1, 3600));
+  j->add_option("--quit-at-play", join->quitAtPlay, "End at once, as if killed, at this play (to try a lost link)")
+      ->check(WholeNumber(1, 10000))
+      ->group("");
   j->callback([&ctx, join] { ctx.result = CmdJoinGame(ctx, *join); });
 }
 

@@ -15,6 +15,7 @@
 #include "core/game/game_common.hpp"
 #include "core/game/personnel.hpp"
 #include "core/narration/narration.hpp"
+#include "core/results/play_reports.hpp"
 
 namespace tolvane {
 
@@ -316,7 +317,13 @@ void CallPenalty(ProgramState& state) {
   else UpdateGameDisplay(state, *state.display, true);
   if (Shown(state)) {
     TellAfterPlay(state, PenaltyLine(p));
-    if (beforeSnap) ShowFoulBeforeSnap(state);
+    if (beforeSnap) {
+      // The foul is shown as a play of its own: a network host's client is sent it as one.
+      const NarrationState& n = state.narration;
+      if (state.switches.InternetHost && !n.PlayLinesTold && n.PbpLineCount >= 1)
+        SendPlayByPlay(state, state.playReports);
+      ShowFoulBeforeSnap(state);
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 #include "core/game/engine_routines.hpp"
 #include "core/game/game_common.hpp"
 #include "core/game/playbox.hpp"
+#include "core/gamescreen/head_to_head_box.hpp"
 #include "core/gamescreen/peer_decisions.hpp"
 #include "core/data/numbers.hpp"
 #include "core/data/text.hpp"
@@ -162,13 +163,31 @@ void ClientGame::Apply(const Frame& frame) {
       s.Quarter = r->Quarter;
       s.OffenseSlot = r->OffenseSlot;
       s.DefenseSlot = r->DefenseSlot;
+      // The defence's machine decides first; the offence's window waits for its turn.
+      clockWaiting_ = false;
       if (s.OffenseSlot == w.ClientSlot) {
+        clockWaiting_ = true;
         output_.Send(MakeMessage(K::ClientClockUp));
+      } else if (s.DefenseSlot == w.ClientSlot) {
         const ClockAction action = state_.decisions->ClockManagement(state_);
-        output_.Send(ClockChoiceMessage(ClockActionCode(action)));
+        // Nothing chosen passes the turn to the host's offence.
+        if (action == ClockAction::None)
+          output_.Send(MakeMessage(K::ClockEnabled));
+        else
+          output_.Send(ClockChoiceMessage(ClockActionCode(action)));
       }
       return;
     }
+    case K::ClockEnabled: {
+      // The host's defence chose nothing: the client's offence decides, and ends it.
+      if (!clockWaiting_) return;
+      clockWaiting_ = false;
+      const ClockAction action = state_.decisions->ClockManagement(state_);
+      output_.Send(ClockChoiceMessage(ClockActionCode(action)));
+      return;
+    }
+    case K::ClockDone: clockWaiting_ = false; return;
+    case K::Chat: output_.Chat(ChatTextOf(frame.bytes)); return;
     case K::CoinTossForm: {
       if (frame.bytes.size() != MessageLength(K::CoinTossForm)) return Fail("COINTOSSFORM");
       const int winner = Digit(frame.bytes[20]);
@@ -197,6 +216,7 @@ void ClientGame::Apply(const Frame& frame) {
     case K::ChallengeResults: {
       const std::string text(frame.bytes.begin() + 20, frame.bytes.end());
       p.ChallengeResultText = text.substr(0, text.find_last_not_of(' ') + 1);
+      CountClientChallenge(state_, p.ChallengeResultText);
       return;
     }
     case K::Lineup: {
@@ -208,18 +228,9 @@ void ClientGame::Apply(const Frame& frame) {
     case K::GameDone: {
       over_ = true;
       w.GameOver = true;
-      // What no message carries is made from the lines the host sent, as the host makes
-      // it: the player of the game, and the injuries ("<name>(<team>-<games left>)").
-      ChoosePlayerOfGame(state_);
-      std::string injuries;
-      for (int slot = 1; slot <= kSlots; ++slot)
-        for (int player = 1; player <= kMaxPlayers; ++player) {
-          const int out = state_.teamSlots.PlayerStats(StatKind::Game, slot, player).InjuryGamesOut;
-          if (out <= 0) continue;
-          injuries += ", " + TrimRight(state_.teamSlots.PlayerLastNames(slot, player)) + "(" +
-                      TrimRight(state_.teamSlots.SlotTeams[slot].Abbreviation) + "-" + NumberText(out - 1) + ")";
-        }
-      state_.stats.InjuryList = injuries;
+      // What no message carries is made here as the host makes it: the player of the
+      // game, the injuries, the teams' records after the game.
+      FinishClientGame(state_);
       state_.flow.MyTurnToCall = false;
       output_.GameDone();
       return;

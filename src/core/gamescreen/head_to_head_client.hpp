@@ -26,6 +26,8 @@ class ClientGameOutput {
   virtual void Unreadable(const std::string& what) = 0;
   // The host's GAMEDONE: the game is over.
   virtual void GameDone() {}
+  // A chat line of the host, its game messages among them (the end of a quarter).
+  virtual void Chat(const std::string&) {}
 };
 
 class ClientGame : public PlayReports {
@@ -77,6 +79,7 @@ class ClientGame : public PlayReports {
   bool computer_;
   bool over_ = false;
   bool broken_ = false;
+  bool clockWaiting_ = false;  // the client's offence waits for its turn in the clock window
   std::deque<Frame> held_;
 };
 

@@ -10,6 +10,7 @@
 #include "core/game/play_flags.hpp"
 #include "core/game/playbox.hpp"
 #include "core/gamescreen/decision_windows.hpp"
+#include "core/gamescreen/head_to_head_box.hpp"
 #include "core/network/call_messages.hpp"
 #include "core/network/host_messages.hpp"
 #include "core/season/league_teams.hpp"
@@ -493,7 +494,7 @@ void HostGame::HandleDialog(const Frame& frame) {
     case K::ClockChoice:
     case K::ClockEnabled: {
       const std::string code = k == K::ClockEnabled ? std::string("N") : std::string(1, ClockChoiceOf(frame.bytes));
-      if (waiting_ != WaitingWindow::Clock || clockCode_ ||
+      if (waiting_ != WaitingWindow::Clock || clockTurn_ != ClockTurn::Client || clockCode_ ||
           !AllowedPeerClockAction(w, waiting_, code, state_.situation)) {
         Refuse(KindName(k) + ": no clock choice of its team waits for it", false);
         return;
@@ -502,7 +503,7 @@ void HostGame::HandleDialog(const Frame& frame) {
       return;
     }
     case K::ClientClockUp:
-      if (waiting_ != WaitingWindow::Clock) {
+      if (waiting_ != WaitingWindow::Clock || state_.situation.OffenseSlot != w.ClientSlot) {
         Refuse("CLIENTclockup: no clock window is open", false);
         return;
       }
@@ -559,6 +560,8 @@ void HostGame::SendGameDone(const Game& game) {
   // last score when a kick ended the game: before the game-over notice the client is given
   // the final totals and every line of the game, so that its box score is the host's.
   updateDue_ = false;
+  // The injury list is made again from the statistics lines, as the client makes it.
+  state_.stats.InjuryList = HeadToHeadInjuryList(game);
   Send(StatsUpdateMessageOf(game, state_.rules.LeagueRules.ReplayChallenges, state_.rules.TwoPointRule));
   const StatLineRecord none{};
   SpecialUpdateMessage batch;
@@ -696,23 +699,43 @@ bool HostGame::ReplayChallenge(Game& game) {
   return thrown;
 }
 
+// Clock management between plays passes between the two machines, the defence's first:
+// a choice ends it (the host sends CLOCKDONE); nothing chosen passes the turn to the
+// offence's machine (the host sends CLOCKENABLED, the client CLOCKENABLED or CLOCKCHOICE
+// "N"), whose answer ends it.
 ClockAction HostGame::ClockManagement(Game& game) {
   const Situation& s = game.situation;
   GameSwitches& w = game.switches;
   Send(ClockMessage(game));
+  if (!connected_) return own_.ClockManagement(game);
   ClockAction action = ClockAction::None;
-  if (connected_ && s.OffenseSlot == w.ClientSlot) {
-    // The client's team has the ball and decides.
+  clockCode_.reset();
+  waiting_ = WaitingWindow::Clock;
+  if (s.DefenseSlot == w.HostSlot) {
+    // The host's defence decides first, once the client's window is up.
+    clockTurn_ = ClockTurn::Host;
     game.flow.ClockReceivedByClient = false;
-    waiting_ = WaitingWindow::Clock;
-    clockCode_.reset();
+    output_.WaitFor([this] { return state_.flow.ClockReceivedByClient || !connected_; });
+    action = own_.ClockManagement(game);
+    if (action == ClockAction::None && connected_) {
+      clockTurn_ = ClockTurn::Client;
+      Send(MakeMessage(K::ClockEnabled));
+      output_.WaitFor([this] { return clockCode_.has_value() || !connected_; });
+      if (clockCode_) action = AllowedPeerClockAction(w, waiting_, *clockCode_, s).value_or(ClockAction::None);
+    }
+  } else {
+    // The client's defence decides first; its "nothing" passes the turn to the host.
+    clockTurn_ = ClockTurn::Client;
     output_.WaitFor([this] { return clockCode_.has_value() || !connected_; });
     if (clockCode_) action = AllowedPeerClockAction(w, waiting_, *clockCode_, s).value_or(ClockAction::None);
-    waiting_ = WaitingWindow::None;
-    clockCode_.reset();
-  } else {
-    action = own_.ClockManagement(game);
+    if (action == ClockAction::None) {
+      clockTurn_ = ClockTurn::Host;
+      action = own_.ClockManagement(game);
+    }
   }
+  clockTurn_ = ClockTurn::None;
+  waiting_ = WaitingWindow::None;
+  clockCode_.reset();
   Send(MakeMessage(K::ClockDone));
   return action;
 }

@@ -126,6 +126,9 @@ class HostGame : public PlayReports, public GameDecisions {
   std::optional<bool> penaltyAccept_;
   std::optional<bool> challengeThrown_;
   std::optional<std::string> clockCode_;
+  // Whose turn it is in the clock window that is up.
+  enum class ClockTurn { None, Host, Client };
+  ClockTurn clockTurn_ = ClockTurn::None;
 };
 
 }  // namespace tolvane

@@ -252,6 +252,9 @@ void IntGameSetup(ProgramState& state, const GameSetupMessage& message) {
   }
 
   if (r.Month >= 8 && r.Month <= 13) state.weather.WeatherMonth = r.Month - 7;
+  // The host's kind of game; nothing from a host that does not say.
+  if (r.GameTypeLetter == static_cast<Byte>(GameKind::League) || r.GameTypeLetter == static_cast<Byte>(GameKind::Exhibition))
+    w.GameType = static_cast<GameKind>(r.GameTypeLetter);
   state.weather.Temperature = r.Temperature;
   state.weather.WindText = TrimRight(r.WindText);
   state.weather.WeatherText = TrimRight(r.WeatherText);

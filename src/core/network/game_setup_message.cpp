@@ -81,6 +81,8 @@ Bytes BuildGameSetupMessage(Game& game, bool twoPointRule) {
     r.Month = static_cast<Byte>(game.weather.WeatherMonth + 7);
   r.Temperature = ToInteger(game.weather.Temperature);
   r.WindText = game.weather.WindText;
+  if (game.switches.GameType == GameKind::League || game.switches.GameType == GameKind::Exhibition)
+    r.GameTypeLetter = static_cast<Byte>(game.switches.GameType);
 
   for (int slot = 1; slot <= kSlots; ++slot) {
     r.SlotTeamNumbers[slot] = ToByte(ts.SlotTeamNumbers[slot]);

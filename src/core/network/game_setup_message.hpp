@@ -70,7 +70,9 @@ struct GameSetupRecord {
   Byte RainLevel = 0;
   Arr<Byte, 1, 2> ScoreBySlot;
   Arr2<Byte, 1, 7, 1, 2> ScoreByQuarter;  // (period, slot)
-  Byte Spare3407 = 0;
+  // The kind of game as its letter ('L' league, 'E' exhibition), so that the client's box
+  // score shows the teams' records as the host's does; 0 from a host that does not say.
+  Byte GameTypeLetter = 0;
   Byte Month = 0;  // 8 August .. 13 January; 0 none
   Arr3<Byte, 1, 2, 1, 11, 1, 7> OffenseLineups;  // (slot, place, line-up)
   Arr3<Byte, 1, 2, 1, 11, 1, 7> DefenseLineups;
@@ -143,7 +145,7 @@ struct RecordLayout<R> {
       field("WindShort", 3371, 6, &R::WindShort), field("WeatherText", 3377, 12, &R::WeatherText),
       field("SnowLevel", 3389, 1, &R::SnowLevel), field("RainLevel", 3390, 1, &R::RainLevel),
       field("ScoreBySlot", 3391, 2, &R::ScoreBySlot), field("ScoreByQuarter", 3393, 14, &R::ScoreByQuarter),
-      field("Spare3407", 3407, 1, &R::Spare3407), field("Month", 3408, 1, &R::Month),
+      field("GameTypeLetter", 3407, 1, &R::GameTypeLetter), field("Month", 3408, 1, &R::Month),
       field("OffenseLineups", 3409, 154, &R::OffenseLineups),
       field("DefenseLineups", 3563, 154, &R::DefenseLineups),
       field("FieldGoalKickers", 3717, 2, &R::FieldGoalKickers), field("KickoffKickers", 3719, 2, &R::KickoffKickers),

@@ -370,16 +370,18 @@ Bytes StatsUpdateMessageOf(const Game& game, int replayChallenges, bool twoPoint
     r.OffensePlayers[p] = ToByte(who.OffensePlayers[p]);
     r.DefensePlayers[p] = ToByte(who.DefensePlayers[p]);
   }
-  // A side that has not run a play names nobody.
-  const bool offence = Slot(who.OffenseSlot);
-  const bool defence = Slot(who.DefenseSlot);
-  auto player = [](bool side, int v) { return ToByte(side && v >= 0 && v <= kMaxPlayers ? v : 0); };
-  r.BallCarrier = player(offence, game.calls.BallCarrier);
-  r.Passer = player(offence, game.calls.Passer);
-  r.Tackler = player(defence, l.Tackler);
-  r.PassDefender = player(defence, l.PassDefender);
-  r.Interceptor = player(defence, l.Interceptor);
-  r.HurryingRusher = player(defence, l.HurryingRusher);
+  // A side that has not run a play names nobody, and a side names only its own players: a
+  // number left from a play of the other side (a tackle on a return) beyond this side's
+  // roster goes out as nobody, as the client would refuse it.
+  auto player = [&t](int slot, int v) {
+    return ToByte(Slot(slot) && v >= 0 && v <= std::min<int>(t.PlayerCounts[slot], kMaxPlayers) ? v : 0);
+  };
+  r.BallCarrier = player(who.OffenseSlot, game.calls.BallCarrier);
+  r.Passer = player(who.OffenseSlot, game.calls.Passer);
+  r.Tackler = player(who.DefenseSlot, l.Tackler);
+  r.PassDefender = player(who.DefenseSlot, l.PassDefender);
+  r.Interceptor = player(who.DefenseSlot, l.Interceptor);
+  r.HurryingRusher = player(who.DefenseSlot, l.HurryingRusher);
   const std::array<std::pair<int, int>, 7> lines{{{0, 0},
                                                   {r.PlayOffenseSlot, r.BallCarrier},
                                                   {r.PlayOffenseSlot, r.Passer},
