@@ -7,12 +7,12 @@
 #include "core/data/rules.hpp"
 #include "core/data/setup.hpp"
 #include "fuzz_input.hpp"
-#include "support/sample_league.hpp"
+#include "fuzz_sample_league.hpp"
 
 namespace tolvane::fuzz {
 
 std::vector<Bytes> Seeds() {
-  test::SampleLeague league{4, 3};
+  FuzzSampleLeague league{4, 3};
   const ProgramState& s = *league.state;
   // The rule record as far as its fields go: the rest of its 30,000 bytes is never read.
   Bytes rules = ReadWholeFile(s.setup.LeagueFolder / "RULES2001");

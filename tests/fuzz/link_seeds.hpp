@@ -12,19 +12,9 @@
 #include "core/network/game_messages.hpp"
 #include "core/network/game_setup_message.hpp"
 #include "core/network/host_messages.hpp"
-#include "support/sample_league.hpp"
-#include "support/temp_folder.hpp"
+#include "fuzz_sample_league.hpp"
 
 namespace tolvane::fuzz {
-
-// The sample league in a folder of its own. The folder is given the stadium table from the
-// engine itself: the fuzz targets stand where no shipped files are.
-struct FuzzSampleLeague {
-  FuzzSampleLeague(int teams, std::uint64_t seed)
-      : state((WriteShippedParks(folder.path()), test::OpenSampleLeague(folder.path(), teams, seed))) {}
-  test::TempFolder folder;
-  std::unique_ptr<ProgramState> state;
-};
 
 inline Bytes BuiltGameSetup() {
   FuzzSampleLeague league{2, 11};
