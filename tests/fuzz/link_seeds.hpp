@@ -71,12 +71,18 @@ inline const ProgramState& MidGameHost() {
 
 // The state of a program playing the game of `base`: its league and its game, with ports
 // of its own.
+// `s` made the same as `base` again, over what it holds: its texts and tables keep their
+// storage, so that a state kept for a whole run is put back cheaply.
+inline void RestoreGame(ProgramState& s, const ProgramState& base) {
+  static_cast<League&>(s) = static_cast<const League&>(base);
+  static_cast<Game&>(s) = static_cast<const Game&>(base);
+  s.messages = &s.silentMessages;
+  s.leagueHold = nullptr;
+}
+
 inline std::unique_ptr<ProgramState> CopyOfGame(const ProgramState& base) {
   auto s = std::make_unique<ProgramState>();
-  static_cast<League&>(*s) = static_cast<const League&>(base);
-  static_cast<Game&>(*s) = static_cast<const Game&>(base);
-  s->messages = &s->silentMessages;
-  s->leagueHold = nullptr;
+  RestoreGame(*s, base);
   return s;
 }
 
