@@ -63,10 +63,11 @@ fuzz: build
 	  echo "fuzz_$$t: $(FUZZ_RUNS) runs in $(FUZZ_JOBS) process(es)"; \
 	  if [ $(FUZZ_JOBS) -gt 1 ]; then \
 	    mkdir -p $(FUZZ_DIR)/logs/$$t && \
-	    (cd $(FUZZ_DIR)/logs/$$t && TMPDIR=$(FUZZ_TMP) ../../fuzz_$$t -jobs=$(FUZZ_JOBS) -workers=$(FUZZ_JOBS) \
-	      -runs=$$(( ($(FUZZ_RUNS) + $(FUZZ_JOBS) - 1) / $(FUZZ_JOBS) )) -timeout=10 -print_final_stats=1 \
-	      ../../corpus/$$t) || { tail -n 40 $(FUZZ_DIR)/logs/$$t/fuzz-*.log; exit 1; }; \
-	    grep -h "stat::number_of_executed_units\|stat::average_exec_per_sec" $(FUZZ_DIR)/logs/$$t/fuzz-*.log; \
+	    (cd $(FUZZ_DIR)/logs/$$t && rm -f fuzz-*.log && TMPDIR=$(FUZZ_TMP) ../../fuzz_$$t -jobs=$(FUZZ_JOBS) \
+	      -workers=$(FUZZ_JOBS) -runs=$$(( ($(FUZZ_RUNS) + $(FUZZ_JOBS) - 1) / $(FUZZ_JOBS) )) -timeout=10 \
+	      -print_final_stats=1 ../../corpus/$$t >jobs.log 2>&1) || { tail -n 40 $(FUZZ_DIR)/logs/$$t/fuzz-*.log; exit 1; }; \
+	    cat $(FUZZ_DIR)/logs/$$t/fuzz-*.log | awk '/stat::number_of_executed_units/ { runs += $$2 } \
+	      /stat::average_exec_per_sec/ { rate += $$2 } END { print runs " runs, " rate " a second in all" }'; \
 	  else \
 	    TMPDIR=$(FUZZ_TMP) $(FUZZ_DIR)/fuzz_$$t -runs=$(FUZZ_RUNS) -timeout=10 -print_final_stats=1 \
 	      $(FUZZ_DIR)/corpus/$$t || exit 1; \
