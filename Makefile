@@ -42,15 +42,20 @@ bench: build
 
 # The file loaders under libFuzzer: FUZZ_RUNS executions per target, each started from
 # its seeds; what the fuzzer finds stays in $(FUZZ_DIR)/corpus. A run of 10 seconds on one
-# input is a hang. FUZZ_SANITIZERS=undefined FUZZ_TRACE_CMP=OFF (with another FUZZ_DIR) makes
-# the faster build for long runs.
+# input is a hang. FUZZ_JOBS=N shares each target's executions among N processes at once
+# (their logs in $(FUZZ_DIR)/logs), for the long runs; FUZZ_TARGETS="team box" runs some.
+# The targets' scratch folders go to FUZZ_TMP, a memory file system where there is one.
+# FUZZ_SANITIZERS=undefined FUZZ_TRACE_CMP=OFF (with another FUZZ_DIR) makes the faster
+# build for long runs.
 FUZZ_DIR ?= build-fuzz
 FUZZ_RUNS ?= 10000000
+FUZZ_JOBS ?= 1
 FUZZ_SANITIZERS ?= address,undefined
 FUZZ_TRACE_CMP ?= ON
 # The head-to-head tests run once under the fuzz build's sanitizers before the fuzzing.
 SANITIZED_TESTS ?= HeadToHead.BothProgramsPlayTheSameGameToItsEnd:HeadToHead.AHostileClient*:HeadToHead.Unreadable*
-FUZZ_TARGETS = schedule text_files team box journal league_files host_link client_link game_setup league_network
+FUZZ_TMP ?= $(if $(wildcard /dev/shm/.),/dev/shm,/tmp)
+FUZZ_TARGETS ?= schedule text_files team box journal league_files host_link client_link game_setup league_network
 fuzz: build
 	@CXX=clang++ cmake -S tests/fuzz -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DFUZZ_SANITIZERS=$(FUZZ_SANITIZERS) -DFUZZ_TRACE_CMP=$(FUZZ_TRACE_CMP) >/dev/null
@@ -58,8 +63,18 @@ fuzz: build
 	@$(FUZZ_DIR)/sanitized_head_to_head --gtest_filter='$(SANITIZED_TESTS)'
 	@for t in $(FUZZ_TARGETS); do \
 	  $(BUILD_DIR)/tests/replay_fuzz_$$t --write-seeds $(FUZZ_DIR)/corpus/$$t || exit 1; \
-	  echo "fuzz_$$t: $(FUZZ_RUNS) runs"; \
-	  $(FUZZ_DIR)/fuzz_$$t -runs=$(FUZZ_RUNS) -timeout=10 -print_final_stats=1 $(FUZZ_DIR)/corpus/$$t || exit 1; \
+	  echo "fuzz_$$t: $(FUZZ_RUNS) runs in $(FUZZ_JOBS) process(es)"; \
+	  if [ $(FUZZ_JOBS) -gt 1 ]; then \
+	    mkdir -p $(FUZZ_DIR)/logs/$$t && \
+	    (cd $(FUZZ_DIR)/logs/$$t && rm -f fuzz-*.log && TMPDIR=$(FUZZ_TMP) ../../fuzz_$$t -jobs=$(FUZZ_JOBS) \
+	      -workers=$(FUZZ_JOBS) -runs=$$(( ($(FUZZ_RUNS) + $(FUZZ_JOBS) - 1) / $(FUZZ_JOBS) )) -timeout=10 \
+	      -print_final_stats=1 ../../corpus/$$t >jobs.log 2>&1) || { tail -n 40 $(FUZZ_DIR)/logs/$$t/fuzz-*.log; exit 1; }; \
+	    cat $(FUZZ_DIR)/logs/$$t/fuzz-*.log | awk '/stat::number_of_executed_units/ { runs += $$2 } \
+	      /stat::average_exec_per_sec/ { rate += $$2 } END { print runs " runs, " rate " a second in all" }'; \
+	  else \
+	    TMPDIR=$(FUZZ_TMP) $(FUZZ_DIR)/fuzz_$$t -runs=$(FUZZ_RUNS) -timeout=10 -print_final_stats=1 \
+	      $(FUZZ_DIR)/corpus/$$t || exit 1; \
+	  fi; \
 	done
 
 # tolvane-cli under ThreadSanitizer, in a build folder of its own ($(TSAN_DIR)), playing a

@@ -1,7 +1,8 @@
 # tolvane-cli career: the season rollover of a played four-team league without windows. It
-# refuses without --yes and refuses a share or a count out of its steps; a disk that fills
-# up in the aging step leaves every roster as the reset left it and runs no later step; a
-# rollover with a seed writes the same files each time, and the next season plays.
+# refuses without --yes and refuses a share or a count out of its steps; with no step it
+# writes nothing; a disk that fills up in the aging step leaves every roster as the reset
+# left it and runs no later step; a rollover with a seed writes the same files each time,
+# and the next season plays.
 include(${CMAKE_CURRENT_LIST_DIR}/cli_common.cmake)
 
 function(fail what)
@@ -48,6 +49,20 @@ endforeach()
 league_files(${league} now)
 if(NOT now STREQUAL played)
   message(FATAL_ERROR "a refused career command changed the league")
+endif()
+
+# No step chosen, right after the season: the run writes nothing either.
+run_cli(career --yes)
+if(NOT rc EQUAL 0)
+  fail("career with no step")
+endif()
+league_files(${league} now)
+if(NOT now STREQUAL played)
+  string(REGEX MATCHALL "[^\n]+" was "${played}")
+  string(REGEX MATCHALL "[^\n]+" is "${now}")
+  list(REMOVE_ITEM is ${was})
+  string(REGEX REPLACE "=[0-9a-f]*" "" changed "${is}")
+  message(FATAL_ERROR "a career run with no step rewrote ${changed}")
 endif()
 
 # A copy of the played league, for the runs with a seed.

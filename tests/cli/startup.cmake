@@ -62,8 +62,8 @@ foreach(case foreign empty)
 endforeach()
 
 # A league folder named in the preferences: start-up loads its rules without writing;
-# the first command that writes saves the default rule files and converts team 1 in
-# passing.
+# the first command that writes saves the default rule files, and writes no team where
+# the league has none (team 1 is blank).
 file(MAKE_DIRECTORY "${WORK}/withleague/My League")
 file(WRITE "${WORK}/withleague/My League/CITY" "")
 file(WRITE ${WORK}/withleague/SETWINFB.DAT "\"${WORK}/withleague/My League\",0,\"\",5,\"\",\"\",\"\"\r\n")
@@ -90,8 +90,8 @@ if(NOT rules2001_size EQUAL 30000)
   message(FATAL_ERROR "RULES2001 has ${rules2001_size} bytes")
 endif()
 foreach(f TEAMS TEAMMISC COACHES FB3.1)
-  if(NOT EXISTS "${WORK}/withleague/My League/${f}")
-    message(FATAL_ERROR "play did not save team 1 (${f})")
+  if(EXISTS "${WORK}/withleague/My League/${f}")
+    message(FATAL_ERROR "play wrote a blank team 1 (${f})")
   endif()
 endforeach()
 

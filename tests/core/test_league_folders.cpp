@@ -86,6 +86,31 @@ TEST_F(FoldersTest, AFolderWithoutRulesStartsFromTheFixedDefaults) {
   EXPECT_EQ(NamedTeams(s).size(), 2u);
 }
 
+TEST_F(FoldersTest, ChoosingALeagueWritesNoTeamWhereTeamOneIsBlank) {
+  // An empty folder gets the league-wide files only, no team records.
+  const fs::path empty = program / "Empty";
+  fs::create_directories(empty);
+  ASSERT_TRUE(ChooseLeagueFolder(s, s, empty));
+  for (const char* name : {"TEAMS", "TEAMMISC", "COACHES", "FB3.1"}) EXPECT_FALSE(fs::exists(empty / name)) << name;
+
+  // A league whose team 1 was erased (no name, zero records, no roster) and whose team 2
+  // plays: its team files are left byte for byte.
+  const fs::path other = program / "Other";
+  fs::copy(sample, other, fs::copy_options::recursive);
+  fs::remove(other / "LEAGUE.LCK");
+  fs::remove(FindFile(other, "FB3.1"));
+  RecordFile(FindFile(other, "CITY"), kCityRecordLength).write(1, CityRecord{});
+  for (const auto& [name, length] : {std::pair{"TEAMS", kTeamsRecordLength}, std::pair{"TEAMMISC", kTeamMiscRecordLength},
+                                     std::pair{"COACHES", kCoachesRecordLength}})
+    RecordFile(FindFile(other, name), length).writeRaw(1, Bytes(length, 0));
+  std::map<std::string, Bytes> before;
+  for (const char* name : {"TEAMS", "TEAMMISC", "COACHES", "FB3.2"}) before[name] = ReadWholeFile(FindFile(other, name));
+  ASSERT_TRUE(ChooseLeagueFolder(s, s, other));
+  for (const auto& [name, bytes] : before) EXPECT_EQ(ReadWholeFile(FindFile(other, name)), bytes) << name;
+  EXPECT_FALSE(fs::exists(FindFile(other, "FB3.1")));
+  EXPECT_EQ(NamedTeams(s).size(), 1u);
+}
+
 TEST_F(FoldersTest, AFolderThatCannotBeOpenedLeavesEverythingAsItWas) {
   const Bytes setup = ReadWholeFile(FindFile(program, "SETWINFB.DAT"));
   const fs::path plainFile = program / "not a folder";

@@ -332,6 +332,33 @@ TEST_F(StartupTest, CityOfTheOlderLayoutIsExtendedAndLongNamesAreCut) {
   EXPECT_EQ(state->league.TeamCities[3], "Port Ellery");
 }
 
+TEST_F(StartupTest, AShortCityFileKeepsTheNamesItHolds) {
+  // Completed to every team, whatever its length: a hand-made directory of a few teams, one
+  // whose last record is cut off, and one of 49 teams (past the older layout's 48).
+  struct Case {
+    int records;      // whole records written, each named
+    std::string cut;  // bytes of one more record, cut off
+  };
+  for (const Case& c : {Case{1, ""}, Case{3, ""}, Case{2, "Hal"}, Case{6, ""}, Case{49, ""}}) {
+    SCOPED_TRACE(c.records);
+    Bytes city;
+    for (int n = 1; n <= c.records; ++n) {
+      Bytes rec = EncodeRecord(CityRecord{"Town " + std::to_string(n)});
+      city.insert(city.end(), rec.begin(), rec.end());
+    }
+    city.insert(city.end(), c.cut.begin(), c.cut.end());
+    WriteWholeFile(dir.path() / "CITY", city);
+    state = Fresh();
+    ASSERT_EQ(Start(), StartupOutcome::Ready);
+    EXPECT_EQ(FileLength(dir.path() / "CITY"), 2880u);
+    for (int n = 1; n <= c.records; ++n) EXPECT_EQ(state->league.TeamCities[n], "Town " + std::to_string(n)) << n;
+    EXPECT_EQ(state->league.TeamCities[c.records + 1], c.cut);
+    EXPECT_EQ(NamedTeamCount(*state), c.records + (c.cut.empty() ? 0 : 1));
+    const Bytes stored = ReadWholeFile(dir.path() / "CITY");
+    EXPECT_TRUE(std::equal(city.begin(), city.end() - static_cast<std::ptrdiff_t>(c.cut.size()), stored.begin()));
+  }
+}
+
 TEST_F(StartupTest, DivisionFileOfFewerNamesIsCompleted) {
   WriteWholeFile(dir.path() / "DIVISION", std::string_view("\"North\"\r\n\"South\"\r\n"));
   LoadSetup(*state);

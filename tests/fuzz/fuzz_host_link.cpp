@@ -32,17 +32,39 @@ using namespace tolvane;
 struct AcceptingHost : HostLinkEvents {
   HostLink* link = nullptr;
   HostGame* game = nullptr;
+  bool gameTouched = false;  // a message or the loss of the link reached the game
   void CallerNamed(const std::string&) override { link->Accept(); }
   void CallerLeft(const std::string&) override {}
   void OpponentLost(const std::string&) override {
-    if (game != nullptr) game->LinkLost();
+    if (game == nullptr) return;
+    // Losing the caller before any message reached the game makes the host play on from
+    // the same game every time, the same play with the same dice: played on the first
+    // input that does it, and not again, as most inputs end that way.
+    static bool untouchedLossPlayed = false;
+    if (!gameTouched && untouchedLossPlayed) return;
+    if (!gameTouched) untouchedLossPlayed = true;
+    gameTouched = true;
+    game->LinkLost();
   }
   void GameReady() override {}
   void MessageReceived(const Frame& frame) override {
     if (frame.kind == MessageKind::Chat) (void)ChatTextOf(frame.bytes);
-    if (game != nullptr) game->Handle(frame);
+    if (game == nullptr) return;
+    // The session's own kinds pass the game by; any other may change it.
+    const MessageKind k = frame.kind;
+    if (k != MessageKind::Chat && k != MessageKind::HereIsMyName && k != MessageKind::GameReady) gameTouched = true;
+    game->Handle(frame);
   }
 };
+
+// The host's program for the whole run, as the game was before the first input: put back
+// after an input that reached the game, and left as it is after one that did not.
+ProgramState& HostState(bool& changed) {
+  static const std::unique_ptr<ProgramState> state = fuzz::CopyOfGame(fuzz::MidGameHost());
+  if (changed) fuzz::RestoreGame(*state, fuzz::MidGameHost());
+  changed = false;
+  return *state;
+}
 
 struct Caller : ConnectEvents, ConnectionEvents {
   std::unique_ptr<Connection> connection;
@@ -62,7 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   AcceptingHost events;
   HostLink host(net, events);
   events.link = &host;
-  std::unique_ptr<ProgramState> state = fuzz::CopyOfGame(fuzz::MidGameHost());
+  static bool gameChanged = false;
+  ProgramState* const state = &HostState(gameChanged);
   fuzz::SilentHostOutput output;
   HostGame game(*state, output, state->silentDecisions);
   game.Install();
@@ -85,5 +108,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   net.Advance(std::chrono::seconds(61));
   host.Tick();
   net.Pump();
+  gameChanged = events.gameTouched;
   return 0;
 }

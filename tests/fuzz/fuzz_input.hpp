@@ -95,6 +95,12 @@ inline ProgramState& ProcessState() {
 struct MemoryLeague {
   FileTransaction files;  // never committed
   ProgramState& state = ProcessState();
+  // What the loaders tell is kept by the state: dropped before each input, so that it does
+  // not grow over the run (and the leak check of each input finds nothing left over).
+  MemoryLeague() {
+    state.startupProblems.clear();
+    state.silentMessages.shown.clear();
+  }
   void Put(std::string_view name, std::span<const Byte> bytes) { WriteWholeFile(EmptyFolder() / std::string(name), bytes); }
 };
 

@@ -15,7 +15,7 @@
 #include "core/season/player_database.hpp"
 #include "fuzz_input.hpp"
 #include "support/big_game_records.hpp"
-#include "support/sample_league.hpp"
+#include "fuzz_sample_league.hpp"
 
 namespace tolvane::fuzz {
 
@@ -36,7 +36,7 @@ const RookieNameLists& RookieNames() {
 }  // namespace
 
 std::vector<Bytes> Seeds() {
-  test::SampleLeague league{4, 3};
+  FuzzSampleLeague league{4, 3};
   const ProgramState& s = *league.state;
   auto file = [&](const fs::path& path) {
     std::error_code ec;

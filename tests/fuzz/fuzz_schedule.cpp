@@ -2,12 +2,12 @@
 // loaded again.
 #include "core/data/season_files.hpp"
 #include "fuzz_input.hpp"
-#include "support/sample_league.hpp"
+#include "fuzz_sample_league.hpp"
 
 namespace tolvane::fuzz {
 
 std::vector<Bytes> Seeds() {
-  test::SampleLeague league{4, 3};
+  FuzzSampleLeague league{4, 3};
   std::vector<Bytes> seeds{ReadWholeFile(league.state->setup.LeagueFolder / "SKED"), Bytes{}};
   Bytes old;
   for (int g = 1; g <= 3; ++g) {

@@ -9,12 +9,12 @@
 #include "core/data/team_load.hpp"
 #include "core/data/team_save.hpp"
 #include "fuzz_input.hpp"
-#include "support/sample_league.hpp"
+#include "fuzz_sample_league.hpp"
 
 namespace tolvane::fuzz {
 
 std::vector<Bytes> Seeds() {
-  test::SampleLeague league{4, 3};
+  FuzzSampleLeague league{4, 3};
   const fs::path f = league.state->setup.LeagueFolder;
   // Team 1's record of each file as far as its fields go: the target reads no other.
   auto first = [&](const char* name, std::size_t length) {

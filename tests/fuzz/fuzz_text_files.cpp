@@ -7,12 +7,12 @@
 #include "core/data/rules.hpp"
 #include "core/data/setup.hpp"
 #include "fuzz_input.hpp"
-#include "support/sample_league.hpp"
+#include "fuzz_sample_league.hpp"
 
 namespace tolvane::fuzz {
 
 std::vector<Bytes> Seeds() {
-  test::SampleLeague league{4, 3};
+  FuzzSampleLeague league{4, 3};
   const ProgramState& s = *league.state;
   // The rule record as far as its fields go: the rest of its 30,000 bytes is never read.
   Bytes rules = ReadWholeFile(s.setup.LeagueFolder / "RULES2001");
@@ -48,8 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   league.Put("RULES2001", files[3]);
   WriteWholeFile(fuzz::ProgramFolder() / "SETUP2001", files[4]);
   // What the loaders read besides the files: the preferences and rules a new program has.
-  // The rules' load of team 1 finds no team files whatever the input, so it stops at the
-  // team's records (the team target loads teams in full).
+  // The league in memory has no team directory, so the rules' load finds team 1 blank and
+  // neither loads nor saves it (the team target loads teams in full).
   s.setup = SetupState{};
   s.setup.ProgramFolder = fuzz::ProgramFolder();
   s.rules = RulesState{};

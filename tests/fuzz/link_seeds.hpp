@@ -12,19 +12,9 @@
 #include "core/network/game_messages.hpp"
 #include "core/network/game_setup_message.hpp"
 #include "core/network/host_messages.hpp"
-#include "support/sample_league.hpp"
-#include "support/temp_folder.hpp"
+#include "fuzz_sample_league.hpp"
 
 namespace tolvane::fuzz {
-
-// The sample league in a folder of its own. The folder is given the stadium table from the
-// engine itself: the fuzz targets stand where no shipped files are.
-struct FuzzSampleLeague {
-  FuzzSampleLeague(int teams, std::uint64_t seed)
-      : state((WriteShippedParks(folder.path()), test::OpenSampleLeague(folder.path(), teams, seed))) {}
-  test::TempFolder folder;
-  std::unique_ptr<ProgramState> state;
-};
 
 inline Bytes BuiltGameSetup() {
   FuzzSampleLeague league{2, 11};
@@ -81,12 +71,18 @@ inline const ProgramState& MidGameHost() {
 
 // The state of a program playing the game of `base`: its league and its game, with ports
 // of its own.
+// `s` made the same as `base` again, over what it holds: its texts and tables keep their
+// storage, so that a state kept for a whole run is put back cheaply.
+inline void RestoreGame(ProgramState& s, const ProgramState& base) {
+  static_cast<League&>(s) = static_cast<const League&>(base);
+  static_cast<Game&>(s) = static_cast<const Game&>(base);
+  s.messages = &s.silentMessages;
+  s.leagueHold = nullptr;
+}
+
 inline std::unique_ptr<ProgramState> CopyOfGame(const ProgramState& base) {
   auto s = std::make_unique<ProgramState>();
-  static_cast<League&>(*s) = static_cast<const League&>(base);
-  static_cast<Game&>(*s) = static_cast<const Game&>(base);
-  s->messages = &s->silentMessages;
-  s->leagueHold = nullptr;
+  RestoreGame(*s, base);
   return s;
 }
 

@@ -50,11 +50,17 @@ void LoadCities(League& state) {
   try {
     FileTransaction repair;
     RecordFile file(state.LeagueFile(kCityFile), kCityRecordLength);
-    const CityRecord blank;
-    if (file.byteLength() < 100)
-      for (int n = 1; n <= 48; ++n) file.write(n, blank);
-    if (file.byteLength() < 750)
-      for (int n = 49; n <= kMaxTeams; ++n) file.write(n, blank);
+    // A short directory is completed to the older layout's 48 teams, then to every team:
+    // the records it holds stay as they are (a cut-off last one keeps what it has of its
+    // name), only those past its end are written.
+    const Bytes held = ReadWholeFile(file.path());
+    const std::size_t wholeRecords = held.size() / kCityRecordLength;
+    auto complete = [&](int from, int to) {
+      for (int n = from; n <= to; ++n)
+        if (static_cast<std::size_t>(n) > wholeRecords) file.write(n, RecordAt<CityRecord>(held, kCityRecordLength, n));
+    };
+    if (held.size() < 100) complete(1, 48);
+    if (file.byteLength() < 750) complete(49, kMaxTeams);
     Bytes data = ReadWholeFile(file.path());
     for (int n = 1; n <= kMaxTeams; ++n) cities[n] = RecordAt<CityRecord>(data, kCityRecordLength, n).Name;
     // A league that cannot be written keeps the names read; the repair waits.

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/data/files.hpp"
+#include "core/data/league_records.hpp"
 #include "core/data/legacy_files.hpp"
 #include "core/data/team_load.hpp"
 #include "core/data/team_save.hpp"
@@ -132,6 +133,22 @@ RuleWords ReadRulesFile(League& state, bool& notText) {
   return w;
 }
 
+// Whether there is no team 1: no name in the team directory (CITY) and no team record
+// (TEAMS holds none, or only zeros).
+bool TeamOneIsBlank(const League& state) {
+  const Bytes city = ReadWholeFile(state.LeagueFile("CITY"));
+  if (!Trim(RecordAt<CityRecord>(city, kCityRecordLength, 1).Name).empty()) return false;
+  const Bytes team = RecordFile(state.LeagueFile("TEAMS"), kTeamsRecordLength).readRaw(1);
+  return std::all_of(team.begin(), team.end(), [](Byte b) { return b == 0; });
+}
+
+// Whether team 1's records are of a layout older than the one a save writes.
+bool TeamOneIsOfAnOlderLayout(const League& state) {
+  const auto team = RecordFile(state.LeagueFile("TEAMS"), kTeamsRecordLength).read<TeamRecord>(1);
+  const auto misc = RecordFile(state.LeagueFile("TEAMMISC"), kTeamMiscRecordLength).read<TeamMiscRecord>(1);
+  return team.FormatVersion != kTeamFormatVersion || misc.FormatVersion != kTeamMiscFormatVersion;
+}
+
 }  // namespace
 
 void LoadRules(League& state) {
@@ -142,12 +159,22 @@ void LoadRules(League& state) {
   // 1 - 2. Team 1 is loaded and saved, which converts an older league; its free agents are
   // converted only once team 1 is safely written in the new layout. It passes through a
   // game of its own, outside any game in progress, so the program's slots keep their teams.
-  auto scratch = std::make_unique<Game>();
-  const SlotState& ts = scratch->teamSlots;
+  // A blank team 1 (no name, no record) has nothing to convert, and saving it would write
+  // a team where the league has none. A team 1 already in the
+  // current layout is only loaded: saving it would clear its last game's team totals,
+  // which a load clears for the next game, and change a league nobody asked to change.
+  std::unique_ptr<Game> scratch;
   try {
-    LoadTeam(state, *scratch, 1, 1);
-    SaveTeam(state, *scratch, 1, 1);
-    if (ts.AgentsConversionPending) ConvertAgentsFile(state);
+    if (!TeamOneIsBlank(state)) {
+      const bool olderLayout = TeamOneIsOfAnOlderLayout(state);
+      scratch = std::make_unique<Game>();
+      const SlotState& ts = scratch->teamSlots;
+      LoadTeam(state, *scratch, 1, 1);
+      if (olderLayout) {
+        SaveTeam(state, *scratch, 1, 1);
+        if (ts.AgentsConversionPending) ConvertAgentsFile(state);
+      }
+    }
   } catch (const std::exception& e) {
     // A league whose team 1 cannot be loaded or written (a new or read-only one) is not
     // converted now; its rules are read all the same.
@@ -215,7 +242,8 @@ void LoadRules(League& state) {
   if (rec.ReplayChallenges > 9) rec.ReplayChallenges = 9;
   if (rec.ChallengesMark != 7) {
     // Replay challenges came in with the 1985 season.
-    rec.ReplayChallenges = ts.SlotTeams[1].BaseYear > 1984 ? 2 : 0;
+    const int teamOneBaseYear = scratch ? scratch->teamSlots.SlotTeams[1].BaseYear : 0;
+    rec.ReplayChallenges = teamOneBaseYear > 1984 ? 2 : 0;
     rec.ChallengesMark = 7;
   }
 

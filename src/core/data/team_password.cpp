@@ -21,11 +21,21 @@ std::string Typed(std::string_view typed) {
   return text;
 }
 
+// The cost of a hash: slow on purpose, against guessing. The fuzzing build, which saves a
+// team with a clear password in nearly every input, hashes at the least cost the library
+// takes: the same calls and the same stored form, which its check reads back.
+#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+constexpr unsigned long long kHashOps = crypto_pwhash_OPSLIMIT_MIN;
+constexpr std::size_t kHashMemory = crypto_pwhash_MEMLIMIT_MIN;
+#else
+constexpr unsigned long long kHashOps = crypto_pwhash_OPSLIMIT_INTERACTIVE;
+constexpr std::size_t kHashMemory = crypto_pwhash_MEMLIMIT_INTERACTIVE;
+#endif
+
 std::string HashOf(const std::string& text) {
   StartSodium();
   char hash[crypto_pwhash_STRBYTES];
-  if (crypto_pwhash_str(hash, text.data(), text.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                        crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+  if (crypto_pwhash_str(hash, text.data(), text.size(), kHashOps, kHashMemory) != 0)
     throw PasswordError("The password could not be stored: not enough memory.");
   return std::string(hash);
 }

@@ -19,6 +19,7 @@ std::vector<int> NamedTeams(const League& state) {
 void ForEachNamedTeam(League& league, std::string_view task, ToolProgress& progress, ToolReport& report,
                       const std::function<bool(League&, Game&, int team)>& change) {
   const std::vector<int> teams = NamedTeams(league);
+  if (teams.empty()) return;
   // The teams pass through a game of the walk's own, so the game slots of the program
   // keep what they hold.
   auto scratch = std::make_unique<Game>();
