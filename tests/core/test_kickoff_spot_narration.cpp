@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <regex>
 #include <string>
 #include <utility>
@@ -39,7 +40,14 @@ class Recorder : public SilentGameDisplay {
     ++displays;
     if (s.DisplayYardLine != DisplayYardLineOf(s.YardsToGoal)) ++staleYardLines;
     if (s.WindSign != DisplayWindSign(s.Quarter, s.OffenseSlot, game.flow.CoinTossWinnerSlot)) ++staleWindSigns;
+    // The play log's row of a return, by the play count it is shown under.
+    const GameStats& stats = game.stats;
+    if (stats.PlayLogCount >= 1 && stats.PlayLogCount <= static_cast<int>(stats.PlayLog.size())) {
+      const std::string row = stats.PlayLog[stats.PlayLogCount].ResultText.str();
+      if (row.find(" ret of") != std::string::npos) returnRows[s.PlayCount] = row;
+    }
   }
+  std::map<int, std::string> returnRows;
   std::vector<ShownLine> lines;
   int displays = 0;
   int staleYardLines = 0;
@@ -91,8 +99,10 @@ TEST(KickoffSpotNarration, TheFirstPlayAfterAReturnStartsWhereTheReturnEnded) {
   s.decisions = &decisions;
   static const std::regex kDownLine(R"(^1st and (10|goal)\b)");
   static const std::regex kTackleSpot(R"(at the (\d+)$)");
+  static const std::regex kReturnYards(R"(^return of (\d+)$|^(\d+) yard return$)");
+  static const std::regex kLoggedReturn(R"( ret of (-?\d+))");
   static const std::regex kPlaced(R"(^the ball is placed at the (\d+)$)");
-  int checked = 0, openingChecked = 0, placedAfterFoul = 0;
+  int checked = 0, openingChecked = 0, placedAfterFoul = 0, logChecked = 0;
   // TOLVANE_KICKOFF_GAMES plays a longer run, from game TOLVANE_KICKOFF_FIRST on: ctest plays
   // the 1,000-game run in shards of its own, side by side (about 10 ms a game).
   const char* runLength = std::getenv("TOLVANE_KICKOFF_GAMES");
@@ -101,6 +111,7 @@ TEST(KickoffSpotNarration, TheFirstPlayAfterAReturnStartsWhereTheReturnEnded) {
   const int first = runStart != nullptr ? std::max(0, std::atoi(runStart)) : 0;
   for (int game = first; game < first + games; ++game) {
     display.lines.clear();
+    display.returnRows.clear();
     decisions.flags.clear();
     ComputerGameRequest request;
     request.Visitor = 1 + game % 4;
@@ -126,6 +137,11 @@ TEST(KickoffSpotNarration, TheFirstPlayAfterAReturnStartsWhereTheReturnEnded) {
         if (lines[k].text.find("return") != std::string::npos) returned = true;
         if (tackled < 0 && std::regex_search(lines[k].text, m, kTackleSpot)) tackled = std::stoi(m[1]);
       }
+      int returnYards = -1;
+      for (std::size_t k = i + 1; k-- > 0 && lines[k].play == kick;) {
+        std::smatch m;
+        if (returnYards < 0 && std::regex_search(lines[k].text, m, kReturnYards)) returnYards = std::stoi(m[m[1].matched ? 1 : 2]);
+      }
       if (!returned || tackled < 0) continue;
       // The flag of the return itself is decided as the next play is counted; any other flag
       // then falls before the next snap and moves the ball on its own.
@@ -140,10 +156,23 @@ TEST(KickoffSpotNarration, TheFirstPlayAfterAReturnStartsWhereTheReturnEnded) {
         std::smatch m;
         if (std::regex_search(lines[next].text, m, kPlaced)) placedAt = std::stoi(m[1]);
       }
+      // The play log, where the return's row was shown (a quarter's heading may follow it at
+      // once): the return as told, or the foul that took it back, as far as the column holds.
+      const auto row = display.returnRows.find(kick + 1);
+      const std::string logged = row != display.returnRows.end() ? row->second : std::string();
+      logChecked += logged.empty() ? 0 : 1;
       if (fouled) {
         EXPECT_GE(placedAt, 0) << "game " << game << ", play " << kick + 1 << ": a foul on the return, no spot told";
+        if (!logged.empty() && logged.size() < PlayLogLine::kResultTextWidth) {
+          EXPECT_NE(logged.find(" Pen-"), std::string::npos) << "game " << game << ": " << logged;
+        }
       } else {
         EXPECT_LT(placedAt, 0) << "game " << game << ", play " << kick + 1 << ": a spot told without a foul";
+        EXPECT_EQ(logged.find(" Pen"), std::string::npos) << "game " << game << ": " << logged;
+        std::smatch m;
+        if (returnYards >= 0 && std::regex_search(logged, m, kLoggedReturn)) {
+          EXPECT_EQ(std::stoi(m[1]), returnYards) << "game " << game << ", play " << kick + 1 << ": " << logged;
+        }
       }
       if (next >= lines.size() || lines[next].play != kick + 1) continue;
       const int named = NamedSpot(lines, next);
@@ -157,6 +186,7 @@ TEST(KickoffSpotNarration, TheFirstPlayAfterAReturnStartsWhereTheReturnEnded) {
     }
   }
   EXPECT_GE(checked, 20);
+  EXPECT_GT(logChecked, checked / 2);
   std::printf("%d games, %d returns checked, %d after a foul by the return team\n", games, checked, placedAfterFoul);
   EXPECT_GE(openingChecked, 2);
   EXPECT_GT(display.displays, 1000);
