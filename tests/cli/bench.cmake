@@ -5,7 +5,7 @@
 # writes or narrates; such a change says so in its commit.
 include(${CMAKE_CURRENT_LIST_DIR}/cli_common.cmake)
 
-set(PINNED_SIGNATURE 4cb93becb46f70b3)
+set(PINNED_SIGNATURE c3cd3baea5602024)
 set(SMALL_RUN --teams 4 --games 6 --shown 1 --engine-games 2 --large-teams 0)
 
 function(expect_signature label)

@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/game/game_common.hpp"
@@ -38,7 +40,14 @@ class Recorder : public SilentGameDisplay {
     ++displays;
     if (s.DisplayYardLine != DisplayYardLineOf(s.YardsToGoal)) ++staleYardLines;
     if (s.WindSign != DisplayWindSign(s.Quarter, s.OffenseSlot, game.flow.CoinTossWinnerSlot)) ++staleWindSigns;
+    // The play log's row of a return, by the play count it is shown under.
+    const GameStats& stats = game.stats;
+    if (stats.PlayLogCount >= 1 && stats.PlayLogCount <= static_cast<int>(stats.PlayLog.size())) {
+      const std::string row = stats.PlayLog[stats.PlayLogCount].ResultText.str();
+      if (row.find(" ret of") != std::string::npos) returnRows[s.PlayCount] = row;
+    }
   }
+  std::map<int, std::string> returnRows;
   std::vector<ShownLine> lines;
   int displays = 0;
   int staleYardLines = 0;
@@ -54,10 +63,16 @@ class PenaltyRecorder : public SilentGameDecisions {
  public:
   explicit PenaltyRecorder(const ProgramState& state) : state_(state) {}
   void PenaltyDecision(Game& game) override {
-    flaggedPlays.push_back(state_.situation.PlayCount);
+    flags.emplace_back(state_.situation.PlayCount, game.lastPlay.PenaltyKind);
     SilentGameDecisions::PenaltyDecision(game);
   }
-  std::vector<int> flaggedPlays;
+  // Whether a flag of `kind` (or, with `other`, of any other kind) was decided while `play`
+  // was counted.
+  bool FlagAt(int play, FoulKind kind, bool other = false) const {
+    return std::any_of(flags.begin(), flags.end(),
+                       [&](const auto& f) { return f.first == play && (f.second == kind) != other; });
+  }
+  std::vector<std::pair<int, FoulKind>> flags;
 
  private:
   const ProgramState& state_;
@@ -84,7 +99,10 @@ TEST(KickoffSpotNarration, TheFirstPlayAfterAReturnStartsWhereTheReturnEnded) {
   s.decisions = &decisions;
   static const std::regex kDownLine(R"(^1st and (10|goal)\b)");
   static const std::regex kTackleSpot(R"(at the (\d+)$)");
-  int checked = 0, openingChecked = 0, placedAfterFoul = 0;
+  static const std::regex kReturnYards(R"(^return of (\d+)$|^(\d+) yard return$)");
+  static const std::regex kLoggedReturn(R"( ret of (-?\d+))");
+  static const std::regex kPlaced(R"(^the ball is placed at the (\d+)$)");
+  int checked = 0, openingChecked = 0, placedAfterFoul = 0, logChecked = 0;
   // TOLVANE_KICKOFF_GAMES plays a longer run, from game TOLVANE_KICKOFF_FIRST on: ctest plays
   // the 1,000-game run in shards of its own, side by side (about 10 ms a game).
   const char* runLength = std::getenv("TOLVANE_KICKOFF_GAMES");
@@ -93,7 +111,8 @@ TEST(KickoffSpotNarration, TheFirstPlayAfterAReturnStartsWhereTheReturnEnded) {
   const int first = runStart != nullptr ? std::max(0, std::atoi(runStart)) : 0;
   for (int game = first; game < first + games; ++game) {
     display.lines.clear();
-    decisions.flaggedPlays.clear();
+    display.returnRows.clear();
+    decisions.flags.clear();
     ComputerGameRequest request;
     request.Visitor = 1 + game % 4;
     request.Home = 1 + (game + 1 + (game / 4) % 3) % 4;  // never the visitor, however long the run
@@ -104,10 +123,6 @@ TEST(KickoffSpotNarration, TheFirstPlayAfterAReturnStartsWhereTheReturnEnded) {
     ASSERT_TRUE(outcome.Played) << outcome.Refusal;
 
     const std::vector<ShownLine>& lines = display.lines;
-    auto flagged = [&](int play) {
-      return std::find(decisions.flaggedPlays.begin(), decisions.flaggedPlays.end(), play) !=
-             decisions.flaggedPlays.end();
-    };
     bool opening = true;
     for (std::size_t i = 0; i < lines.size(); ++i) {
       if (lines[i].playKind != 5 || (i + 1 < lines.size() && lines[i + 1].play == lines[i].play)) continue;
@@ -117,30 +132,61 @@ TEST(KickoffSpotNarration, TheFirstPlayAfterAReturnStartsWhereTheReturnEnded) {
       opening = false;
       int tackled = -1;
       bool returned = false;
-      bool placed = false;
       for (std::size_t k = i + 1; k-- > 0 && lines[k].play == kick;) {
         std::smatch m;
         if (lines[k].text.find("return") != std::string::npos) returned = true;
-        // A foul by the return team: the ball is placed where the play-by-play says.
-        if (tackled < 0 && lines[k].text.starts_with("the ball is placed at the ")) placed = true;
         if (tackled < 0 && std::regex_search(lines[k].text, m, kTackleSpot)) tackled = std::stoi(m[1]);
       }
-      if (!returned || tackled < 0 || flagged(kick + 1)) continue;
-      // The next play's down and distance, when it names the spot.
+      int returnYards = -1;
+      for (std::size_t k = i + 1; k-- > 0 && lines[k].play == kick;) {
+        std::smatch m;
+        if (returnYards < 0 && std::regex_search(lines[k].text, m, kReturnYards)) returnYards = std::stoi(m[m[1].matched ? 1 : 2]);
+      }
+      if (!returned || tackled < 0) continue;
+      // The flag of the return itself is decided as the next play is counted; any other flag
+      // then falls before the next snap and moves the ball on its own.
+      if (decisions.FlagAt(kick + 1, FoulKind::KickReturn, true)) continue;
+      const bool fouled = decisions.FlagAt(kick + 1, FoulKind::KickReturn);
+      // The next play's down and distance, when it names the spot; a foul by the return team
+      // is told on the way there, with the spot the ball is placed at.
+      int placedAt = -1;
       std::size_t next = i + 1;
-      while (next < lines.size() && lines[next].play == kick + 1 && !std::regex_search(lines[next].text, kDownLine))
-        ++next;
+      for (; next < lines.size() && lines[next].play == kick + 1 && !std::regex_search(lines[next].text, kDownLine);
+           ++next) {
+        std::smatch m;
+        if (std::regex_search(lines[next].text, m, kPlaced)) placedAt = std::stoi(m[1]);
+      }
+      // The play log, where the return's row was shown (a quarter's heading may follow it at
+      // once): the return as told, or the foul that took it back, as far as the column holds.
+      const auto row = display.returnRows.find(kick + 1);
+      const std::string logged = row != display.returnRows.end() ? row->second : std::string();
+      logChecked += logged.empty() ? 0 : 1;
+      if (fouled) {
+        EXPECT_GE(placedAt, 0) << "game " << game << ", play " << kick + 1 << ": a foul on the return, no spot told";
+        if (!logged.empty() && logged.size() < PlayLogLine::kResultTextWidth) {
+          EXPECT_NE(logged.find(" Pen-"), std::string::npos) << "game " << game << ": " << logged;
+        }
+      } else {
+        EXPECT_LT(placedAt, 0) << "game " << game << ", play " << kick + 1 << ": a spot told without a foul";
+        EXPECT_EQ(logged.find(" Pen"), std::string::npos) << "game " << game << ": " << logged;
+        std::smatch m;
+        if (returnYards >= 0 && std::regex_search(logged, m, kLoggedReturn)) {
+          EXPECT_EQ(std::stoi(m[1]), returnYards) << "game " << game << ", play " << kick + 1 << ": " << logged;
+        }
+      }
       if (next >= lines.size() || lines[next].play != kick + 1) continue;
       const int named = NamedSpot(lines, next);
       if (named < 0) continue;
-      EXPECT_EQ(named, tackled) << "game " << game << ", play " << kick + 1 << ": " << lines[next].text;
+      const int expected = placedAt >= 0 ? placedAt : tackled;
+      EXPECT_EQ(named, expected) << "game " << game << ", play " << kick + 1 << ": " << lines[next].text;
       EXPECT_EQ(named, narration::YardLineNumber(lines[next].yardsToGoal)) << "game " << game;
       ++checked;
-      placedAfterFoul += placed ? 1 : 0;
+      placedAfterFoul += placedAt >= 0 ? 1 : 0;
       openingChecked += first ? 1 : 0;
     }
   }
   EXPECT_GE(checked, 20);
+  EXPECT_GT(logChecked, checked / 2);
   std::printf("%d games, %d returns checked, %d after a foul by the return team\n", games, checked, placedAfterFoul);
   EXPECT_GE(openingChecked, 2);
   EXPECT_GT(display.displays, 1000);

@@ -686,6 +686,8 @@ void Kickoff::End() {
   } else {
     AppendNumberText(result << ' ' << play_.ReturnerName << " ret of", play_.PlayYards);
     if (play_.FumbleResult != Fumble::None) result << " FMB";
+    // The return team's foul, enforced from where it was committed: the yards it cost.
+    if (enforced && play_.ReturnTeamFoul) AppendNumberText(result << " Pen", play_.PenaltyYards);
   }
   if (play_.TouchdownFlag) result << " TD";
 

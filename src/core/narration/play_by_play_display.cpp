@@ -330,6 +330,9 @@ void TellAfterPlay(ProgramState& state, const std::string& text) {
     film[label] = TrimRight(text);
     ShowDefenseSummary(state);
   }
+  // Told after the play's closing pause (a foul on a return and the spot it leaves the ball
+  // at, a measurement): the line gets that pause too, or the next play would clear it unread.
+  Wait(state, state.setup.Settings.PbpPause * kLastPauseStep);
 }
 
 void ShowFoulBeforeSnap(ProgramState& state) {
