@@ -395,11 +395,17 @@ void GameWindow::Form_Activate() {
       activating_ = false;
       return;
     }
-    RunGame([this] { ActivateGame(state_); }, [this] { activating_ = false; });
+    RunGame(
+        [this, opening = std::exchange(openingStep_, {})] {
+          if (opening) opening();
+          ActivateGame(state_);
+        },
+        [this] { activating_ = false; });
     if (!GameWorking()) activating_ = false;
     return;
   }
   try {
+    if (openingStep_) std::exchange(openingStep_, {})();
     ActivateGame(state_);
   } catch (const std::exception& e) {
     RecordStepFailure(state_, "Game window", e.what());

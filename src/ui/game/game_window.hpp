@@ -133,6 +133,9 @@ class GameWindow : public QMainWindow, public GameDisplay {
   // The engine works on the game thread now (a play, the computer's plays).
   bool GameWorking() const;
   GameThread* Thread() const { return gameThread_; }
+  // A step of the game run once before its first activation, on the game's thread (the
+  // network host's opening toss, which waits for its client).
+  void SetOpeningStep(std::function<void()> step) { openingStep_ = std::move(step); }
   QListWidget* CallList() const { return list1_; }
   // The frame on show, by its form name; empty when none.
   QString ShownFrame() const;
@@ -317,6 +320,7 @@ class GameWindow : public QMainWindow, public GameDisplay {
   bool activating_ = false;
   bool abandoned_ = false;
   GameThread* gameThread_ = nullptr;  // none: games run on the window thread
+  std::function<void()> openingStep_;
   std::unique_ptr<GameDisplay> port_;  // the engine's door to this window
   std::function<void()> afterTask_;
   bool endSignalled_ = false;
