@@ -556,6 +556,7 @@ class TestDecisionWindows : public QObject {
     g.step = [&](QWidget* w) {
       Settle();
       QVERIFY(Child<QLabel>(w, "Shape1")->isVisible());
+      QVERIFY(Child<QLabel>(w, "Shape1")->property("green").toBool());  // its team has the ball
       QVERIFY(test::SaveScreenshot(*w, "CLOCKMANAGEMENT-client"));
       Child<QPushButton>(w, "CANCELCommand")->click();
     };
@@ -565,28 +566,24 @@ class TestDecisionWindows : public QObject {
 
   void ClockButtonsOnTheRedLightRecordNothingInANetworkGame() {
     GameFixture g;
-    // The host has the ball; the client's defence decides first.
+    // The client has the ball and decides first; the host's defence waits for it.
     g.state->switches.InternetHost = true;
-    g.state->switches.HostSlot = 1;
-    g.state->switches.ClientSlot = 2;
-    bool refusedWhileGreen = false;
+    g.state->switches.HostSlot = 2;
+    g.state->switches.ClientSlot = 1;
     g.step = [&](QWidget* w) {
       auto* window = static_cast<ui::ClockManagementWindow*>(w);
       QVERIFY(Child<QLabel>(w, "Shape1")->isVisible());
-      QVERIFY(!Child<QPushButton>(w, "SLOWCommand")->isEnabled());
-      Child<QPushButton>(w, "Command1")->click();
+      QVERIFY(!Child<QLabel>(w, "Shape1")->property("green").toBool());
+      Child<QPushButton>(w, "Command2")->click();
       QVERIFY(w->isVisible());
       QVERIFY(g.state->lastPlay.ClockChoice == ClockAction::None);
-      // The client may not call the host's timeout; its "nothing" passes the turn.
-      QVERIFY(!window->PeerClockChoice("1"));
-      QVERIFY(window->PeerClockChoice("N"));
+      // The client may not call the host's timeout; its "nothing" ends the wait.
+      QVERIFY(!window->PeerClockChoice("2"));
       QVERIFY(w->isVisible());
-      refusedWhileGreen = !window->PeerClockChoice("2");
-      Child<QPushButton>(w, "CANCELCommand")->click();
+      QVERIFY(window->PeerClockChoice("N"));
     };
     QVERIFY(g.state->decisions->ClockManagement(*g.state) == ClockAction::None);
-    QVERIFY(refusedWhileGreen);
-    QCOMPARE(g.state->situation.TimeoutsLeft[1], 3);
+    QCOMPARE(g.state->situation.TimeoutsLeft[2], 3);
   }
 
   void PaceWindowEditsOnlyTheChosenSide() {

@@ -1,5 +1,6 @@
 // A head-to-head game between the desktop program and tolvane-cli over loopback, each way
-// round, played to its end with the same final score on both sides:
+// round, played to its end with the same final score on both sides (the narration's pauses
+// left out: the engine's silent waits):
 //  - the desktop host against `join-game`, whose computer coach answers the toss, the
 //    penalties, the challenges and the clock of its team while the host's game waits on
 //    its own thread and the window thread goes on receiving;
@@ -7,6 +8,8 @@
 //    and its decisions in its own windows (pictured on the way).
 #include <QAbstractButton>
 #include <QDialog>
+#include <QPixmap>
+#include <functional>
 #include <QProcess>
 #include <QPushButton>
 #include <QTcpServer>
@@ -20,6 +23,8 @@
 #include "support/screenshots.hpp"
 #include "support/temp_folder.hpp"
 #include "ui/common/game_thread.hpp"
+#include "ui/common/window_host.hpp"
+#include "ui/game/game_setup_windows.hpp"
 #include "ui/game/game_window.hpp"
 #include "ui/network/internet_session.hpp"
 #include "ui/network/network_windows.hpp"
@@ -47,6 +52,37 @@ std::uint16_t FreePort() {
 
 QString FolderArgument(const test::TempFolder& folder) { return QString::fromStdString(folder.path().string()); }
 
+// A decision window answered as a user would: the toss received, the penalty accepted, no
+// challenge, the clock left alone; any other window closed.
+void AnswerAsAUser(QWidget* w) {
+  const QString form = w->objectName();
+  const char* button = form == "COINTOSS"            ? "RECEIVECommand"
+                       : form == "REFEREE"           ? "ACCEPT"
+                       : form == "FBReplayChallenge" ? "CancelCommand"
+                       : form == "CLOCKMANAGEMENT"   ? "CANCELCommand"
+                                                     : nullptr;
+  if (!w->isVisible()) return;
+  if (button != nullptr) {
+    auto* b = w->findChild<QAbstractButton*>(button);
+    if (b != nullptr && b->isVisible() && b->isEnabled()) b->click();
+    return;
+  }
+  w->close();
+}
+
+// Calls back on each change of a dynamic property of the widget it watches.
+class PropertyWatch : public QObject {
+ public:
+  explicit PropertyWatch(std::function<void()> changed) : changed_(std::move(changed)) {}
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::DynamicPropertyChange) changed_();
+    return QObject::eventFilter(watched, e);
+  }
+
+ private:
+  std::function<void()> changed_;
+};
+
 class HeadToHeadDesktopTest : public QObject {
   Q_OBJECT
 
@@ -63,6 +99,7 @@ class HeadToHeadDesktopTest : public QObject {
     h.leagueRng.Seed(7);
     h.leagueRng.SetFixedSeed(true);
 
+    // The host's own team is its computer's, without windows of its own.
     MainMenuWindow menu(h);
     menu.Messages().SetScript(AlwaysAnswer(QMessageBox::Ok));
     RegisterGameWindow(menu.Windows(), h, menu.Messages());
@@ -81,9 +118,7 @@ class HeadToHeadDesktopTest : public QObject {
     std::string hostFinal;
     menu.Windows().SetModalScript([&](QWidget* w) {
       if (w->objectName() == "GAMEDONEFORM") hostFinal = FinalScore(h);
-      QTimer::singleShot(30, w, [w] {
-        if (w->isVisible()) w->close();
-      });
+      QTimer::singleShot(30, w, [w] { AnswerAsAUser(w); });
     });
     menu.Windows().Open("FbInternetHost", Modality::Modeless);
     QVERIFY(session->ListeningPort() != 0);
@@ -113,7 +148,7 @@ class HeadToHeadDesktopTest : public QObject {
     const QString out = QString::fromLocal8Bit(client.readAllStandardOutput());
     const QString err = QString::fromLocal8Bit(client.readAllStandardError());
     QVERIFY2(client.exitCode() == 0, qPrintable(out + err));
-    QVERIFY(!hostFinal.empty());
+    QTRY_VERIFY_WITH_TIMEOUT(!hostFinal.empty(), 30000);
     QVERIFY2(out.contains(QString::fromStdString(hostFinal)), qPrintable(out + " / " + QString::fromStdString(hostFinal)));
 
     // The client's own answers were waited for, not the host's computer's.
@@ -127,7 +162,11 @@ class HeadToHeadDesktopTest : public QObject {
 
   void theDesktopClientPlaysTheCommandLineHostToTheEnd() {
     test::TempFolder hostFolder, clientFolder;
-    test::OpenSampleLeague(hostFolder.path(), 4, 3).reset();
+    // The host's league as the command line makes it, its teams numbered 1 to 4.
+    QProcess maker;
+    maker.start(TOLVANE_CLI, {"--program", FolderArgument(hostFolder), "sample-league", "--teams", "4", "--seed", "3"});
+    QVERIFY(maker.waitForFinished(60000));
+    QCOMPARE(maker.exitCode(), 0);
     std::unique_ptr<ProgramState> client = test::OpenSampleLeague(clientFolder.path(), 4, 3);
     ProgramState& c = *client;
     c.setup.Settings.ScreenName = "Pat";
@@ -142,10 +181,12 @@ class HeadToHeadDesktopTest : public QObject {
                              "--wait", "60"});
     QVERIFY(host.waitForStarted(10000));
     QByteArray hostOut;
-    QTRY_VERIFY_WITH_TIMEOUT((hostOut += host.readAllStandardOutput()).contains("Listening on port"), 20000);
+    QTRY_VERIFY2_WITH_TIMEOUT((hostOut += host.readAllStandardOutput()).contains("Listening on port"),
+                              qPrintable(QString::fromLocal8Bit(hostOut + host.readAllStandardError())), 20000);
 
     MainMenuWindow menu(c);
     menu.Messages().SetScript(AlwaysAnswer(QMessageBox::Ok));
+    GameSetupWindows setupWindows(c, menu.Windows(), menu.Messages());
     RegisterGameWindow(menu.Windows(), c, menu.Messages());
     menu.Windows().Register("GAMEDONEFORM", [](QWidget* parent) {
       auto* w = new QDialog(parent);
@@ -166,16 +207,10 @@ class HeadToHeadDesktopTest : public QObject {
         return;
       }
       if (pictured.insert(form).second) QVERIFY(test::SaveScreenshot(*w, form + "-client"));
-      if (w->isVisible() && form == "COINTOSS") w->findChild<QAbstractButton*>("RECEIVECommand")->click();
-      if (w->isVisible() && form == "REFEREE" && w->findChild<QAbstractButton*>("ACCEPT")->isVisible())
-        w->findChild<QAbstractButton*>("ACCEPT")->click();
-      if (w->isVisible() && form == "FBReplayChallenge") {
-        if (auto* cancel = w->findChild<QAbstractButton*>("CancelCommand"); cancel && cancel->isVisible()) cancel->click();
-      }
-      if (w->isVisible() && form == "CLOCKMANAGEMENT") {
-        if (auto* cancel = w->findChild<QAbstractButton*>("CANCELCommand"); cancel && cancel->isVisible()) cancel->click();
-      }
+      AnswerAsAUser(w);
     });
+    QStringList opened;
+    QObject::connect(&menu.Windows(), &WindowHost::WindowOpening, [&](const QString& form, QWidget*, Modality) { opened << form; });
     session->Call("127.0.0.1");
     QTRY_VERIFY_WITH_TIMEOUT(c.switches.InternetClient, 20000);
     QTRY_VERIFY_WITH_TIMEOUT(menu.Windows().Find("GAMEFORM") != nullptr && menu.Windows().Find("GAMEFORM")->isVisible(), 20000);
@@ -184,16 +219,20 @@ class HeadToHeadDesktopTest : public QObject {
     game->resize(1024, 768);
 
     // The client's calls, at the buttons of the frame shown; the turn light pictured green
-    // when a call is due here and red while the host's team calls.
+    // when a call is due here and red while the host's team calls (the host's computer
+    // calls at once: the window is taken as the light turns).
     bool green = false, red = false;
+    QPixmap redPicture;
+    QWidget* light = game->findChild<QWidget*>("MessageShape");
+    QVERIFY(light != nullptr);
+    PropertyWatch watch([&] {
+      if (redPicture.isNull() && !light->property("green").toBool()) redPicture = game->grab();
+    });
+    light->installEventFilter(&watch);
     QTimer caller;
     caller.setInterval(20);
     QObject::connect(&caller, &QTimer::timeout, [&] {
       if (c.switches.GameOver || game->Thread()->Running() || menu.Windows().ModalOpen()) return;
-      auto* light = game->findChild<QWidget*>("MessageShape");
-      if (light != nullptr && !light->property("green").toBool() && !red && c.switches.GameStarted) {
-        red = test::SaveScreenshot(*game, "GAMEFORM-client-turn-red");
-      }
       if (!c.flow.MyTurnToCall) return;
       if (!green) green = test::SaveScreenshot(*game, "GAMEFORM-client-turn-green");
       for (const char* name : {"QuickCommand1", "OffPlayerCommand1", "DefCommand1", "SpecialCommand1"}) {
@@ -208,6 +247,8 @@ class HeadToHeadDesktopTest : public QObject {
 
     QTRY_VERIFY_WITH_TIMEOUT(c.switches.GameOver, 200000);
     caller.stop();
+    light->removeEventFilter(&watch);
+    if (!redPicture.isNull()) red = redPicture.save(test::ScreenshotFolder() + "/GAMEFORM-client-turn-red.png");
     QTRY_COMPARE_WITH_TIMEOUT(host.state(), QProcess::NotRunning, 30000);
     hostOut += host.readAllStandardOutput();
     const QString err = QString::fromLocal8Bit(host.readAllStandardError());
@@ -217,6 +258,12 @@ class HeadToHeadDesktopTest : public QObject {
              qPrintable(QString::fromLocal8Bit(hostOut) + " / " + QString::fromStdString(clientFinal)));
     QVERIFY(green);
     QVERIFY(red);
+    QStringList forms;
+    for (const QString& f : pictured) forms << f;
+    qInfo("client windows: %s; opened %s", qPrintable(forms.join(' ')), qPrintable(opened.join(' ')));
+    // With these seeds the client's team chooses at the toss, decides penalties and has the
+    // clock window: each was answered at its window.
+    for (const char* form : {"COINTOSS", "REFEREE", "CLOCKMANAGEMENT"}) QVERIFY2(pictured.count(form) == 1, form);
   }
 };
 

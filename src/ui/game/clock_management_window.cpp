@@ -119,9 +119,10 @@ void ClockManagementWindow::showEvent(QShowEvent* e) {
   closing_ = false;
   st.lastPlay.ClockChoice = ClockAction::None;
   st.flow.TwoMinuteClock = s.QuarterClock;
-  // The defence answers first in a network game.
+  // In a network game the machine whose team has the ball decides first: the other machine
+  // sends its CLOCK only to that team's machine, and waits for its choice.
   light_->setVisible(w.HostSlot > 0 && NetworkGame(w));
-  SetTurnLight(light_, !NetworkGame(w) || OwnNetworkSlot(w) == s.DefenseSlot);
+  SetTurnLight(light_, !NetworkGame(w) || OwnNetworkSlot(w) == s.OffenseSlot);
   down_->setText(FromFileText(ClockDownText(s)));
   quarter_->setText(FromFileText(ClockQuarterText(s)));
   clock_->setText(FromFileText(ClockTimeText(s.QuarterClock)));

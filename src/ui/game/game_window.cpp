@@ -435,6 +435,9 @@ void GameWindow::RunGame(std::function<void()> task, std::function<void()> after
 
 void GameWindow::GameTaskFinished() {
   if (afterTask_) std::exchange(afterTask_, {})();
+  // A call sent to the other machine turns the light red until its answer comes.
+  const GameSwitches& w = state_.switches;
+  if ((w.InternetClient || w.InternetHost) && w.GameInProgress && !abandoned_) ShowTurnLight();
   if (!abandoned_ && state_.switches.GameInProgress && isVisible()) RefreshStatus();
   NoteGameEnd();
 }

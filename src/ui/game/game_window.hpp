@@ -73,6 +73,9 @@ class GameWindow : public QMainWindow, public GameDisplay {
   // Whose call it is: green on the machine that makes the call now due, red on the other;
   // the narration frame's border takes the same colour.
   void UpdateTurnLight();
+  // The light and the narration's border as `MyTurnToCall` stands, without asking the phase
+  // (a call the client sent leaves its phase, but not its turn, to the host's answer).
+  void ShowTurnLight();
 
   // Play calling.
   void FbPlayCallingBoxCommand(int index);  // a call button of the phase's frame
