@@ -219,8 +219,8 @@ class HeadToHeadDesktopTest : public QObject {
     game->resize(1024, 768);
 
     // The client's calls, at the buttons of the frame shown; the turn light pictured green
-    // when a call is due here and red while the host's team calls (the host's computer
-    // calls at once: the window is taken as the light turns).
+    // when a call is due here and red while the host answers (or, should the host always
+    // answer between two ticks, as the light turns).
     bool green = false, red = false;
     QPixmap redPicture;
     QWidget* light = game->findChild<QWidget*>("MessageShape");
@@ -233,7 +233,12 @@ class HeadToHeadDesktopTest : public QObject {
     caller.setInterval(20);
     QObject::connect(&caller, &QTimer::timeout, [&] {
       if (c.switches.GameOver || game->Thread()->Running() || menu.Windows().ModalOpen()) return;
-      if (!c.flow.MyTurnToCall) return;
+      if (!c.flow.MyTurnToCall) {
+        // The light stays red from the client's call to the host's answer.
+        if (!red && green && !light->property("green").toBool())
+          red = test::SaveScreenshot(*game, "GAMEFORM-client-turn-red");
+        return;
+      }
       if (!green) green = test::SaveScreenshot(*game, "GAMEFORM-client-turn-green");
       for (const char* name : {"QuickCommand1", "OffPlayerCommand1", "DefCommand1", "SpecialCommand1"}) {
         auto* b = game->findChild<QPushButton*>(name);
@@ -248,7 +253,7 @@ class HeadToHeadDesktopTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(c.switches.GameOver, 200000);
     caller.stop();
     light->removeEventFilter(&watch);
-    if (!redPicture.isNull()) red = redPicture.save(test::ScreenshotFolder() + "/GAMEFORM-client-turn-red.png");
+    if (!red && !redPicture.isNull()) red = redPicture.save(test::ScreenshotFolder() + "/GAMEFORM-client-turn-red.png");
     QTRY_COMPARE_WITH_TIMEOUT(host.state(), QProcess::NotRunning, 30000);
     hostOut += host.readAllStandardOutput();
     const QString err = QString::fromLocal8Bit(host.readAllStandardError());
