@@ -277,7 +277,9 @@ void InternetSession::OpponentLost(const std::string& message) {
 }
 
 void InternetSession::GameReady() {
-  if (hostGame_)
+  // While the game's thread works, it takes the news with the client's messages, in order.
+  GameThread* thread = HostGameThread();
+  if (hostGame_ && thread != nullptr && thread->Running())
     PassToHostGame({HostItem::Kind::Ready, {}});
   else
     state_.switches.InternetGameReady = true;
