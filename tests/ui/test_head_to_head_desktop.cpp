@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <set>
 #include <QtTest>
 #include <memory>
@@ -158,6 +159,51 @@ class HeadToHeadDesktopTest : public QObject {
     qInfo("client answers: toss %d, penalty %d, challenge %d, clock %d",
           session->ClientAnswers(WaitingWindow::None), session->ClientAnswers(WaitingWindow::Penalty),
           session->ClientAnswers(WaitingWindow::Challenge), session->ClientAnswers(WaitingWindow::Clock));
+  }
+
+  // A client that leaves while the host waits for its toss: the wait ends, the host's
+  // computer decides, and the game is played on as a local one.
+  void aLostLinkEndsTheHostsWait() {
+    test::TempFolder hostFolder;
+    std::unique_ptr<ProgramState> host = test::OpenSampleLeague(hostFolder.path(), 4, 3);
+    ProgramState& h = *host;
+    h.setup.PbpSpeed = 0;
+    h.setup.Settings.ShowVideo = 0;
+    MainMenuWindow menu(h);
+    menu.Messages().SetScript(AlwaysAnswer(QMessageBox::Ok));
+    RegisterGameWindow(menu.Windows(), h, menu.Messages());
+    menu.Windows().Register("GAMEDONEFORM", [](QWidget* parent) {
+      auto* w = new QDialog(parent);
+      w->setObjectName("GAMEDONEFORM");
+      return w;
+    });
+    menu.Windows().SetModalScript([](QWidget* w) { QTimer::singleShot(30, w, [w] { AnswerAsAUser(w); }); });
+    InternetOptions options;
+    options.port = 0;
+    options.listenAddress = "127.0.0.1";
+    InternetSession* session = RegisterNetworkWindows(menu.Windows(), h, menu.Messages(), options, &menu);
+    menu.Windows().Open("FbInternetHost", Modality::Modeless);
+
+    // The client by hand: its name, then GAMEREADY once the game has come.
+    QTcpSocket client;
+    client.connectToHost(QHostAddress::LocalHost, session->ListeningPort());
+    QByteArray got;
+    QTRY_VERIFY_WITH_TIMEOUT((got += client.readAll()).startsWith("ID-REQUEST"), 10000);
+    client.write(QByteArray("HERE IS MY NAME").leftJustified(20, ' ') + QByteArray("Leaver").leftJustified(25, ' '));
+    QTRY_COMPARE_WITH_TIMEOUT(session->HostState(), HostLink::State::Named, 10000);
+    menu.Windows().Find("FbInternetHost")->findChild<QPushButton*>("ACCEPTCommand")->click();
+    QCOMPARE(QString::fromStdString(PrepareHostGame(h, {1, 2, 2, false})), QString());
+    h.flow.CoinTossWinnerSlot = 2;
+    session->SendGame();
+    QTRY_VERIFY_WITH_TIMEOUT((got += client.readAll()).contains("GAME-COMING"), 10000);
+    client.write(QByteArray("GAMEREADY").leftJustified(20, ' '));
+    menu.Windows().Open("GAMEFORM", Modality::Modeless);
+    QTRY_VERIFY_WITH_TIMEOUT((got += client.readAll()).contains("COINTOSSFORM"), 10000);
+    QVERIFY(!h.switches.GameStarted);  // the toss waits for the client
+    client.disconnectFromHost();
+    QTRY_VERIFY_WITH_TIMEOUT(h.switches.GameStarted, 10000);
+    QCOMPARE(session->ClientAnswers(WaitingWindow::None), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(h.switches.GameOver, 100000);
   }
 
   void theDesktopClientPlaysTheCommandLineHostToTheEnd() {
