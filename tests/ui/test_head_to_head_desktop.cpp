@@ -252,7 +252,7 @@ class HeadToHeadDesktopTest : public QObject {
         w->close();
         return;
       }
-      if (pictured.insert(form).second) QVERIFY(test::SaveScreenshot(*w, form + "-client"));
+      if (pictured.insert(form).second) QVERIFY(test::SaveScreenshot(*w, form + "-client-in-game"));
       AnswerAsAUser(w);
     });
     QStringList opened;
