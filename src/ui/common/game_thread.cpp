@@ -201,4 +201,16 @@ void GameThread::Wait(std::chrono::milliseconds length) {
   if (stop_) throw GameStopped();
 }
 
+void GameThread::WaitUntil(const std::function<bool()>& ready) {
+  if (currentGameThread != this) throw std::logic_error("only the game thread waits for the other machine");
+  std::unique_lock lock(mutex_);
+  wake_.wait(lock, [&] { return stop_ || ready(); });
+  if (stop_) throw GameStopped();
+}
+
+void GameThread::Wake() {
+  std::lock_guard lock(mutex_);
+  wake_.notify_all();
+}
+
 }  // namespace tolvane::ui

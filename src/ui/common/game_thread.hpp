@@ -62,6 +62,11 @@ class GameThread : public QObject {
   void OnWindow(const std::function<void()>& call);
   void AwaitWindow(const std::function<void(std::function<void()> done)>& start);
   void Wait(std::chrono::milliseconds length);
+  // Waits until `ready` holds, asked again at each Wake (from any thread). `ready` is
+  // asked under the thread's lock: it may only read what its own lock guards.
+  void WaitUntil(const std::function<bool()>& ready);
+  // From any thread: a waiting WaitUntil asks its question again.
+  void Wake();
 
  Q_SIGNALS:
   // On the window thread, after a task: it ended normally, or failed with `what`.

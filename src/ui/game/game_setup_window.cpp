@@ -670,7 +670,10 @@ void GameSetupWindow::Ok() {
     const bool newGame = ApplyGameChoices(st, st, choices);
     formOpen_ = false;
     if (newGame && w.ScenarioGame && windows_.Has("SCENARIOFORM")) windows_.Open("SCENARIOFORM", Modality::Modal);
-    if (newGame) RunOpeningToss(st);
+    // The network host's toss waits for its client: the game runs it once the client has
+    // set the game up.
+    const bool networkHost = w.InternetHost && (w.ClientSlot == 1 || w.ClientSlot == 2);
+    if (newGame && !networkHost) RunOpeningToss(st);
   } catch (const std::exception& e) {
     messages_.Inform("The preferences cannot be saved:\n" + QString::fromLocal8Bit(e.what()), kTitle,
                      MessageIcon::Exclamation);

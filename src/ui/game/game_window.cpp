@@ -409,11 +409,17 @@ void GameWindow::Form_Activate() {
       activating_ = false;
       return;
     }
-    RunGame([this] { ActivateGame(state_); }, [this] { activating_ = false; });
+    RunGame(
+        [this, opening = std::exchange(openingStep_, {})] {
+          if (opening) opening();
+          ActivateGame(state_);
+        },
+        [this] { activating_ = false; });
     if (!GameWorking()) activating_ = false;
     return;
   }
   try {
+    if (openingStep_) std::exchange(openingStep_, {})();
     ActivateGame(state_);
   } catch (const std::exception& e) {
     RecordStepFailure(state_, "Game window", e.what());
@@ -443,6 +449,9 @@ void GameWindow::RunGame(std::function<void()> task, std::function<void()> after
 
 void GameWindow::GameTaskFinished() {
   if (afterTask_) std::exchange(afterTask_, {})();
+  // A call sent to the other machine turns the light red until its answer comes.
+  const GameSwitches& w = state_.switches;
+  if ((w.InternetClient || w.InternetHost) && w.GameInProgress && !abandoned_) ShowTurnLight();
   if (!abandoned_ && state_.switches.GameInProgress && isVisible()) RefreshStatus();
   NoteGameEnd();
 }

@@ -73,6 +73,9 @@ class GameWindow : public QMainWindow, public GameDisplay {
   // Whose call it is: green on the machine that makes the call now due, red on the other;
   // the narration frame's border takes the same colour.
   void UpdateTurnLight();
+  // The light and the narration's border as `MyTurnToCall` stands, without asking the phase
+  // (a call the client sent leaves its phase, but not its turn, to the host's answer).
+  void ShowTurnLight();
 
   // Play calling.
   void FbPlayCallingBoxCommand(int index);  // a call button of the phase's frame
@@ -133,6 +136,9 @@ class GameWindow : public QMainWindow, public GameDisplay {
   // The engine works on the game thread now (a play, the computer's plays).
   bool GameWorking() const;
   GameThread* Thread() const { return gameThread_; }
+  // A step of the game run once before its first activation, on the game's thread (the
+  // network host's opening toss, which waits for its client).
+  void SetOpeningStep(std::function<void()> step) { openingStep_ = std::move(step); }
   QListWidget* CallList() const { return list1_; }
   // The frame on show, by its form name; empty when none.
   QString ShownFrame() const;
@@ -313,6 +319,7 @@ class GameWindow : public QMainWindow, public GameDisplay {
   bool activating_ = false;
   bool abandoned_ = false;
   GameThread* gameThread_ = nullptr;  // none: games run on the window thread
+  std::function<void()> openingStep_;
   std::unique_ptr<GameDisplay> port_;  // the engine's door to this window
   std::function<void()> afterTask_;
   bool endSignalled_ = false;

@@ -135,6 +135,10 @@ QString GameWindow::ShownFrame() const {
 
 void GameWindow::UpdateTurnLight() {
   state_.flow.MyTurnToCall = MyTurnToCall(state_.switches, state_.situation);
+  ShowTurnLight();
+}
+
+void GameWindow::ShowTurnLight() {
   const bool green = state_.flow.MyTurnToCall;
   messageShape_->show();
   SetTurnLight(messageShape_, green);

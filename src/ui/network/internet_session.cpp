@@ -6,6 +6,7 @@
 #include "core/gamescreen/head_to_head_client.hpp"
 #include "core/gamescreen/head_to_head_host.hpp"
 #include "core/gamescreen/internet_game_setup.hpp"
+#include "core/season/game_setup_flow.hpp"
 #include "core/network/game_setup_message.hpp"
 #include "core/season/main_menu_commands.hpp"
 #include "platform/network/qt_network.hpp"
@@ -13,18 +14,40 @@
 #include "ui/common/window_host.hpp"
 #include "ui/common/waits.hpp"
 #include "ui/common/qt_text.hpp"
+#include "ui/common/game_thread.hpp"
+#include "ui/game/game_window.hpp"
 
 namespace tolvane::ui {
 
-// The host's game reaches the client through the host link.
+// The host's game reaches the client through the host link. The game runs on its own
+// thread; the link's sockets live on the window thread, which sends for it.
 class InternetSession::HostOutput : public HostGameOutput {
  public:
   explicit HostOutput(InternetSession& session) : session_(session) {}
-  void Send(std::span<const Byte> message) override { session_.host_->Send(message); }
-  void Refused(const std::string& text) override { session_.ShowRefusal(text); }
-  // The desktop host keeps no loop of its own in a game: a decision of the client's team
-  // is taken by the host's computer coach as it stands (what has already come is used).
-  bool WaitFor(const std::function<bool()>& answered) override { return answered(); }
+  void Send(std::span<const Byte> message) override {
+    OnWindowThread([&] { session_.host_->Send(message); });
+  }
+  void Refused(const std::string& text) override {
+    OnWindowThread([&] { session_.ShowRefusal(text); });
+  }
+  // A decision of the client's team: the game's thread waits while the window thread
+  // goes on receiving, and acts on each message of the client as it comes, until the
+  // answer is there or the link has ended. A game run on the window thread cannot wait
+  // there: what has come is used, and the computer decides.
+  bool WaitFor(const std::function<bool()>& answered) override {
+    GameThread* thread = GameThread::Here();
+    const WaitingWindow window = session_.hostGame_ ? session_.hostGame_->Waiting() : WaitingWindow::None;
+    for (;;) {
+      session_.RunHostItems();
+      if (answered()) {
+        if (session_.hostLinkLost_) return false;
+        ++session_.clientAnswers_[static_cast<std::size_t>(window)];
+        return true;
+      }
+      if (thread == nullptr || session_.hostLinkLost_) return false;
+      thread->WaitUntil([this] { return session_.HostItemsWaiting(); });
+    }
+  }
 
  private:
   InternetSession& session_;
@@ -33,7 +56,10 @@ class InternetSession::HostOutput : public HostGameOutput {
 class InternetSession::ClientOutput : public ClientGameOutput {
  public:
   explicit ClientOutput(InternetSession& session) : session_(session) {}
-  void Send(std::span<const Byte> message) override { session_.client_->Send(message); }
+  // The user's calls are sent from the game's thread; the sockets live on the window thread.
+  void Send(std::span<const Byte> message) override {
+    OnWindowThread([&] { session_.client_->Send(message); });
+  }
   void Unreadable(const std::string&) override {
     session_.client_->Cancel();
     session_.LinkLost(kUnreadableData);
@@ -65,6 +91,8 @@ InternetSession::InternetSession(ProgramState& state, WindowHost& windows, Messa
 }
 
 InternetSession::~InternetSession() {
+  // A game thread still at work for the host's game ends before the game goes.
+  if (watchedThread_ != nullptr) watchedThread_->Stop();
   // The games take their ports out of the state before the links go.
   clientGame_.reset();
   hostGame_.reset();
@@ -100,8 +128,101 @@ void InternetSession::SendGame() {
   // From here on the plays' results go to the client and the client's calls come in.
   hostGame_.reset();
   if (!hostOutput_) hostOutput_ = std::make_unique<HostOutput>(*this);
+  {
+    std::lock_guard lock(hostItemsMutex_);
+    hostItems_.clear();
+  }
+  hostLinkLost_ = false;
   hostGame_ = std::make_unique<HostGame>(state_, *hostOutput_, *state_.decisions, state_.playReports);
   hostGame_->Install();
+  // The toss waits for the client: it is the first step of the game window's game.
+  if (auto* game = qobject_cast<GameWindow*>(windows_.Load("GAMEFORM"))) {
+    game->SetOpeningStep([this] { OpenHostGame(); });
+    HostGameThread();
+  }
+}
+
+void InternetSession::OpenHostGame() {
+  if (state_.switches.GameStarted || !hostGame_ || !hostOutput_) return;
+  const int before = clientAnswers_[0];
+  hostOutput_->WaitFor([this] { return state_.switches.InternetGameReady || hostLinkLost_; });
+  clientAnswers_[0] = before;  // the set-up is no answer
+  RunOpeningToss(state_);
+}
+
+// ---- the host's game on its thread ----------------------------------------------------
+
+GameThread* InternetSession::HostGameThread() {
+  auto* game = qobject_cast<GameWindow*>(windows_.Find("GAMEFORM"));
+  GameThread* thread = game != nullptr ? game->Thread() : nullptr;
+  if (thread != nullptr && watchedThread_ != thread) {
+    watchedThread_ = thread;
+    connect(thread, &GameThread::taskFinished, this, &InternetSession::AfterGameTask);
+  }
+  return thread;
+}
+
+void InternetSession::PassToHostGame(HostItem item) {
+  {
+    std::lock_guard lock(hostItemsMutex_);
+    hostItems_.push_back(std::move(item));
+  }
+  DeliverToHostGame();
+}
+
+bool InternetSession::HostItemsWaiting() {
+  std::lock_guard lock(hostItemsMutex_);
+  return !hostItems_.empty();
+}
+
+void InternetSession::DeliverToHostGame() {
+  GameThread* thread = HostGameThread();
+  if (thread == nullptr) {
+    // Games run on the window thread: after the socket's event, as any other step.
+    if (!GamesOnTheirThread()) QTimer::singleShot(0, this, [this] { RunHostItems(); });
+    // Otherwise the game window is still to come: its game takes what waits.
+    return;
+  }
+  thread->Wake();
+  // Until the game has started, its opening step takes what comes.
+  if (!state_.switches.GameStarted || thread->Running()) return;
+  if (thread->Post([this] { RunHostItems(); })) ownTaskPosted_ = true;
+}
+
+void InternetSession::AfterGameTask() {
+  const bool own = std::exchange(ownTaskPosted_, false);
+  if (!hostGame_ || !state_.switches.GameStarted) return;
+  // After a step of the window's own (a play of the host's user) the calls held while it
+  // ran are handled; after one of this session's, only what came since.
+  if (own && !HostItemsWaiting()) return;
+  GameThread* thread = HostGameThread();
+  if (thread == nullptr || thread->Running()) return;
+  if (thread->Post([this] {
+        if (hostGame_) hostGame_->HandleHeld();
+        RunHostItems();
+      }))
+    ownTaskPosted_ = true;
+}
+
+void InternetSession::RunHostItems() {
+  for (;;) {
+    HostItem item;
+    {
+      std::lock_guard lock(hostItemsMutex_);
+      if (hostItems_.empty()) return;
+      item = std::move(hostItems_.front());
+      hostItems_.pop_front();
+    }
+    if (!hostGame_) continue;
+    switch (item.kind) {
+      case HostItem::Kind::Message: hostGame_->Handle(item.frame); break;
+      case HostItem::Kind::Ready: state_.switches.InternetGameReady = true; break;
+      case HostItem::Kind::Lost:
+        hostLinkLost_ = true;
+        hostGame_->LinkLost();
+        break;
+    }
+  }
 }
 
 void InternetSession::Call(const std::string& address) { client_->Call(address, options_.port, state_.setup.Settings.ScreenName); }
@@ -129,7 +250,7 @@ bool InternetSession::SendChat(const std::string& line) {
 
 void InternetSession::Disconnect() {
   const bool host = host_->Accepted();
-  if (host && hostGame_) hostGame_->LinkLost();
+  if (host && hostGame_) PassToHostGame({HostItem::Kind::Lost, {}});
   if (host) host_->Close();
   if (client_->state() != ClientLink::State::Idle) client_->Cancel();
   DisconnectFromOpponent(state_.switches, state_.flow);
@@ -151,11 +272,18 @@ void InternetSession::CallerLeft(const std::string& message) {
 
 void InternetSession::OpponentLost(const std::string& message) {
   // The host plays on alone, its computer coaching the client's team.
-  if (hostGame_) hostGame_->LinkLost();
+  if (hostGame_) PassToHostGame({HostItem::Kind::Lost, {}});
   LinkEnded(QString::fromStdString(message));
 }
 
-void InternetSession::GameReady() { state_.switches.InternetGameReady = true; }
+void InternetSession::GameReady() {
+  // While the game's thread works, it takes the news with the client's messages, in order.
+  GameThread* thread = HostGameThread();
+  if (hostGame_ && thread != nullptr && thread->Running())
+    PassToHostGame({HostItem::Kind::Ready, {}});
+  else
+    state_.switches.InternetGameReady = true;
+}
 
 // ---- the client's link --------------------------------------------------------------
 
@@ -220,11 +348,12 @@ void InternetSession::MessageReceived(const Frame& frame) {
   // The game's steps run from the event loop, not inside the socket's own event: a step
   // that waits for the other machine (a decision window) must hear its next data.
   if (frame.kind == MessageKind::Chat) return;
+  if (hostGame_ && host_->Accepted()) {
+    PassToHostGame({HostItem::Kind::Message, frame});
+    return;
+  }
   QTimer::singleShot(0, this, [this, frame] {
-    if (hostGame_ && host_->Accepted())
-      hostGame_->Handle(frame);
-    else if (clientGame_ && client_->Accepted())
-      clientGame_->Handle(frame);
+    if (clientGame_ && client_->Accepted()) clientGame_->Handle(frame);
   });
 }
 

@@ -6,13 +6,19 @@
 // (core/network/game_links.hpp), on the program's sockets.
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
+#include <array>
+#include <atomic>
 #include <cstdint>
+#include <deque>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "core/data/state.hpp"
+#include "core/gamescreen/peer_decisions.hpp"
 #include "core/network/chat_log.hpp"
 #include "core/network/game_links.hpp"
 #include "ui/network/internet_role.hpp"
@@ -26,6 +32,7 @@ namespace tolvane::ui {
 
 class WindowHost;
 class MessageService;
+class GameThread;
 
 // Where the host listens and the client calls: port 1451 on every address by default; the
 // desktop program's --game-port and --game-address change them.
@@ -61,6 +68,10 @@ class InternetSession : public QObject, private HostLinkEvents, private ClientLi
   bool SendChat(const std::string& line);
   const ChatLog& Chat() const { return chat_; }
   void ClearChat() { chat_.Clear(); }
+
+  // The host's decisions the client answered in this program's games, by the window that
+  // waited (None: the opening toss).
+  int ClientAnswers(WaitingWindow window) const { return clientAnswers_[static_cast<std::size_t>(window)]; }
 
   // The user's "Disconnect From Internet Opponent", or the end of a game that closes the link.
   void Disconnect();
@@ -98,6 +109,30 @@ class InternetSession : public QObject, private HostLinkEvents, private ClientLi
   void Tell(const QString& text, const QString& title);
   // A message of the opponent that changed nothing, on the game window's status line.
   void ShowRefusal(const std::string& text);
+
+  // What the host's game is handed, in the order it came. The window thread receives;
+  // the game's own thread acts on it, also while a play waits there for the client's
+  // answer (a decision window of the client's team).
+  struct HostItem {
+    enum class Kind { Message, Ready, Lost } kind = Kind::Message;
+    Frame frame;
+  };
+  void PassToHostGame(HostItem item);
+  // Window thread: the game's thread takes what waits, at once when it is idle.
+  void DeliverToHostGame();
+  void AfterGameTask();
+  // The game's thread (the window thread where games run there): acts on what waits.
+  void RunHostItems();
+  bool HostItemsWaiting();
+  // The host's opening toss, once the client has set the game up.
+  void OpenHostGame();
+  GameThread* HostGameThread();
+  std::mutex hostItemsMutex_;
+  std::deque<HostItem> hostItems_;
+  QPointer<GameThread> watchedThread_;
+  bool ownTaskPosted_ = false;  // window thread
+  bool hostLinkLost_ = false;   // the game's thread
+  std::array<std::atomic<int>, 4> clientAnswers_{};
 
   // The game in progress between the two machines, on this side.
   class HostOutput;

@@ -1,0 +1,324 @@
+// A head-to-head game between the desktop program and tolvane-cli over loopback, each way
+// round, played to its end with the same final score on both sides (the narration's pauses
+// left out: the engine's silent waits):
+//  - the desktop host against `join-game`, whose computer coach answers the toss, the
+//    penalties, the challenges and the clock of its team while the host's game waits on
+//    its own thread and the window thread goes on receiving;
+//  - the desktop client against `host-game`, its calls made at the game window's buttons
+//    and its decisions in its own windows (pictured on the way).
+#include <QAbstractButton>
+#include <QDialog>
+#include <QPixmap>
+#include <functional>
+#include <QProcess>
+#include <QPushButton>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <set>
+#include <QtTest>
+#include <memory>
+
+#include "core/data/text.hpp"
+#include "core/gamescreen/head_to_head_host.hpp"
+#include "support/sample_league.hpp"
+#include "support/screenshots.hpp"
+#include "support/temp_folder.hpp"
+#include "ui/common/game_thread.hpp"
+#include "ui/common/window_host.hpp"
+#include "ui/game/game_setup_windows.hpp"
+#include "ui/game/game_window.hpp"
+#include "ui/network/internet_session.hpp"
+#include "ui/network/network_windows.hpp"
+#include "ui/season/main_menu_window.hpp"
+
+using namespace tolvane;
+using namespace tolvane::ui;
+
+namespace {
+
+std::string FinalScore(const Game& game) {
+  const SlotState& t = game.teamSlots;
+  return "Final: " + TrimRight(t.SlotTeams[1].City) + " " + std::to_string(game.situation.ScoreBySlot[1]) + ", " +
+         TrimRight(t.SlotTeams[2].City) + " " + std::to_string(game.situation.ScoreBySlot[2]);
+}
+
+// A port the system just gave and took back.
+std::uint16_t FreePort() {
+  QTcpServer server;
+  server.listen(QHostAddress::LocalHost, 0);
+  const std::uint16_t port = server.serverPort();
+  server.close();
+  return port;
+}
+
+QString FolderArgument(const test::TempFolder& folder) { return QString::fromStdString(folder.path().string()); }
+
+// A decision window answered as a user would: the toss received, the penalty accepted, no
+// challenge, the clock left alone; any other window closed.
+void AnswerAsAUser(QWidget* w) {
+  const QString form = w->objectName();
+  const char* button = form == "COINTOSS"            ? "RECEIVECommand"
+                       : form == "REFEREE"           ? "ACCEPT"
+                       : form == "FBReplayChallenge" ? "CancelCommand"
+                       : form == "CLOCKMANAGEMENT"   ? "CANCELCommand"
+                                                     : nullptr;
+  if (!w->isVisible()) return;
+  if (button != nullptr) {
+    auto* b = w->findChild<QAbstractButton*>(button);
+    if (b != nullptr && b->isVisible() && b->isEnabled()) b->click();
+    return;
+  }
+  w->close();
+}
+
+// Calls back on each change of a dynamic property of the widget it watches.
+class PropertyWatch : public QObject {
+ public:
+  explicit PropertyWatch(std::function<void()> changed) : changed_(std::move(changed)) {}
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::DynamicPropertyChange) changed_();
+    return QObject::eventFilter(watched, e);
+  }
+
+ private:
+  std::function<void()> changed_;
+};
+
+class HeadToHeadDesktopTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void theDesktopHostWaitsForTheCommandLineClientToTheEnd() {
+    test::TempFolder hostFolder, clientFolder;
+    std::unique_ptr<ProgramState> host = test::OpenSampleLeague(hostFolder.path(), 4, 3);
+    test::OpenSampleLeague(clientFolder.path(), 4, 3).reset();
+    ProgramState& h = *host;
+    h.setup.Settings.ScreenName = "Host Hal";
+    h.setup.PbpSpeed = 0;
+    h.setup.Settings.ShowVideo = 0;
+    h.setup.Settings.SoundEffects = 0;
+    h.leagueRng.Seed(7);
+    h.leagueRng.SetFixedSeed(true);
+
+    // The host's own team is its computer's, without windows of its own.
+    MainMenuWindow menu(h);
+    menu.Messages().SetScript(AlwaysAnswer(QMessageBox::Ok));
+    RegisterGameWindow(menu.Windows(), h, menu.Messages());
+    InternetOptions options;
+    options.port = 0;
+    options.listenAddress = "127.0.0.1";
+    InternetSession* session = RegisterNetworkWindows(menu.Windows(), h, menu.Messages(), options, &menu);
+    // The host's own windows in the game (its computer's decisions, the quarters' notices)
+    // are closed as a user would, a moment after they open.
+    // The game-over window stands in by a plain dialog: the final score as it shows it.
+    menu.Windows().Register("GAMEDONEFORM", [](QWidget* parent) {
+      auto* w = new QDialog(parent);
+      w->setObjectName("GAMEDONEFORM");
+      return w;
+    });
+    std::string hostFinal;
+    menu.Windows().SetModalScript([&](QWidget* w) {
+      if (w->objectName() == "GAMEDONEFORM") hostFinal = FinalScore(h);
+      QTimer::singleShot(30, w, [w] { AnswerAsAUser(w); });
+    });
+    menu.Windows().Open("FbInternetHost", Modality::Modeless);
+    QVERIFY(session->ListeningPort() != 0);
+
+    QProcess client;
+    client.setProcessChannelMode(QProcess::SeparateChannels);
+    client.start(TOLVANE_CLI, {"--program", QString::fromStdString(clientFolder.path().string()), "join-game",
+                               "127.0.0.1", "--port", QString::number(session->ListeningPort()), "--seed", "11",
+                               "--name", "Caller"});
+    QVERIFY(client.waitForStarted(10000));
+    QTRY_COMPARE_WITH_TIMEOUT(session->HostState(), HostLink::State::Named, 20000);
+    menu.Windows().Find("FbInternetHost")->findChild<QPushButton*>("ACCEPTCommand")->click();
+
+    // The client coaches the visitor and wins the toss; the host's computer coaches the
+    // home team, so that the game runs without a hand at the host's window.
+    QCOMPARE(QString::fromStdString(PrepareHostGame(h, {1, 2, 1, true})), QString());
+    h.flow.CoinTossWinnerSlot = 1;
+    h.flow.GamePbpSpeed = 0;
+    session->SendGame();
+    QWidget* game = menu.Windows().Open("GAMEFORM", Modality::Modeless);
+    QVERIFY(game != nullptr);
+
+    // The whole game: the limit only keeps a hung game from running for ever.
+    const GameSwitches& w = h.switches;
+    QTRY_VERIFY_WITH_TIMEOUT(w.GameOver, 100000);
+    QTRY_COMPARE_WITH_TIMEOUT(client.state(), QProcess::NotRunning, 30000);
+    const QString out = QString::fromLocal8Bit(client.readAllStandardOutput());
+    const QString err = QString::fromLocal8Bit(client.readAllStandardError());
+    QVERIFY2(client.exitCode() == 0, qPrintable(out + err));
+    QTRY_VERIFY_WITH_TIMEOUT(!hostFinal.empty(), 30000);
+    QVERIFY2(out.contains(QString::fromStdString(hostFinal)), qPrintable(out + " / " + QString::fromStdString(hostFinal)));
+
+    // The client's own answers were waited for, not the host's computer's.
+    QCOMPARE(session->ClientAnswers(WaitingWindow::None), 1);
+    QVERIFY2(session->ClientAnswers(WaitingWindow::Penalty) >= 1, "no penalty answered by the client");
+    QVERIFY2(session->ClientAnswers(WaitingWindow::Clock) >= 1, "no clock choice answered by the client");
+    qInfo("client answers: toss %d, penalty %d, challenge %d, clock %d",
+          session->ClientAnswers(WaitingWindow::None), session->ClientAnswers(WaitingWindow::Penalty),
+          session->ClientAnswers(WaitingWindow::Challenge), session->ClientAnswers(WaitingWindow::Clock));
+  }
+
+  // A client that leaves while the host waits for its toss: the wait ends, the host's
+  // computer decides, and the game is played on as a local one.
+  void aLostLinkEndsTheHostsWait() {
+    test::TempFolder hostFolder;
+    std::unique_ptr<ProgramState> host = test::OpenSampleLeague(hostFolder.path(), 4, 3);
+    ProgramState& h = *host;
+    h.setup.PbpSpeed = 0;
+    h.setup.Settings.ShowVideo = 0;
+    MainMenuWindow menu(h);
+    menu.Messages().SetScript(AlwaysAnswer(QMessageBox::Ok));
+    RegisterGameWindow(menu.Windows(), h, menu.Messages());
+    menu.Windows().Register("GAMEDONEFORM", [](QWidget* parent) {
+      auto* w = new QDialog(parent);
+      w->setObjectName("GAMEDONEFORM");
+      return w;
+    });
+    menu.Windows().SetModalScript([](QWidget* w) { QTimer::singleShot(30, w, [w] { AnswerAsAUser(w); }); });
+    InternetOptions options;
+    options.port = 0;
+    options.listenAddress = "127.0.0.1";
+    InternetSession* session = RegisterNetworkWindows(menu.Windows(), h, menu.Messages(), options, &menu);
+    menu.Windows().Open("FbInternetHost", Modality::Modeless);
+
+    // The client by hand: its name, then GAMEREADY once the game has come.
+    QTcpSocket client;
+    client.connectToHost(QHostAddress::LocalHost, session->ListeningPort());
+    QByteArray got;
+    QTRY_VERIFY_WITH_TIMEOUT((got += client.readAll()).startsWith("ID-REQUEST"), 10000);
+    client.write(QByteArray("HERE IS MY NAME").leftJustified(20, ' ') + QByteArray("Leaver").leftJustified(25, ' '));
+    QTRY_COMPARE_WITH_TIMEOUT(session->HostState(), HostLink::State::Named, 10000);
+    menu.Windows().Find("FbInternetHost")->findChild<QPushButton*>("ACCEPTCommand")->click();
+    QCOMPARE(QString::fromStdString(PrepareHostGame(h, {1, 2, 2, false})), QString());
+    h.flow.CoinTossWinnerSlot = 2;
+    session->SendGame();
+    QTRY_VERIFY_WITH_TIMEOUT((got += client.readAll()).contains("GAME-COMING"), 10000);
+    client.write(QByteArray("GAMEREADY").leftJustified(20, ' '));
+    menu.Windows().Open("GAMEFORM", Modality::Modeless);
+    QTRY_VERIFY_WITH_TIMEOUT((got += client.readAll()).contains("COINTOSSFORM"), 10000);
+    QVERIFY(!h.switches.GameStarted);  // the toss waits for the client
+    client.disconnectFromHost();
+    QTRY_VERIFY_WITH_TIMEOUT(h.switches.GameStarted, 10000);
+    QCOMPARE(session->ClientAnswers(WaitingWindow::None), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(h.switches.GameOver, 100000);
+  }
+
+  void theDesktopClientPlaysTheCommandLineHostToTheEnd() {
+    test::TempFolder hostFolder, clientFolder;
+    // The host's league as the command line makes it, its teams numbered 1 to 4.
+    QProcess maker;
+    maker.start(TOLVANE_CLI, {"--program", FolderArgument(hostFolder), "sample-league", "--teams", "4", "--seed", "3"});
+    QVERIFY(maker.waitForFinished(60000));
+    QCOMPARE(maker.exitCode(), 0);
+    std::unique_ptr<ProgramState> client = test::OpenSampleLeague(clientFolder.path(), 4, 3);
+    ProgramState& c = *client;
+    c.setup.Settings.ScreenName = "Pat";
+    c.setup.PbpSpeed = 0;
+    c.setup.Settings.ShowVideo = 0;
+    c.setup.Settings.SoundEffects = 0;
+
+    const std::uint16_t port = FreePort();
+    QProcess host;
+    host.start(TOLVANE_CLI, {"--program", FolderArgument(hostFolder), "host-game", "1", "2", "--client-slot", "2",
+                             "--league", "--seed", "5", "--port", QString::number(port), "--address", "127.0.0.1",
+                             "--wait", "60"});
+    QVERIFY(host.waitForStarted(10000));
+    QByteArray hostOut;
+    QTRY_VERIFY2_WITH_TIMEOUT((hostOut += host.readAllStandardOutput()).contains("Listening on port"),
+                              qPrintable(QString::fromLocal8Bit(hostOut + host.readAllStandardError())), 20000);
+
+    MainMenuWindow menu(c);
+    menu.Messages().SetScript(AlwaysAnswer(QMessageBox::Ok));
+    GameSetupWindows setupWindows(c, menu.Windows(), menu.Messages());
+    RegisterGameWindow(menu.Windows(), c, menu.Messages());
+    menu.Windows().Register("GAMEDONEFORM", [](QWidget* parent) {
+      auto* w = new QDialog(parent);
+      w->setObjectName("GAMEDONEFORM");
+      return w;
+    });
+    std::string clientFinal;
+    InternetOptions options;
+    options.port = port;
+    InternetSession* session = RegisterNetworkWindows(menu.Windows(), c, menu.Messages(), options, &menu);
+    // The client's decision windows: each pictured once, then answered as a user would.
+    std::set<QString> pictured;
+    menu.Windows().SetModalScript([&](QWidget* w) {
+      const QString form = w->objectName();
+      if (form == "GAMEDONEFORM") {
+        clientFinal = FinalScore(c);
+        w->close();
+        return;
+      }
+      if (pictured.insert(form).second) QVERIFY(test::SaveScreenshot(*w, form + "-client-in-game"));
+      AnswerAsAUser(w);
+    });
+    QStringList opened;
+    QObject::connect(&menu.Windows(), &WindowHost::WindowOpening, [&](const QString& form, QWidget*, Modality) { opened << form; });
+    session->Call("127.0.0.1");
+    QTRY_VERIFY_WITH_TIMEOUT(c.switches.InternetClient, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(menu.Windows().Find("GAMEFORM") != nullptr && menu.Windows().Find("GAMEFORM")->isVisible(), 20000);
+    auto* game = qobject_cast<GameWindow*>(menu.Windows().Find("GAMEFORM"));
+    QVERIFY(game != nullptr);
+    game->resize(1024, 768);
+
+    // The client's calls, at the buttons of the frame shown; the turn light pictured green
+    // when a call is due here and red while the host answers (or, should the host always
+    // answer between two ticks, as the light turns).
+    bool green = false, red = false;
+    QPixmap redPicture;
+    QWidget* light = game->findChild<QWidget*>("MessageShape");
+    QVERIFY(light != nullptr);
+    PropertyWatch watch([&] {
+      if (redPicture.isNull() && !light->property("green").toBool()) redPicture = game->grab();
+    });
+    light->installEventFilter(&watch);
+    QTimer caller;
+    caller.setInterval(20);
+    QObject::connect(&caller, &QTimer::timeout, [&] {
+      if (c.switches.GameOver || game->Thread()->Running() || menu.Windows().ModalOpen()) return;
+      if (!c.flow.MyTurnToCall) {
+        // The light stays red from the client's call to the host's answer.
+        if (!red && green && !light->property("green").toBool())
+          red = test::SaveScreenshot(*game, "GAMEFORM-client-turn-red");
+        return;
+      }
+      if (!green) green = test::SaveScreenshot(*game, "GAMEFORM-client-turn-green");
+      for (const char* name : {"QuickCommand1", "OffPlayerCommand1", "DefCommand1", "SpecialCommand1"}) {
+        auto* b = game->findChild<QPushButton*>(name);
+        if (b != nullptr && b->isVisible() && b->isEnabled()) {
+          b->click();
+          return;
+        }
+      }
+    });
+    caller.start();
+
+    QTRY_VERIFY_WITH_TIMEOUT(c.switches.GameOver, 200000);
+    caller.stop();
+    light->removeEventFilter(&watch);
+    if (!red && !redPicture.isNull()) red = redPicture.save(test::ScreenshotFolder() + "/GAMEFORM-client-turn-red.png");
+    QTRY_COMPARE_WITH_TIMEOUT(host.state(), QProcess::NotRunning, 30000);
+    hostOut += host.readAllStandardOutput();
+    const QString err = QString::fromLocal8Bit(host.readAllStandardError());
+    QVERIFY2(host.exitCode() == 0, qPrintable(QString::fromLocal8Bit(hostOut) + err));
+    if (clientFinal.empty()) clientFinal = FinalScore(c);
+    QVERIFY2(hostOut.contains(QByteArray::fromStdString(clientFinal)),
+             qPrintable(QString::fromLocal8Bit(hostOut) + " / " + QString::fromStdString(clientFinal)));
+    QVERIFY(green);
+    QVERIFY(red);
+    QStringList forms;
+    for (const QString& f : pictured) forms << f;
+    qInfo("client windows: %s; opened %s", qPrintable(forms.join(' ')), qPrintable(opened.join(' ')));
+    // With these seeds the client's team chooses at the toss, decides penalties and has the
+    // clock window: each was answered at its window.
+    for (const char* form : {"COINTOSS", "REFEREE", "CLOCKMANAGEMENT"}) QVERIFY2(pictured.count(form) == 1, form);
+  }
+};
+
+}  // namespace
+
+QTEST_MAIN(HeadToHeadDesktopTest)
+#include "test_head_to_head_desktop.moc"
