@@ -28,6 +28,8 @@ TEST(NarrationNames, NoLineOfManyShownGamesHoldsAnEmptyName) {
   ProgramState& s = *league.state;
   s.rng.Seed(5);
   s.rng.SetFixedSeed(true);
+  s.leagueRng.Seed(5);  // each game's generators are drawn from it
+  s.leagueRng.SetFixedSeed(true);
   LineCollector lines;
   s.display = &lines;
   const std::vector<int> teams = SampleTeamNumbers(8);

@@ -84,7 +84,14 @@ class Narrator {
   void AddLine(const std::string& text) { AddPlayLine(n, text); }
   void ReplaceLine(const std::string& text) { ReplacePlayLine(n, text); }
   std::string& Current() { return n.PlayTextLines[Clamp(n.PbpLineCount)]; }
-  void Append(const std::string& text) { Current() += text; }
+  // Adds to the line in hand; a mark ("!") closes up to the last word, so a line padded
+  // with blanks ("draw  ") does not end in "draw  !".
+  void Append(const std::string& text) {
+    std::string& line = Current();
+    if (!text.empty() && text.front() != ' ')
+      while (!line.empty() && line.back() == ' ') line.pop_back();
+    line += text;
+  }
   // The line count goes back by one: the line just added is taken back.
   void TakeBack() {
     if (n.PbpLineCount > 0) SetLineCountBack(n, n.PbpLineCount - 1);
