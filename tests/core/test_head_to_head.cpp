@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "core/data/directory.hpp"
+#include "core/data/game_score_record.hpp"
+#include "core/data/team_records.hpp"
 #include "core/data/files.hpp"
 #include "core/data/state.hpp"
 #include "core/game/engine_routines.hpp"
@@ -157,6 +159,8 @@ struct ClientSide : ClientLinkEvents, ClientGameOutput {
 };
 
 constexpr const char* kBoxDate = "Sunday, January 4, 2026";
+// Where a box file keeps the first line of its box score, which begins with the date.
+constexpr std::size_t kBoxBannerAt = 34 * 100;
 
 // The host's engine, counting the ends of games.
 struct CountingRoutines : EngineRoutines {
@@ -573,21 +577,53 @@ TEST(HeadToHead, TheClientsCopyOfTheLeagueImportsTheHostsGame) {
   ASSERT_TRUE(LoadBoxScore(copyBox, copy->LeagueFile("BOX1.BOX")).ok);
   EXPECT_EQ(BoxScoreLines(copyBox, BoxScoreStyle::Expanded, kBoxDate),
             BoxScoreLines(hostBox, BoxScoreStyle::Expanded, kBoxDate));
-  // The teams, their players and the standings are the same files in both. (The score file
-  // marks the game imported; the import rebuilds the box file and the teams' season
-  // records of miscellany from what a box file keeps.)
-  const std::vector<std::string> rebuilt = {"BOX1.BOX", "SCORES", "TEAMMISC", "TEMPQVF.TXT"};
+  // Every file of the league is the same in both, byte for byte, but for three things
+  // named below. The host's saved positions of its game (".HAL") are its own.
+  const std::vector<std::string> apartByDesign = {"SCORES", "TEAMMISC"};
   std::vector<std::string> apart;
   for (const auto& entry : std::filesystem::directory_iterator(p.host.setup.LeagueFolder)) {
     const std::string name = entry.path().filename().string();
     const std::filesystem::path other = copy->setup.LeagueFolder / name;
-    // The host's saved positions of its game (".HAL") are its own.
-    if (!entry.is_regular_file() || std::find(rebuilt.begin(), rebuilt.end(), name) != rebuilt.end() ||
-        entry.path().extension() == ".HAL")
+    if (!entry.is_regular_file() || entry.path().extension() == ".HAL" ||
+        std::find(apartByDesign.begin(), apartByDesign.end(), name) != apartByDesign.end())
       continue;
-    if (!std::filesystem::exists(other) || ReadWholeFile(entry.path()) != ReadWholeFile(other)) apart.push_back(name);
+    Bytes mine = ReadWholeFile(entry.path());
+    Bytes theirs = std::filesystem::exists(other) ? ReadWholeFile(other) : Bytes{};
+    // The box score's banner is dated the day each file was written: the same day, unless
+    // midnight fell between the game and the import.
+    if (name == "BOX1.BOX" && mine.size() == theirs.size() && mine.size() > kBoxBannerAt + 10)
+      std::copy_n(mine.begin() + kBoxBannerAt, 10, theirs.begin() + kBoxBannerAt);
+    if (mine != theirs) apart.push_back(name);
   }
   EXPECT_EQ(apart, std::vector<std::string>{});
+  // 1. The score records mark the game imported.
+  const Bytes hostScores = ReadWholeFile(p.host.LeagueFile("SCORES"));
+  const Bytes copyScores = ReadWholeFile(copy->LeagueFile("SCORES"));
+  ASSERT_EQ(copyScores.size(), hostScores.size());
+  for (long k = 1; k <= 2; ++k) {
+    const GameScoreRecord host = RecordAt<GameScoreRecord>(hostScores, kScoresRecordLength, k);
+    GameScoreRecord imported = RecordAt<GameScoreRecord>(copyScores, kScoresRecordLength, k);
+    EXPECT_NE(host.ImportedMark, "Y");
+    EXPECT_EQ(imported.ImportedMark, "Y");
+    imported.ImportedMark = host.ImportedMark;
+    EXPECT_EQ(imported, host) << "score record " << k;
+  }
+  // 2, 3. The teams' extras keep a copy of the players' injury games and of who left the
+  // game as the host's last save of its game in progress found them; the league reads
+  // neither there (the rosters hold the injuries, and they are the same files), and the
+  // box file holds the game's own.
+  const Bytes hostMiscs = ReadWholeFile(p.host.LeagueFile("TEAMMISC"));
+  const Bytes copyMiscs = ReadWholeFile(copy->LeagueFile("TEAMMISC"));
+  ASSERT_EQ(copyMiscs.size(), hostMiscs.size());
+  for (long team = 1; team <= static_cast<long>(hostMiscs.size() / kTeamMiscRecordLength); ++team) {
+    TeamMiscRecord host = RecordAt<TeamMiscRecord>(hostMiscs, kTeamMiscRecordLength, team);
+    TeamMiscRecord imported = RecordAt<TeamMiscRecord>(copyMiscs, kTeamMiscRecordLength, team);
+    host.PlayerInjuryWeeks = imported.PlayerInjuryWeeks;
+    host.PlayerInjuredInGame = imported.PlayerInjuredInGame;
+    EXPECT_TRUE(imported == host) << "team " << team;
+    EXPECT_EQ(EncodeRecord(imported, kTeamMiscRecordLength), EncodeRecord(host, kTeamMiscRecordLength))
+        << "team " << team;
+  }
 }
 
 }  // namespace

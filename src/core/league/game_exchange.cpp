@@ -5,6 +5,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <type_traits>
 
 #include "core/data/directory.hpp"
@@ -16,6 +17,7 @@
 #include "core/data/team_load.hpp"
 #include "core/data/team_save.hpp"
 #include "core/data/text.hpp"
+#include "core/game/game_setup.hpp"
 #include "core/results/big_games.hpp"
 #include "core/results/box_file.hpp"
 #include "core/results/box_score_text.hpp"
@@ -98,14 +100,34 @@ void AddPlayByPlayCounters(TeamMiscRecord& m, const TeamMiscRecord& own, const T
   AddTo(m.OppFumblesLost[StatKind::Season], opp.FumblesLost[StatKind::Game]);
 }
 
-// The game's counters that the season totals take from the game scope of the team-extras
-// records: the imported game's own, put back after loading the league's team cleared them.
+// The game column of one per-scope counter of the team extras.
+template <class T>
+void CopyGameColumn(Scoped<T>& to, const Scoped<T>& from) {
+  to[StatKind::Game] = from[StatKind::Game];
+}
+template <class T, int N>
+void CopyGameColumn(ScopedBy<T, N>& to, const ScopedBy<T, N>& from) {
+  for (int i = 1; i <= N; ++i) to(i, StatKind::Game) = from(i, StatKind::Game);
+}
+template <class T, int N1, int N2>
+void CopyGameColumn(ScopedGrid<T, N1, N2>& to, const ScopedGrid<T, N1, N2>& from) {
+  for (int i = 1; i <= N1; ++i)
+    for (int j = 1; j <= N2; ++j) to(i, j, StatKind::Game) = from(i, j, StatKind::Game);
+}
+template <class T, int N>
+void CopyGameColumn(ScopeFirst<T, N>& to, const ScopeFirst<T, N>& from) {
+  for (int k = 1; k <= N; ++k) to(StatKind::Game, k) = from(StatKind::Game, k);
+}
+template <class T>
+void CopyGameColumn(T&, const T&) {}  // a field with no game column
+
+// The team-extras record keeps the counters of the team's last game in its game column,
+// which the season totals also take from: the league's team takes the imported game's
+// whole game column, as the team of the machine that played it keeps it, with the time of
+// possession of the box team record.
 void TakeGameScope(TeamMiscRecord& m, const TeamMiscRecord& game, double possessionSeconds) {
-  m.ChallengesMade[StatKind::Game] = game.ChallengesMade[StatKind::Game];
-  m.ChallengesWon[StatKind::Game] = game.ChallengesWon[StatKind::Game];
-  m.RushFirstDowns[StatKind::Game] = game.RushFirstDowns[StatKind::Game];
-  m.PassFirstDowns[StatKind::Game] = game.PassFirstDowns[StatKind::Game];
-  m.PenaltyFirstDowns[StatKind::Game] = game.PenaltyFirstDowns[StatKind::Game];
+  std::apply([&](const auto&... f) { (CopyGameColumn(m.*(f.member), game.*(f.member)), ...); },
+             RecordLayout<TeamMiscRecord>::fields);
   m.PossessionSeconds[StatKind::Game] = possessionSeconds;
 }
 
@@ -426,6 +448,8 @@ bool AlreadyRecorded(const League& league, const Game& state, int week) {
   return false;
 }
 
+constexpr const char* kParksFileName = "FBPARKS";
+
 std::string InvalidText(const std::string& name) { return name + " is an invalid file!"; }
 
 // ---- one game ----
@@ -560,7 +584,20 @@ struct OneImport {
       step = "Record book";
       UpdateRecordBook(s, l.league, today);
       SaveRecords(l);
-      // 22. The box file, in the current layout, under the new number.
+      // 22. The box file, in the current layout, under the new number, printed as the
+      // machine that played the game printed it: a finished game, ended as its header
+      // says, in its wind, at the home team's stadium of this program's table, marked a network game
+      // when it was one (the file does not say which side hosted it; the mark needs only
+      // that one did; the standings above have counted it already).
+      step = "Stadium";
+      ReadBoxHeaderEnding(s);
+      sw.GameOver = true;
+      // The situation record keeps the wind text blank-filled; no wind text ends in a blank.
+      s.weather.WindText = std::string(TrimmedRight(s.weather.WindText));
+      if (sw.InternetGamePlayed) sw.HostSlot = kHome;
+      s.weather.ParkNumber = HomeParkNumber(t.SlotTeams[kHome].ParkNumber);
+      s.weather.GamePark =
+          RecordFile(l.ProgramFile(kParksFileName), kParkRecordLength).read<ParkRecord>(s.weather.ParkNumber);
       step = "Box score " + BoxFileName(n);
       s.box.GameFileName = BoxFileName(n);
       s.box.ImportingGames = true;

@@ -751,6 +751,20 @@ BoxLoadResult LoadBoxBytes(Game& game, std::span<const Byte> bytes, BoxLayout wh
   return {true, {}, {}};
 }
 
+void ReadBoxHeaderEnding(Game& state) {
+  const BoxGameRecord& h = state.box.BoxGameHeader;
+  Situation& sit = state.situation;
+  // A side the file names is a slot, or none.
+  auto slot = [](Byte b) { return b <= kSlots ? static_cast<int>(b) : 0; };
+  sit.PlayCallMode = ParsePlayPhase(h.CallPhase).value_or(PlayPhase::None);
+  state.switches.ScheduleIndex = h.AutoplayGame;
+  state.calls.PlayCall = ParseOffenseCall(h.OffensiveCall).value_or(OffenseCall::None);
+  state.calls.DefenseCall = ParseDefensivePlay(h.DefensiveCall).value_or(DefensivePlay::None);
+  sit.OffenseSlot = slot(h.OffenseSlot);
+  sit.DefenseSlot = slot(h.DefenseSlot);
+  state.flow.CoinTossWinnerSlot = slot(h.WindTeam);
+}
+
 void ReadBoxHeader(Game& state) {
   const BoxGameRecord& h = state.box.BoxGameHeader;
   const BoxStateRecord& s = state.box.BoxGameState;
@@ -763,15 +777,9 @@ void ReadBoxHeader(Game& state) {
   // The game header, for a resumed game only.
   if (sw.ResumingGame) {
     sw.GameType = ParseGameKind(h.GameKind);
-    sit.PlayCallMode = ParsePlayPhase(h.CallPhase).value_or(PlayPhase::None);
     sw.ScheduleGame = h.ScheduledGame == "Y";
-    sw.ScheduleIndex = h.AutoplayGame;
     state.switches.ScheduleGameIndex = h.ScheduleGame;
-    state.calls.PlayCall = ParseOffenseCall(h.OffensiveCall).value_or(OffenseCall::None);
-    state.calls.DefenseCall = ParseDefensivePlay(h.DefensiveCall).value_or(DefensivePlay::None);
-    sit.OffenseSlot = h.OffenseSlot;
-    sit.DefenseSlot = h.DefenseSlot;
-    state.flow.CoinTossWinnerSlot = h.WindTeam;
+    ReadBoxHeaderEnding(state);
     w.ParkNumber = h.ParkNumber;
     w.WindText = h.WindText;
     w.WeatherText = h.WeatherText;

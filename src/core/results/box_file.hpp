@@ -74,6 +74,11 @@ BoxLoadResult LoadBoxBytes(Game& game, std::span<const Byte> bytes, BoxLayout la
 // being resumed.
 void ReadBoxHeader(Game& state);
 
+// Restores from the game header how the game stood at its last play: the call phase, the
+// last calls, the sides on offence and defence, the toss winner and the schedule position.
+// A side outside the two slots is taken as none.
+void ReadBoxHeaderEnding(Game& state);
+
 // The box-score text stored in a file, up to its "ENDBOX" line, as the windows that show
 // a stored game read it.
 std::vector<std::string> StoredBoxScoreText(std::span<const Byte> bytes, BoxLayout layout);
