@@ -180,7 +180,17 @@ void KickOffHostGame(ProgramState& state) {
 }
 
 HostGame::HostGame(ProgramState& state, HostGameOutput& output, GameDecisions& own, PlayReports* live)
-    : state_(state), output_(output), own_(own), live_(live) {}
+    : state_(state), output_(output), own_(own), live_(live) {
+  NoteClientSlot();
+}
+
+// The client's team is remembered while the link stands: once the link ends, the
+// program's switches no longer name it (they may be cleared before the loss reaches the
+// game), and the host's computer must still take that team over.
+void HostGame::NoteClientSlot() {
+  const int slot = state_.switches.ClientSlot;
+  if (slot == 1 || slot == 2) clientSlot_ = slot;
+}
 
 HostGame::~HostGame() {
   if (installed_) {
@@ -190,6 +200,7 @@ HostGame::~HostGame() {
 }
 
 void HostGame::Install() {
+  NoteClientSlot();
   if (installed_) return;
   previousReports_ = state_.playReports;
   previousDecisions_ = state_.decisions;
@@ -212,6 +223,7 @@ void HostGame::Refuse(const std::string& text, bool answerWithPlaybox) {
 
 void HostGame::Handle(const Frame& frame) {
   if (!connected_) return;
+  NoteClientSlot();
   ++depth_;
   const MessageKind k = frame.kind;
   if (k == K::Chat || k == K::HereIsMyName || k == K::GameReady) {
@@ -519,7 +531,8 @@ void HostGame::LinkLost() {
   held_.clear();
   GameSwitches& w = state_.switches;
   // The host plays on as a local game: its computer coaches the client's team.
-  if (w.ClientSlot == 1 || w.ClientSlot == 2) state_.situation.CoachTypes[w.ClientSlot] = CoachKind::Computer;
+  NoteClientSlot();
+  if (clientSlot_ == 1 || clientSlot_ == 2) state_.situation.CoachTypes[clientSlot_] = CoachKind::Computer;
   w.InternetHost = false;
   if (state_.flow.EngineBusy == 0 && w.GameInProgress && !w.GameOver) SetPlaybox(state_);
 }

@@ -103,6 +103,7 @@ class HostGame : public PlayReports, public GameDecisions {
   void HandleLineup(const Frame& frame);
   void HandleDialog(const Frame& frame);
   bool Connected() const { return connected_; }
+  void NoteClientSlot();
   void Send(std::span<const Byte> message);
 
   ProgramState& state_;
@@ -113,6 +114,7 @@ class HostGame : public PlayReports, public GameDecisions {
   GameDecisions* previousDecisions_ = nullptr;
   bool installed_ = false;
   bool connected_ = true;
+  int clientSlot_ = 0;  // the client's team, remembered past the end of the link
   bool updateDue_ = false;  // a kick was narrated: the statistics follow with the next message
   void SendUpdateDue();
   int depth_ = 0;  // Handle calls in progress, nested ones included
