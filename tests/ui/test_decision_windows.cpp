@@ -553,13 +553,17 @@ class TestDecisionWindows : public QObject {
     };
     g.state->decisions->PenaltyDecision(*g.state);
     QCOMPARE(Recorded(*g.state), std::string("A"));
+    // Its offence decides the clock once the host's defence chose nothing.
+    g.state->flow.ClockTurnPassed = true;
     g.step = [&](QWidget* w) {
       Settle();
       QVERIFY(Child<QLabel>(w, "Shape1")->isVisible());
+      QVERIFY(Child<QLabel>(w, "Shape1")->property("green").toBool());
       QVERIFY(test::SaveScreenshot(*w, "CLOCKMANAGEMENT-client"));
       Child<QPushButton>(w, "CANCELCommand")->click();
     };
-    g.state->decisions->ClockManagement(*g.state);
+    QVERIFY(g.state->decisions->ClockManagement(*g.state) == ClockAction::None);
+    g.state->flow.ClockTurnPassed = false;
     g.state->switches.InternetClient = false;
   }
 

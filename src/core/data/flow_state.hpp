@@ -43,6 +43,7 @@ struct GameFlow {
 
   int PaceEditSlot = 0;                // the side whose pace the pace window may change; 0 none
   bool ClockReceivedByClient = false;  // network host: the other machine's clock window is up
+  bool ClockTurnPassed = false;  // network game: the defence chose nothing, the offence decides
 
   // Coin toss and the halves.
   int CoinTossWinnerSlot = 0;

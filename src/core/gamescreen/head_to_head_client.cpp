@@ -182,7 +182,9 @@ void ClientGame::Apply(const Frame& frame) {
       // The host's defence chose nothing: the client's offence decides, and ends it.
       if (!clockWaiting_) return;
       clockWaiting_ = false;
+      state_.flow.ClockTurnPassed = true;
       const ClockAction action = state_.decisions->ClockManagement(state_);
+      state_.flow.ClockTurnPassed = false;
       output_.Send(ClockChoiceMessage(ClockActionCode(action)));
       return;
     }

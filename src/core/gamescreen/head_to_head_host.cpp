@@ -743,7 +743,9 @@ ClockAction HostGame::ClockManagement(Game& game) {
     if (clockCode_) action = AllowedPeerClockAction(w, waiting_, *clockCode_, s).value_or(ClockAction::None);
     if (action == ClockAction::None) {
       clockTurn_ = ClockTurn::Host;
+      game.flow.ClockTurnPassed = true;
       action = own_.ClockManagement(game);
+      game.flow.ClockTurnPassed = false;
     }
   }
   clockTurn_ = ClockTurn::None;

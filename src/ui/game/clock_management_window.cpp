@@ -119,9 +119,9 @@ void ClockManagementWindow::showEvent(QShowEvent* e) {
   closing_ = false;
   st.lastPlay.ClockChoice = ClockAction::None;
   st.flow.TwoMinuteClock = s.QuarterClock;
-  // The defence answers first in a network game.
+  // The defence answers first in a network game; once it chose nothing, the offence.
   light_->setVisible(w.HostSlot > 0 && NetworkGame(w));
-  SetTurnLight(light_, !NetworkGame(w) || OwnNetworkSlot(w) == s.DefenseSlot);
+  SetTurnLight(light_, !NetworkGame(w) || OwnNetworkSlot(w) == s.DefenseSlot || st.flow.ClockTurnPassed);
   down_->setText(FromFileText(ClockDownText(s)));
   quarter_->setText(FromFileText(ClockQuarterText(s)));
   clock_->setText(FromFileText(ClockTimeText(s.QuarterClock)));
@@ -188,11 +188,10 @@ void ClockManagementWindow::Cancel() {
     ExitClock();
     return;
   }
-  // The turn passes: the defence's "nothing" lets the offence decide.
+  // The turn passes: the defence's "nothing" lets the offence decide, on its own machine
+  // and in a window of its own; the game sends the hand-over.
   SetTurnLight(light_, false);
   Q_EMIT Chosen(QString(QChar(ClockActionCode(ClockAction::None))));
-  const bool defence = OwnNetworkSlot(w) == state_.situation.DefenseSlot;
-  if (w.InternetHost && defence) return;  // the client's offence answers into this window
   closing_ = true;
   hide();
 }
