@@ -4,6 +4,8 @@
 // program gets the server's Python in AIOSMTPD_PYTHON and the sink's folder in
 // TOLVANE_SMTP_SINK_DIR; without them Start() fails and the test skips.
 
+#include "support/free_port.hpp"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <signal.h>
@@ -24,19 +26,6 @@
 namespace tolvane::test {
 
 namespace fs = std::filesystem;
-
-// A port nobody listens on right now.
-inline int FreePort() {
-  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-  socklen_t n = sizeof a;
-  ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n);
-  ::close(fd);
-  return ntohs(a.sin_port);
-}
 
 inline bool Accepts(int port) {
   const int fd = ::socket(AF_INET, SOCK_STREAM, 0);

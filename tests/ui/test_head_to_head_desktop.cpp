@@ -18,6 +18,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "support/free_port.hpp"
 #include "core/data/text.hpp"
 #include "core/gamescreen/head_to_head_host.hpp"
 #include "support/sample_league.hpp"
@@ -42,14 +43,6 @@ std::string FinalScore(const Game& game) {
          TrimRight(t.SlotTeams[2].City) + " " + std::to_string(game.situation.ScoreBySlot[2]);
 }
 
-// A port the system just gave and took back.
-std::uint16_t FreePort() {
-  QTcpServer server;
-  server.listen(QHostAddress::LocalHost, 0);
-  const std::uint16_t port = server.serverPort();
-  server.close();
-  return port;
-}
 
 QString FolderArgument(const test::TempFolder& folder) { return QString::fromStdString(folder.path().string()); }
 
@@ -220,7 +213,7 @@ class HeadToHeadDesktopTest : public QObject {
     c.setup.Settings.ShowVideo = 0;
     c.setup.Settings.SoundEffects = 0;
 
-    const std::uint16_t port = FreePort();
+    const std::uint16_t port = static_cast<std::uint16_t>(test::FreePort());
     QProcess host;
     host.start(TOLVANE_CLI, {"--program", FolderArgument(hostFolder), "host-game", "1", "2", "--client-slot", "2",
                              "--league", "--seed", "5", "--port", QString::number(port), "--address", "127.0.0.1",

@@ -14,6 +14,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "support/free_port.hpp"
 #include "core/data/text.hpp"
 #include "core/display/scoreboard.hpp"
 #include "support/sample_league.hpp"
@@ -61,14 +62,6 @@ struct Program {
   QStringList ChatLines() { return Window<InternetChatWindow>("FbInternetChat")->Lines().stringList(); }
 };
 
-// A port nothing listens on: one the system just gave and took back.
-std::uint16_t ClosedPort() {
-  QTcpServer server;
-  server.listen(QHostAddress::LocalHost, 0);
-  const std::uint16_t port = server.serverPort();
-  server.close();
-  return port;
-}
 
 class NetworkWindowsTest : public QObject {
   Q_OBJECT
@@ -267,7 +260,7 @@ class NetworkWindowsTest : public QObject {
     };
     for (const Case& c : cases) {
       InternetOptions options;
-      options.port = c.closedPort ? ClosedPort() : kGamePort;
+      options.port = c.closedPort ? static_cast<std::uint16_t>(test::FreePort()) : kGamePort;
       options.times = times;
       auto state = std::make_unique<ProgramState>();
       test::TempFolder folder;
