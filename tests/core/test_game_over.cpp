@@ -71,14 +71,20 @@ TEST_F(GameOverTest, ExitLeavesNoGameInProgress) {
 }
 
 // A finished exhibition leaves nothing to resume; a league game and an unfinished
-// exhibition keep their autosaves, and a halted game of other teams is left alone.
+// exhibition keep their autosaves, and a halted game of other teams is left alone. The
+// network client's copy of a host's exhibition saved nothing: the saves of the same two
+// teams are its own games' and stay.
 TEST_F(GameOverTest, AFinishedExhibitionTakesItsAutosavesAlong) {
   struct Case {
     GameKind kind;
     bool over;
     bool removed;
+    bool hostsGameCopy = false;
   };
-  const Case cases[] = {{GameKind::Exhibition, true, true}, {GameKind::League, true, false}, {GameKind::Exhibition, false, false}};
+  const Case cases[] = {{GameKind::Exhibition, true, true},
+                        {GameKind::League, true, false},
+                        {GameKind::Exhibition, false, false},
+                        {GameKind::Exhibition, true, false, true}};
   for (const Case& c : cases) {
     test::LeagueGameFixture fixture;
     ProgramState& g = fixture.s;
@@ -87,10 +93,12 @@ TEST_F(GameOverTest, AFinishedExhibitionTakesItsAutosavesAlong) {
     WriteWholeFile(fixture.league() / "OTH @ ERS.HAL", std::string_view("saved"));
     g.switches.GameType = c.kind;
     g.switches.GameOver = c.over;
+    g.run.HostsGameCopy = c.hostsGameCopy;
     g.situation.Quarter = 4;
     ExitGameOver(g);
     for (const std::string& name : own)
-      EXPECT_EQ(fs::exists(fixture.league() / name), !c.removed) << name << " " << static_cast<int>(c.kind) << c.over;
+      EXPECT_EQ(fs::exists(fixture.league() / name), !c.removed)
+          << name << " " << static_cast<int>(c.kind) << c.over << c.hostsGameCopy;
     EXPECT_TRUE(fs::exists(fixture.league() / "OTH @ ERS.HAL"));
   }
 }

@@ -171,10 +171,19 @@ struct CountingRoutines : EngineRoutines {
   int finishes = 0;
 };
 
-// The host's game window, keeping the box score its game-over window shows.
+// A game window, keeping the box score its game-over window shows, and whether the game
+// window had given way to it.
 struct GameOverDisplay : SilentGameDisplay {
-  void ShowGameOverWindow(Game& game) override { box = BoxScoreLines(game, BoxScoreStyle::Traditional, kBoxDate); }
+  void HideGameWindow() override { hidden = true; }
+  void ShowGameOverWindow(Game& game) override {
+    box = BoxScoreLines(game, BoxScoreStyle::Traditional, kBoxDate);
+    ++shown;
+    shownOverHiddenGame = hidden;
+  }
   std::vector<std::string> box;
+  int shown = 0;
+  bool hidden = false;
+  bool shownOverHiddenGame = false;
 };
 
 // Two programs: the host's sample league, and a client that calls it.
@@ -184,6 +193,7 @@ struct TwoPrograms {
   ProgramState& host;
   CountingRoutines routines;
   GameOverDisplay display;
+  GameOverDisplay clientDisplay;
   MemoryNetwork net;
   HostSide hostSide;
   ClientSide client;
@@ -198,6 +208,7 @@ struct TwoPrograms {
     host.playRoutines = &routines;
     host.display = &display;
     client.state.rules = host.rules;
+    client.state.display = &clientDisplay;
     client.state.leagueRng.Seed(seed + 1);
     client.state.leagueRng.SetFixedSeed(true);
     const std::string refusal = PrepareHostGame(host, {1, 2, clientSlot, true});
@@ -240,15 +251,23 @@ TEST(HeadToHead, BothProgramsPlayTheSameGameToItsEnd) {
     }
     EXPECT_EQ(c.stats.PlayLogCount, h.stats.PlayLogCount);
     EXPECT_GT(c.situation.PlayCount, 100);
-    // The game is saved once, and the client's box score is the host's.
+    // The game is saved once, and the client's game-over window, in place of its game
+    // window, shows the host's box score.
     EXPECT_EQ(p.routines.finishes, 1);
+    EXPECT_EQ(p.clientDisplay.shown, 1);
+    EXPECT_TRUE(p.clientDisplay.shownOverHiddenGame);
     const std::vector<std::string>& hostBox = p.display.box;
-    const std::vector<std::string> clientBox = BoxScoreLines(p.client.state, BoxScoreStyle::Traditional, kBoxDate);
+    const std::vector<std::string>& clientBox = p.clientDisplay.box;
     ASSERT_FALSE(hostBox.empty());
     EXPECT_EQ(clientBox.size(), hostBox.size());
     for (std::size_t i = 0; i < std::min(clientBox.size(), hostBox.size()); ++i)
       EXPECT_EQ(clientBox[i], hostBox[i]) << "line " << i + 1;
     EXPECT_EQ(c.situation.PlayCount, h.situation.PlayCount);
+    // What comes after the end of the game changes nothing of it.
+    p.host.situation.ScoreBySlot[1] += 7;
+    p.client.game.Handle({MessageKind::Scoreboard, ScoreboardMessage(p.host)});
+    EXPECT_EQ(c.situation.ScoreBySlot[1], h.situation.ScoreBySlot[1] - 7);
+    p.host.situation.ScoreBySlot[1] -= 7;
     // The host's game messages reach the client's chat.
     for (const char* message : {"End Of The Quarter.", "End Of The 1st Half."})
       EXPECT_NE(std::find(p.client.chat.begin(), p.client.chat.end(), message), p.client.chat.end()) << message;

@@ -187,6 +187,7 @@ class TestAfterGameWindows : public QObject {
       bool client;
       int boxSent, statisticianSent;
       bool frame, box, statistician;
+      bool hostsGameCopy = false;  // the client's copy of the host's game, its link closed
     };
     const Case cases[] = {
         {"league game", "L", false, 0, 0, true, true, true},
@@ -194,10 +195,12 @@ class TestAfterGameWindows : public QObject {
         {"statistician tried", "L", false, 0, 1, true, true, false},
         {"exhibition", "E", false, 0, 0, false, false, false},
         {"network client", "L", true, 0, 0, false, false, false},
+        {"network client after the link", "L", false, 0, 0, false, false, false, true},
     };
     for (const Case& c : cases) {
       g.s.switches.GameType = ParseGameKind(c.gameType);
       g.s.switches.InternetClient = c.client;
+      g.s.run.HostsGameCopy = c.hostsGameCopy;
       g.s.flow.BoxScoreSent = c.boxSent;
       g.s.flow.StatisticianSent = c.statisticianSent;
       g.s.situation.CoachTypes[2] = CoachKind::Computer;

@@ -149,6 +149,8 @@ struct GameRun {
   // asked for it: a game played beside others, whose ends are applied to the league one by
   // one in schedule order, by the thread that holds the league.
   bool FinishElsewhere = false;
+  // The network client's copy of the host's game: shown here, recorded only on the host.
+  bool HostsGameCopy = false;
 };
 
 // A game between two computer coaches runs at once: the game's own setting, or else the

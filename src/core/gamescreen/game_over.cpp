@@ -36,8 +36,9 @@ void ExitGameOver(ProgramState& state) {
   if (const std::string news = PlayoffProgressMessage(state); !news.empty())
     state.messages->MessageBox(news, news, MessageIcon::None);
   // The game-over window mailed or filmed what it needed of the autosave; nothing is left
-  // to resume.
-  RemoveFinishedExhibitionSaves(state);
+  // to resume. The network client saved nothing of its copy of the host's game: the saves
+  // of these two teams in its league are its own games'.
+  if (!state.run.HostsGameCopy) RemoveFinishedExhibitionSaves(state);
   // The game is dropped: between games both sides are the user's, and the main menu
   // rebuilds its panels on what the game left in the league.
   state.DropGame();

@@ -66,7 +66,8 @@ void ClientGame::Fail(const std::string& what) {
 }
 
 void ClientGame::Handle(const Frame& frame) {
-  if (broken_) return;
+  // Nothing the host sends after the end of the game changes it.
+  if (broken_ || over_) return;
   if (!state_.narration.PbpShowing) HandleHeld();
   if (WaitsForThePlay(frame.kind) && (state_.narration.PbpShowing || !held_.empty())) {
     held_.push_back(frame);
@@ -76,7 +77,7 @@ void ClientGame::Handle(const Frame& frame) {
 }
 
 void ClientGame::HandleHeld() {
-  while (!broken_ && !held_.empty() && !state_.narration.PbpShowing) {
+  while (!broken_ && !over_ && !held_.empty() && !state_.narration.PbpShowing) {
     const Frame frame = std::move(held_.front());
     held_.pop_front();
     Apply(frame);
@@ -235,6 +236,13 @@ void ClientGame::Apply(const Frame& frame) {
       FinishClientGame(state_);
       state_.flow.MyTurnToCall = false;
       output_.GameDone();
+      // The game window gives way to the game-over window of a local game, with the box
+      // score made here; its Exit leaves the program with no game in progress.
+      GameDisplay& display = *state_.display;
+      display.HideGameWindow();
+      display.ShowCallList(false);
+      display.ShowGameOverWindow(state_);
+      display.ShowCallList(true);
       return;
     }
     default:

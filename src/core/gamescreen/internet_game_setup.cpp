@@ -117,6 +117,7 @@ void RateSetupPlatoons(Game& game, int slot) {
 
 void IntGameSetup(ProgramState& state, const GameSetupMessage& message) {
   state.NewGame();
+  state.run.HostsGameCopy = true;
   InitializeGame(state);
   state.flow.GamePbpSpeed = state.setup.PbpSpeed;
 

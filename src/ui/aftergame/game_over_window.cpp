@@ -151,7 +151,10 @@ void GameOverWindow::closeEvent(QCloseEvent* e) {
 
 void GameOverWindow::RefreshMailButtons() {
   const GameSwitches& sw = state_.switches;
-  emailFrame_->setEnabled(!sw.InternetClient && state_.switches.GameType != GameKind::Exhibition);
+  // The network client's copy of the host's game is the host's to mail, also once the
+  // link has closed.
+  const bool client = sw.InternetClient || state_.run.HostsGameCopy;
+  emailFrame_->setEnabled(!client && state_.switches.GameType != GameKind::Exhibition);
   const GameOverMailButtons offered = MailButtons(state_);
   sendBox_->setEnabled(offered.boxScore);
   statistician_->setEnabled(offered.statistician);
