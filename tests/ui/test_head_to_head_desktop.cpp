@@ -5,8 +5,11 @@
 //    penalties, the challenges and the clock of its team while the host's game waits on
 //    its own thread and the window thread goes on receiving;
 //  - the desktop client against `host-game`, its calls made at the game window's buttons
-//    and its decisions in its own windows (pictured on the way).
+//    and its decisions in its own windows (pictured on the way), the host's messages
+//    handled on the game window's thread, the game-over window at the end, and the client's
+//    league folder as it was.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDialog>
 #include <QPixmap>
 #include <functional>
@@ -16,15 +19,22 @@
 #include <QTcpSocket>
 #include <set>
 #include <QtTest>
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <memory>
 
 #include "support/free_port.hpp"
 #include "core/data/text.hpp"
 #include "core/gamescreen/head_to_head_host.hpp"
+#include "core/network/address_book.hpp"
 #include "support/sample_league.hpp"
 #include "support/screenshots.hpp"
 #include "support/temp_folder.hpp"
 #include "ui/common/game_thread.hpp"
+#include "ui/aftergame/after_game_windows.hpp"
 #include "ui/common/window_host.hpp"
 #include "ui/game/game_setup_windows.hpp"
 #include "ui/game/game_window.hpp"
@@ -63,6 +73,72 @@ void AnswerAsAUser(QWidget* w) {
   }
   w->close();
 }
+
+// Every file under a folder with its bytes.
+std::map<std::string, std::string> FolderFiles(const std::filesystem::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    files[std::filesystem::relative(entry.path(), folder).string()] =
+        std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  return files;
+}
+
+// The client's decisions and the pauses of its play display, passed on, each counted by
+// where it was asked for: on a game thread, or elsewhere (the window thread).
+struct ThreadCount {
+  std::atomic<int> onGameThread{0};
+  std::atomic<int> elsewhere{0};
+  void Note() { ++(GameThread::Here() != nullptr ? onGameThread : elsewhere); }
+};
+
+class CountedDecisions : public GameDecisions {
+ public:
+  CountedDecisions(GameDecisions& inner, ThreadCount& count) : inner_(inner), count_(count) {}
+  void CoinToss(Game& game) override {
+    count_.Note();
+    inner_.CoinToss(game);
+  }
+  void SecondHalfChoice(Game& game) override {
+    count_.Note();
+    inner_.SecondHalfChoice(game);
+  }
+  void PenaltyDecision(Game& game) override {
+    count_.Note();
+    inner_.PenaltyDecision(game);
+  }
+  bool ReplayChallenge(Game& game) override {
+    count_.Note();
+    return inner_.ReplayChallenge(game);
+  }
+  ClockAction ClockManagement(Game& game) override {
+    count_.Note();
+    return inner_.ClockManagement(game);
+  }
+  void GameMessage(Game& game, const std::string& text) override {
+    count_.Note();
+    inner_.GameMessage(game, text);
+  }
+  void TickerEntry(const std::string& score, const std::string& last, const std::string& time) override {
+    inner_.TickerEntry(score, last, time);
+  }
+
+ private:
+  GameDecisions& inner_;
+  ThreadCount& count_;
+};
+
+class CountedWaits : public GameWaits {
+ public:
+  explicit CountedWaits(ThreadCount& count) : count_(count) {}
+  void Pause(double) override { count_.Note(); }
+  void Hourglass(bool) override {}
+
+ private:
+  ThreadCount& count_;
+};
 
 // Calls back on each change of a dynamic property of the widget it watches.
 class PropertyWatch : public QObject {
@@ -227,12 +303,25 @@ class HeadToHeadDesktopTest : public QObject {
     menu.Messages().SetScript(AlwaysAnswer(QMessageBox::Ok));
     GameSetupWindows setupWindows(c, menu.Windows(), menu.Messages());
     RegisterGameWindow(menu.Windows(), c, menu.Messages());
-    menu.Windows().Register("GAMEDONEFORM", [](QWidget* parent) {
-      auto* w = new QDialog(parent);
-      w->setObjectName("GAMEDONEFORM");
-      return w;
-    });
+    // The game-over window of a local game, without mail.
+    RegisterAfterGameWindows(menu.Windows(), c, menu.Messages(), MailServices{});
+    // The host's messages are handled where the user's calls are made: on the game
+    // window's thread, one at a time.
+    ThreadCount threads;
+    struct PortsBack {
+      ProgramState& s;
+      GameDecisions* decisions;
+      ~PortsBack() {
+        s.decisions = decisions;
+        s.waits = &s.silentWaits;
+      }
+    } portsBack{c, c.decisions};
+    CountedDecisions decisions(*c.decisions, threads);
+    c.decisions = &decisions;
+    CountedWaits waits(threads);
+    c.waits = &waits;
     std::string clientFinal;
+    bool gameHidden = false;
     InternetOptions options;
     options.port = port;
     InternetSession* session = RegisterNetworkWindows(menu.Windows(), c, menu.Messages(), options, &menu);
@@ -241,8 +330,11 @@ class HeadToHeadDesktopTest : public QObject {
     menu.Windows().SetModalScript([&](QWidget* w) {
       const QString form = w->objectName();
       if (form == "GAMEDONEFORM") {
+        // In place of the game window; Exit, its only way out, ends the game here.
         clientFinal = FinalScore(c);
-        w->close();
+        gameHidden = !menu.Windows().Find("GAMEFORM")->isVisible();
+        QVERIFY(test::SaveScreenshot(*w, "GAMEDONEFORM-client"));
+        w->findChild<QPushButton*>("Command1")->click();
         return;
       }
       if (pictured.insert(form).second) QVERIFY(test::SaveScreenshot(*w, form + "-client-in-game"));
@@ -250,10 +342,17 @@ class HeadToHeadDesktopTest : public QObject {
     });
     QStringList opened;
     QObject::connect(&menu.Windows(), &WindowHost::WindowOpening, [&](const QString& form, QWidget*, Modality) { opened << form; });
+    // The league as the main menu leaves it (its activation makes the empty address book
+    // a new league lacks); the program folder beside it keeps the user's preferences, such
+    // as where the penalty window stood.
+    LoadAddressBook(c);
+    const std::filesystem::path league = c.setup.LeagueFolder;
+    QVERIFY(league != clientFolder.path());
+    const std::map<std::string, std::string> leagueBefore = FolderFiles(league);
     session->Call("127.0.0.1");
     QTRY_VERIFY_WITH_TIMEOUT(c.switches.InternetClient, 20000);
     QTRY_VERIFY_WITH_TIMEOUT(menu.Windows().Find("GAMEFORM") != nullptr && menu.Windows().Find("GAMEFORM")->isVisible(), 20000);
-    auto* game = qobject_cast<GameWindow*>(menu.Windows().Find("GAMEFORM"));
+    QPointer<GameWindow> game = qobject_cast<GameWindow*>(menu.Windows().Find("GAMEFORM"));
     QVERIFY(game != nullptr);
     game->resize(1024, 768);
 
@@ -271,7 +370,7 @@ class HeadToHeadDesktopTest : public QObject {
     QTimer caller;
     caller.setInterval(20);
     QObject::connect(&caller, &QTimer::timeout, [&] {
-      if (c.switches.GameOver || game->Thread()->Running() || menu.Windows().ModalOpen()) return;
+      if (game->Thread()->Running() || c.switches.GameOver || menu.Windows().ModalOpen()) return;
       if (!c.flow.MyTurnToCall) {
         // The light stays red from the client's call to the host's answer.
         if (!red && green && !light->property("green").toBool())
@@ -289,7 +388,7 @@ class HeadToHeadDesktopTest : public QObject {
     });
     caller.start();
 
-    QTRY_VERIFY_WITH_TIMEOUT(c.switches.GameOver, 200000);
+    QTRY_VERIFY_WITH_TIMEOUT(!clientFinal.empty(), 200000);
     caller.stop();
     light->removeEventFilter(&watch);
     if (!red && !redPicture.isNull()) red = redPicture.save(test::ScreenshotFolder() + "/GAMEFORM-client-turn-red.png");
@@ -297,9 +396,30 @@ class HeadToHeadDesktopTest : public QObject {
     hostOut += host.readAllStandardOutput();
     const QString err = QString::fromLocal8Bit(host.readAllStandardError());
     QVERIFY2(host.exitCode() == 0, qPrintable(QString::fromLocal8Bit(hostOut) + err));
-    if (clientFinal.empty()) clientFinal = FinalScore(c);
     QVERIFY2(hostOut.contains(QByteArray::fromStdString(clientFinal)),
              qPrintable(QString::fromLocal8Bit(hostOut) + " / " + QString::fromStdString(clientFinal)));
+    QVERIFY(gameHidden);
+    // The host's game messages came as chat lines, shown in the chat window.
+    auto* chat = qobject_cast<InternetChatWindow*>(menu.Windows().Find("FbInternetChat"));
+    QVERIFY(chat != nullptr);
+    QVERIFY2(chat->Lines().stringList().join('|').contains("End Of The 1st Half."),
+             qPrintable(chat->Lines().stringList().join('|')));
+
+    // Its Exit left no game in progress, and nothing of the game in the client's league.
+    QTRY_VERIFY_WITH_TIMEOUT(game == nullptr || !game->Thread()->Running(), 10000);
+    QVERIFY(!c.switches.GameInProgress);
+    const std::map<std::string, std::string> leagueAfter = FolderFiles(league);
+    QStringList changed;
+    for (const auto& [name, bytes] : leagueAfter)
+      if (auto was = leagueBefore.find(name); was == leagueBefore.end() || was->second != bytes)
+        changed << QString::fromStdString(name);
+    for (const auto& [name, bytes] : leagueBefore)
+      if (!leagueAfter.contains(name)) changed << QString::fromStdString(name) + " (gone)";
+    QVERIFY2(changed.isEmpty(), qPrintable(changed.join(", ")));
+    qInfo("client's game work: %d steps on the game thread, %d elsewhere", threads.onGameThread.load(),
+          threads.elsewhere.load());
+    QVERIFY(threads.onGameThread > 0);
+    QCOMPARE(threads.elsewhere.load(), 0);
     QVERIFY(green);
     QVERIFY(red);
     QStringList forms;

@@ -391,6 +391,12 @@ void GameWindow::Form_Activate() {
   visitorLineup_->setText(FromFileText(Trim(state_.teamSlots.SlotTeams[1].City)) + " Lineups");
   homeLineup_->setText(FromFileText(Trim(state_.teamSlots.SlotTeams[2].City)) + " Lineups");
   firstCodeKey_.clear();
+  // While the game thread works on the game (a network client's game on the host's
+  // messages) the window leaves the game alone: the task draws what it changes.
+  if (GameWorking()) {
+    activating_ = false;
+    return;
+  }
   // A launcher may have lent the engine its own routines only for the time it ran.
   if (state_.playRoutines == nullptr) state_.playRoutines = &routines_;
   state_.display = port_.get();
@@ -405,10 +411,6 @@ void GameWindow::Form_Activate() {
     analysisGrid_->setRowCount(0);
   }
   if (gameThread_ != nullptr) {
-    if (GameWorking()) {
-      activating_ = false;
-      return;
-    }
     RunGame(
         [this, opening = std::exchange(openingStep_, {})] {
           if (opening) opening();
@@ -448,6 +450,9 @@ void GameWindow::RunGame(std::function<void()> task, std::function<void()> after
 }
 
 void GameWindow::GameTaskFinished() {
+  // Another task took the game meanwhile (a network client's next message): the window
+  // reads nothing of the game while it works, and comes here again when it ends.
+  if (GameWorking()) return;
   if (afterTask_) std::exchange(afterTask_, {})();
   // A call sent to the other machine turns the light red until its answer comes.
   const GameSwitches& w = state_.switches;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 
 #include "core/gamescreen/head_to_head_client.hpp"
 #include "core/gamescreen/head_to_head_host.hpp"
@@ -45,7 +46,7 @@ class InternetSession::HostOutput : public HostGameOutput {
         return true;
       }
       if (thread == nullptr || session_.hostLinkLost_) return false;
-      thread->WaitUntil([this] { return session_.HostItemsWaiting(); });
+      thread->WaitUntil([this] { return session_.ItemsWaiting(); });
     }
   }
 
@@ -56,15 +57,24 @@ class InternetSession::HostOutput : public HostGameOutput {
 class InternetSession::ClientOutput : public ClientGameOutput {
  public:
   explicit ClientOutput(InternetSession& session) : session_(session) {}
-  // The user's calls are sent from the game's thread; the sockets live on the window thread.
+  // The calls and answers are sent from the game's thread; the sockets live on the window
+  // thread.
   void Send(std::span<const Byte> message) override {
     OnWindowThread([&] { session_.client_->Send(message); });
   }
   void Unreadable(const std::string&) override {
-    session_.client_->Cancel();
-    session_.LinkLost(kUnreadableData);
+    OnWindowThread([&] {
+      session_.client_->Cancel();
+      session_.LinkLost(kUnreadableData);
+    });
   }
-  void GameDone() override { session_.Tell("The game is over.", "Tolvane Football"); }
+  // The host's GAMEDONE, handled: the link's end is now the game's own.
+  void GameDone() override {
+    OnWindowThread([&] {
+      session_.clientPlaying_ = false;
+      session_.clientGameEnded_ = true;
+    });
+  }
 
  private:
   InternetSession& session_;
@@ -129,8 +139,8 @@ void InternetSession::SendGame() {
   hostGame_.reset();
   if (!hostOutput_) hostOutput_ = std::make_unique<HostOutput>(*this);
   {
-    std::lock_guard lock(hostItemsMutex_);
-    hostItems_.clear();
+    std::lock_guard lock(itemsMutex_);
+    items_.clear();
   }
   hostLinkLost_ = false;
   hostGame_ = std::make_unique<HostGame>(state_, *hostOutput_, *state_.decisions, state_.playReports);
@@ -138,7 +148,7 @@ void InternetSession::SendGame() {
   // The toss waits for the client: it is the first step of the game window's game.
   if (auto* game = qobject_cast<GameWindow*>(windows_.Load("GAMEFORM"))) {
     game->SetOpeningStep([this] { OpenHostGame(); });
-    HostGameThread();
+    GameWindowThread();
   }
 }
 
@@ -150,9 +160,9 @@ void InternetSession::OpenHostGame() {
   RunOpeningToss(state_);
 }
 
-// ---- the host's game on its thread ----------------------------------------------------
+// ---- the game on its thread ----------------------------------------------------------
 
-GameThread* InternetSession::HostGameThread() {
+GameThread* InternetSession::GameWindowThread() {
   auto* game = qobject_cast<GameWindow*>(windows_.Find("GAMEFORM"));
   GameThread* thread = game != nullptr ? game->Thread() : nullptr;
   if (thread != nullptr && watchedThread_ != thread) {
@@ -162,21 +172,29 @@ GameThread* InternetSession::HostGameThread() {
   return thread;
 }
 
-void InternetSession::PassToHostGame(HostItem item) {
+bool InternetSession::ItemsWaiting() {
+  std::lock_guard lock(itemsMutex_);
+  return !items_.empty();
+}
+
+std::optional<InternetSession::GameItem> InternetSession::NextItem() {
+  std::lock_guard lock(itemsMutex_);
+  if (items_.empty()) return std::nullopt;
+  GameItem item = std::move(items_.front());
+  items_.pop_front();
+  return item;
+}
+
+void InternetSession::PassToHostGame(GameItem item) {
   {
-    std::lock_guard lock(hostItemsMutex_);
-    hostItems_.push_back(std::move(item));
+    std::lock_guard lock(itemsMutex_);
+    items_.push_back(std::move(item));
   }
   DeliverToHostGame();
 }
 
-bool InternetSession::HostItemsWaiting() {
-  std::lock_guard lock(hostItemsMutex_);
-  return !hostItems_.empty();
-}
-
 void InternetSession::DeliverToHostGame() {
-  GameThread* thread = HostGameThread();
+  GameThread* thread = GameWindowThread();
   if (thread == nullptr) {
     // Games run on the window thread: after the socket's event, as any other step.
     if (!GamesOnTheirThread()) QTimer::singleShot(0, this, [this] { RunHostItems(); });
@@ -191,12 +209,23 @@ void InternetSession::DeliverToHostGame() {
 
 void InternetSession::AfterGameTask() {
   const bool own = std::exchange(ownTaskPosted_, false);
+  GameThread* thread = GameWindowThread();
+  if (thread == nullptr || thread->Running()) return;
+  if (clientGame_) {
+    // What the host sent while the window's task (a call of the user, the activation) or
+    // this session's ran is handled now, in order.
+    if (!ItemsWaiting()) return;
+    if (thread->Post([this] {
+          if (clientGame_) clientGame_->HandleHeld();
+          RunClientItems();
+        }))
+      ownTaskPosted_ = true;
+    return;
+  }
   if (!hostGame_ || !state_.switches.GameStarted) return;
   // After a step of the window's own (a play of the host's user) the calls held while it
   // ran are handled; after one of this session's, only what came since.
-  if (own && !HostItemsWaiting()) return;
-  GameThread* thread = HostGameThread();
-  if (thread == nullptr || thread->Running()) return;
+  if (own && !ItemsWaiting()) return;
   if (thread->Post([this] {
         if (hostGame_) hostGame_->HandleHeld();
         RunHostItems();
@@ -205,24 +234,64 @@ void InternetSession::AfterGameTask() {
 }
 
 void InternetSession::RunHostItems() {
-  for (;;) {
-    HostItem item;
-    {
-      std::lock_guard lock(hostItemsMutex_);
-      if (hostItems_.empty()) return;
-      item = std::move(hostItems_.front());
-      hostItems_.pop_front();
-    }
+  while (std::optional<GameItem> item = NextItem()) {
     if (!hostGame_) continue;
-    switch (item.kind) {
-      case HostItem::Kind::Message: hostGame_->Handle(item.frame); break;
-      case HostItem::Kind::Ready: state_.switches.InternetGameReady = true; break;
-      case HostItem::Kind::Lost:
+    switch (item->kind) {
+      case GameItem::Kind::Message: hostGame_->Handle(item->frame); break;
+      case GameItem::Kind::Ready: state_.switches.InternetGameReady = true; break;
+      case GameItem::Kind::Lost:
         hostLinkLost_ = true;
         hostGame_->LinkLost();
         break;
     }
   }
+}
+
+void InternetSession::PassToClientGame(GameItem item) {
+  {
+    std::lock_guard lock(itemsMutex_);
+    items_.push_back(std::move(item));
+  }
+  GameThread* thread = GameWindowThread();
+  if (thread == nullptr) {
+    // Games run on the window thread: after the socket's event, as any other step. Otherwise
+    // the game window is still to come: what waits is taken after its first task.
+    if (!GamesOnTheirThread()) QTimer::singleShot(0, this, [this] { RunClientItems(); });
+    return;
+  }
+  // While the game's thread works (a call of the user, a play being shown, a decision
+  // window open) the message waits for the end of that task.
+  if (thread->Running()) return;
+  if (thread->Post([this] { RunClientItems(); })) ownTaskPosted_ = true;
+}
+
+void InternetSession::RunClientItems() {
+  while (std::optional<GameItem> item = NextItem()) {
+    if (!clientGame_) continue;
+    switch (item->kind) {
+      case GameItem::Kind::Message: clientGame_->Handle(item->frame); break;
+      case GameItem::Kind::Lost:
+        if (EndClientGame() && !item->text.empty()) {
+          const QString text = QString::fromStdString(item->text);
+          OnWindowThread([&] { Tell(text, "Tolvane Football"); });
+        }
+        break;
+      case GameItem::Kind::Ready: break;
+    }
+  }
+}
+
+bool InternetSession::EndClientGame() {
+  GameSwitches& w = state_.switches;
+  const bool playing = clientGame_ && !clientGame_->Over() && w.GameInProgress && !w.GameOver;
+  if (playing) {
+    // The client's calls end with the link; its copy of the game is never recorded.
+    w.GameOver = true;
+    w.GameDoneProcessed = true;
+  }
+  DisconnectFromOpponent(w, state_.flow);
+  if (playing) state_.flow.MyTurnToCall = false;
+  return playing;
 }
 
 void InternetSession::Call(const std::string& address) { client_->Call(address, options_.port, state_.setup.Settings.ScreenName); }
@@ -250,7 +319,7 @@ bool InternetSession::SendChat(const std::string& line) {
 
 void InternetSession::Disconnect() {
   const bool host = host_->Accepted();
-  if (host && hostGame_) PassToHostGame({HostItem::Kind::Lost, {}});
+  if (host && hostGame_) PassToHostGame({GameItem::Kind::Lost, {}});
   if (host) host_->Close();
   if (client_->state() != ClientLink::State::Idle) client_->Cancel();
   DisconnectFromOpponent(state_.switches, state_.flow);
@@ -272,15 +341,15 @@ void InternetSession::CallerLeft(const std::string& message) {
 
 void InternetSession::OpponentLost(const std::string& message) {
   // The host plays on alone, its computer coaching the client's team.
-  if (hostGame_) PassToHostGame({HostItem::Kind::Lost, {}});
+  if (hostGame_) PassToHostGame({GameItem::Kind::Lost, {}});
   LinkEnded(QString::fromStdString(message));
 }
 
 void InternetSession::GameReady() {
   // While the game's thread works, it takes the news with the client's messages, in order.
-  GameThread* thread = HostGameThread();
+  GameThread* thread = GameWindowThread();
   if (hostGame_ && thread != nullptr && thread->Running())
-    PassToHostGame({HostItem::Kind::Ready, {}});
+    PassToHostGame({GameItem::Kind::Ready, {}});
   else
     state_.switches.InternetGameReady = true;
 }
@@ -298,6 +367,7 @@ void InternetSession::CallAccepted() {
   w.InternetHost = false;
   w.ClientSlot = 0;
   w.HostSlot = 0;
+  clientGameEnded_ = false;
   Q_EMIT RoleChanged(InternetRole::Client);
   Q_EMIT ClientAccepted();
 }
@@ -322,21 +392,35 @@ void InternetSession::GameComing(const Frame& frame) {
   }
   IntGameSetup(state_, *setup);
   clientGame_.reset();
+  {
+    std::lock_guard lock(itemsMutex_);
+    items_.clear();
+  }
   if (!clientOutput_) clientOutput_ = std::make_unique<ClientOutput>(*this);
   clientGame_ = std::make_unique<ClientGame>(state_, *clientOutput_, false);
   clientGame_->Install();
   client_->SendGameReady();
-  windows_.Open("GAMEFORM", Modality::Modeless);
+  clientPlaying_ = true;
+  clientGameEnded_ = false;
+  auto* game = qobject_cast<GameWindow*>(windows_.Open("GAMEFORM", Modality::Modeless));
+  // The host's messages are handled on the game window's thread from here on, until the
+  // window ends the game (at its end, or abandoned by its close box).
+  GameWindowThread();
+  if (game != nullptr)
+    connect(game, &GameWindow::gameEnded, this, &InternetSession::ClientGameWindowEnded, Qt::UniqueConnection);
 }
 
+void InternetSession::ClientGameWindowEnded() { clientPlaying_ = false; }
+
 void InternetSession::LinkLost(const std::string& message) {
-  if (clientGame_ && state_.switches.GameInProgress && !state_.switches.GameOver) {
-    // The client's calls end with the link; its copy of the game is never recorded.
-    state_.switches.GameOver = true;
-    state_.switches.GameDoneProcessed = true;
+  if (clientGame_ && clientPlaying_) {
+    // The game takes the end of the link after the host's last messages, on its own thread:
+    // it is told only when the game had not ended by then.
+    PassToClientGame({GameItem::Kind::Lost, {}, message});
+    LinkEnded(QString(), true);
+    return;
   }
-  LinkEnded(QString::fromStdString(message));
-  state_.flow.MyTurnToCall = !clientGame_;
+  LinkEnded(clientGameEnded_ ? QString() : QString::fromStdString(message));
 }
 
 // ---- both ---------------------------------------------------------------------------
@@ -349,12 +433,10 @@ void InternetSession::MessageReceived(const Frame& frame) {
   // that waits for the other machine (a decision window) must hear its next data.
   if (frame.kind == MessageKind::Chat) return;
   if (hostGame_ && host_->Accepted()) {
-    PassToHostGame({HostItem::Kind::Message, frame});
+    PassToHostGame({GameItem::Kind::Message, frame});
     return;
   }
-  QTimer::singleShot(0, this, [this, frame] {
-    if (clientGame_ && client_->Accepted()) clientGame_->Handle(frame);
-  });
+  if (clientGame_ && clientPlaying_ && client_->Accepted()) PassToClientGame({GameItem::Kind::Message, frame});
 }
 
 void InternetSession::ShowRefusal(const std::string& text) {
@@ -371,15 +453,22 @@ void InternetSession::ChatReceived(const Frame& frame) {
     windows_.Open("FbInternetChat", Modality::Modeless);
 }
 
-void InternetSession::LinkEnded(const QString& message) {
-  DisconnectFromOpponent(state_.switches, state_.flow);
+void InternetSession::LinkEnded(const QString& message, bool keepSwitches) {
+  if (!keepSwitches) DisconnectFromOpponent(state_.switches, state_.flow);
   if (QWidget* chat = windows_.Find("FbInternetChat")) chat->hide();
   Q_EMIT RoleChanged(InternetRole::None);
   if (!message.isEmpty()) Tell(message, "Tolvane Football");
 }
 
 void InternetSession::Tell(const QString& text, const QString& title) {
-  QTimer::singleShot(0, this, [this, text, title] { messages_.Inform(text, title, MessageIcon::Exclamation); });
+  QTimer::singleShot(0, this, [this, text, title] {
+    QWidget* game = windows_.Find("GAMEFORM");
+    if (game == nullptr || !game->isVisible()) {
+      messages_.Inform(text, title, MessageIcon::Exclamation);
+      return;
+    }
+    messages_.ShowOver({text, title, MessageIcon::Exclamation, QMessageBox::Ok, QMessageBox::Ok}, game, {});
+  });
 }
 
 }  // namespace tolvane::ui

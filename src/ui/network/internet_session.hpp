@@ -15,6 +15,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "core/data/state.hpp"
@@ -104,33 +105,54 @@ class InternetSession : public QObject, private HostLinkEvents, private ClientLi
   void MessageReceived(const Frame& frame) override;
 
   void ChatReceived(const Frame& frame);
-  void LinkEnded(const QString& message);
-  // A message box after the socket event that caused it has run to its end.
+  // The link's end on this machine's windows and switches; `keepSwitches` leaves the
+  // switches to the client's game, which clears them in turn with its last messages.
+  void LinkEnded(const QString& message, bool keepSwitches = false);
+  // A message box, over the game window while one is in sight, after the socket event
+  // that caused it has run to its end.
   void Tell(const QString& text, const QString& title);
   // A message of the opponent that changed nothing, on the game window's status line.
   void ShowRefusal(const std::string& text);
 
-  // What the host's game is handed, in the order it came. The window thread receives;
-  // the game's own thread acts on it, also while a play waits there for the client's
-  // answer (a decision window of the client's team).
-  struct HostItem {
+  // What the game in progress on this machine is handed, in the order it came: the other
+  // machine's messages, the client's set-up (the host's GAMEREADY) and the end of the
+  // link. The window thread receives; the game's own thread acts on it (the window thread
+  // where games run there). The host's game takes it also while a play waits there for the
+  // client's answer (a decision window of the client's team); the client's game between the
+  // tasks of its window (its user's calls), never beside one.
+  struct GameItem {
     enum class Kind { Message, Ready, Lost } kind = Kind::Message;
     Frame frame;
+    std::string text;  // Lost: what ended the link
   };
-  void PassToHostGame(HostItem item);
+  bool ItemsWaiting();
+  std::optional<GameItem> NextItem();
+  void PassToHostGame(GameItem item);
   // Window thread: the game's thread takes what waits, at once when it is idle.
   void DeliverToHostGame();
   void AfterGameTask();
   // The game's thread (the window thread where games run there): acts on what waits.
   void RunHostItems();
-  bool HostItemsWaiting();
   // The host's opening toss, once the client has set the game up.
   void OpenHostGame();
-  GameThread* HostGameThread();
-  std::mutex hostItemsMutex_;
-  std::deque<HostItem> hostItems_;
+  void PassToClientGame(GameItem item);
+  void RunClientItems();
+  void ClientGameWindowEnded();
+  // The client's game once the link has ended: its calls end, nothing of it is recorded.
+  // False when the game had already ended.
+  bool EndClientGame();
+  // The game window's thread, watched for the end of each task; nullptr while there is
+  // no game window or games run on the window thread.
+  GameThread* GameWindowThread();
+  std::mutex itemsMutex_;
+  std::deque<GameItem> items_;
   QPointer<GameThread> watchedThread_;
   bool ownTaskPosted_ = false;  // window thread
+  // Window thread: the client's game is played, from its set-up to the host's GAMEDONE or
+  // the game window's end of it; after GAMEDONE the link's end is the game's normal end,
+  // told to nobody.
+  bool clientPlaying_ = false;
+  bool clientGameEnded_ = false;
   bool hostLinkLost_ = false;   // the game's thread
   std::array<std::atomic<int>, 4> clientAnswers_{};
 
