@@ -448,9 +448,22 @@ void InternetSession::ChatReceived(const Frame& frame) {
   const bool beep = chat_.AddReceived(ChatTextOf(frame.bytes), network_->Now());
   Q_EMIT ChatLineAdded(FromFileText(chat_.Lines().back()));
   if (beep) QApplication::beep();
-  QWidget* chat = windows_.Find("FbInternetChat");
-  if ((chat == nullptr || !chat->isVisible()) && !windows_.ModalOpen())
+  // The chat window comes up with the line when it is hidden (not while a modal window is
+  // up). Over a game in sight it takes neither the focus nor the top: a line that comes
+  // during the game (the host's end of a quarter) leaves the user at his calls, the chat
+  // window beside the game window, under it.
+  if (windows_.ModalOpen()) return;
+  QWidget* chat = windows_.Load("FbInternetChat");
+  if (chat == nullptr || chat->isVisible()) return;
+  QWidget* game = windows_.Find("GAMEFORM");
+  if (game == nullptr || !game->isVisible()) {
     windows_.Open("FbInternetChat", Modality::Modeless);
+    return;
+  }
+  chat->setAttribute(Qt::WA_ShowWithoutActivating, true);
+  chat->show();
+  chat->setAttribute(Qt::WA_ShowWithoutActivating, false);
+  game->raise();
 }
 
 void InternetSession::LinkEnded(const QString& message, bool keepSwitches) {
