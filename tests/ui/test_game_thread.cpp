@@ -503,6 +503,17 @@ class TestGameThread : public QObject {
     ui::GameWindow* game = p.StartGame();
     QVERIFY(game != nullptr);
     QVERIFY(Settle(game, s));
+    // The window as it opens, before anyone sizes it: wholly on the screen, and its least
+    // size within it, so that it can be made smaller.
+    look(game, "GAMEFORM-as-opened");
+    // The main menu behind it likewise (the program maximises it, which only a window
+    // manager carries out).
+    if (!test::OnScreen(*p.menu, screen))
+      faults << QString("the main menu is %1 x %2, past the screen").arg(p.menu->width()).arg(p.menu->height());
+    if (game->minimumSize().width() > screen.width() || game->minimumSize().height() > screen.height())
+      faults << QString("GAMEFORM cannot be made smaller than %1 x %2")
+                    .arg(game->minimumSize().width())
+                    .arg(game->minimumSize().height());
     // The window takes the screen it is given, less its frame and a title bar, and keeps it
     // through every frame; the frames share one stack.
     const QMargins frame = game->windowHandle()->frameMargins();
