@@ -489,7 +489,20 @@ class TestGameThread : public QObject {
         QVERIFY(test::SaveScreenshot(*w, name + "-" + size));
       }
     };
+    bool ownFoul = false;  // the penalty window opened below, on the test's own foul
     p.looking = [&](QWidget* w) {
+      // The penalty window shows its signal, foul and yards a moment after it opens (after
+      // the pause where the preference asks for one): it is pictured with them.
+      // (A computer's decision during the game closes it at once.)
+      if (w->objectName() == "REFEREE") {
+        QTRY_VERIFY_WITH_TIMEOUT(Child<QLabel>(w, "Label3")->isVisible() || !w->isVisible(), 5000);
+        if (!ownFoul) return;
+        QVERIFY(Child<QLabel>(w, "Label3")->isVisible());
+        QCOMPARE(Child<QLabel>(w, "Label3")->text(), QString("Defense Holding - Last14"));
+        QVERIFY(Child<QLabel>(w, "Label4")->text().contains(" 5 yards"));
+        QVERIFY(Child<QLabel>(w, "RefereeImage")->isVisible());
+        QVERIFY(!Child<QLabel>(w, "RefereeImage")->pixmap().isNull());
+      }
       look(w, w->objectName());
       // The penalty window is read beside the narration: a picture of both.
       if (w->objectName() == "REFEREE" && p.gameWindow != nullptr) {
@@ -521,6 +534,7 @@ class TestGameThread : public QObject {
                        screen.height() - frame.top() - frame.bottom() - 40);
     game->resize(usable);
     game->move(screen.topLeft());
+    look(game, "GAMEFORM");  // laid out at that size before the first call
     int offence = 0;
     QStringList frames;
     bool special = false;
@@ -576,6 +590,9 @@ class TestGameThread : public QObject {
       flagged.PenaltyDecision = PenaltyChoice::Undecided;
       flagged.PenaltyAutoAccept = false;
       flagged.PenaltyAutoDecline = false;
+      // With the pause of the preferences: the signal and the foul come after it.
+      s.setup.Settings.PenaltyDisplayPause = 1;
+      ownFoul = true;
       p.host.Open("REFEREE", ui::Modality::Modal);
       QVERIFY(looked.contains("REFEREE"));
       QVERIFY(Child<QWidget>(game, "MainPbpPicture")->isVisible());
