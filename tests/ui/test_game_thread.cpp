@@ -489,7 +489,20 @@ class TestGameThread : public QObject {
         QVERIFY(test::SaveScreenshot(*w, name + "-" + size));
       }
     };
+    bool ownFoul = false;  // the penalty window opened below, on the test's own foul
     p.looking = [&](QWidget* w) {
+      // The penalty window shows its signal, foul and yards a moment after it opens (after
+      // the pause where the preference asks for one): it is pictured with them.
+      // (A computer's decision during the game closes it at once.)
+      if (w->objectName() == "REFEREE") {
+        QTRY_VERIFY_WITH_TIMEOUT(Child<QLabel>(w, "Label3")->isVisible() || !w->isVisible(), 5000);
+        if (!ownFoul) return;
+        QVERIFY(Child<QLabel>(w, "Label3")->isVisible());
+        QCOMPARE(Child<QLabel>(w, "Label3")->text(), QString("Defense Holding - Last14"));
+        QVERIFY(Child<QLabel>(w, "Label4")->text().contains(" 5 yards"));
+        QVERIFY(Child<QLabel>(w, "RefereeImage")->isVisible());
+        QVERIFY(!Child<QLabel>(w, "RefereeImage")->pixmap().isNull());
+      }
       look(w, w->objectName());
       // The penalty window is read beside the narration: a picture of both.
       if (w->objectName() == "REFEREE" && p.gameWindow != nullptr) {
@@ -503,6 +516,17 @@ class TestGameThread : public QObject {
     ui::GameWindow* game = p.StartGame();
     QVERIFY(game != nullptr);
     QVERIFY(Settle(game, s));
+    // The window as it opens, before anyone sizes it: wholly on the screen, and its least
+    // size within it, so that it can be made smaller.
+    look(game, "GAMEFORM-as-opened");
+    // The main menu behind it likewise (the program maximises it, which only a window
+    // manager carries out).
+    if (!test::OnScreen(*p.menu, screen))
+      faults << QString("the main menu is %1 x %2, past the screen").arg(p.menu->width()).arg(p.menu->height());
+    if (game->minimumSize().width() > screen.width() || game->minimumSize().height() > screen.height())
+      faults << QString("GAMEFORM cannot be made smaller than %1 x %2")
+                    .arg(game->minimumSize().width())
+                    .arg(game->minimumSize().height());
     // The window takes the screen it is given, less its frame and a title bar, and keeps it
     // through every frame; the frames share one stack.
     const QMargins frame = game->windowHandle()->frameMargins();
@@ -510,6 +534,7 @@ class TestGameThread : public QObject {
                        screen.height() - frame.top() - frame.bottom() - 40);
     game->resize(usable);
     game->move(screen.topLeft());
+    look(game, "GAMEFORM");  // laid out at that size before the first call
     int offence = 0;
     QStringList frames;
     bool special = false;
@@ -565,6 +590,9 @@ class TestGameThread : public QObject {
       flagged.PenaltyDecision = PenaltyChoice::Undecided;
       flagged.PenaltyAutoAccept = false;
       flagged.PenaltyAutoDecline = false;
+      // With the pause of the preferences: the signal and the foul come after it.
+      s.setup.Settings.PenaltyDisplayPause = 1;
+      ownFoul = true;
       p.host.Open("REFEREE", ui::Modality::Modal);
       QVERIFY(looked.contains("REFEREE"));
       QVERIFY(Child<QWidget>(game, "MainPbpPicture")->isVisible());

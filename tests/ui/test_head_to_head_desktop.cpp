@@ -363,8 +363,20 @@ class HeadToHeadDesktopTest : public QObject {
     QPixmap redPicture;
     QWidget* light = game->findChild<QWidget*>("MessageShape");
     QVERIFY(light != nullptr);
+    // From a call made here to the light's turning red: the call frame is gone whole then,
+    // not squeezed beside the narration, and stays gone while the host answers.
+    bool called = false;
+    int callsSent = 0;
+    QStringList framesAfterACall;
     PropertyWatch watch([&] {
-      if (redPicture.isNull() && !light->property("green").toBool()) redPicture = game->grab();
+      const bool nowGreen = light->property("green").toBool();
+      if (!nowGreen && called) {
+        called = false;
+        ++callsSent;
+        if (!game->ShownFrame().isEmpty()) framesAfterACall << game->ShownFrame();
+        if (callsSent == 3) QVERIFY(test::SaveScreenshot(*game, "GAMEFORM-client-call-sent"));
+      }
+      if (redPicture.isNull() && !nowGreen) redPicture = game->grab();
     });
     light->installEventFilter(&watch);
     QTimer caller;
@@ -381,6 +393,7 @@ class HeadToHeadDesktopTest : public QObject {
       for (const char* name : {"QuickCommand1", "OffPlayerCommand1", "DefCommand1", "SpecialCommand1"}) {
         auto* b = game->findChild<QPushButton*>(name);
         if (b != nullptr && b->isVisible() && b->isEnabled()) {
+          called = true;
           b->click();
           return;
         }
@@ -422,6 +435,8 @@ class HeadToHeadDesktopTest : public QObject {
     QCOMPARE(threads.elsewhere.load(), 0);
     QVERIFY(green);
     QVERIFY(red);
+    QVERIFY(callsSent > 10);
+    QVERIFY2(framesAfterACall.isEmpty(), qPrintable(framesAfterACall.join(' ')));
     QStringList forms;
     for (const QString& f : pictured) forms << f;
     qInfo("client windows: %s; opened %s", qPrintable(forms.join(' ')), qPrintable(opened.join(' ')));

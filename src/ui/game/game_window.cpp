@@ -445,6 +445,7 @@ void GameWindow::RunGame(std::function<void()> task, std::function<void()> after
     return;
   }
   if (GameWorking() || abandoned_) return;
+  turnBeforeTask_ = state_.flow.MyTurnToCall;
   afterTask_ = std::move(after);
   if (!gameThread_->Post(std::move(task))) afterTask_ = {};
 }
@@ -454,9 +455,14 @@ void GameWindow::GameTaskFinished() {
   // reads nothing of the game while it works, and comes here again when it ends.
   if (GameWorking()) return;
   if (afterTask_) std::exchange(afterTask_, {})();
-  // A call sent to the other machine turns the light red until its answer comes.
+  // A call sent to the other machine turns the light red until its answer comes; the
+  // client's call frame goes whole, as between the plays of a local game, until the host's
+  // next play box opens the next call.
   const GameSwitches& w = state_.switches;
-  if ((w.InternetClient || w.InternetHost) && w.GameInProgress && !abandoned_) ShowTurnLight();
+  if ((w.InternetClient || w.InternetHost) && w.GameInProgress && !abandoned_) {
+    if (w.InternetClient && turnBeforeTask_ && !state_.flow.MyTurnToCall) ShowFrame(nullptr);
+    ShowTurnLight();
+  }
   if (!abandoned_ && state_.switches.GameInProgress && isVisible()) RefreshStatus();
   NoteGameEnd();
 }

@@ -322,6 +322,7 @@ class GameWindow : public QMainWindow, public GameDisplay {
   std::function<void()> openingStep_;
   std::unique_ptr<GameDisplay> port_;  // the engine's door to this window
   std::function<void()> afterTask_;
+  bool turnBeforeTask_ = false;  // whose call it was when the task began (a call sent ends it)
   bool endSignalled_ = false;
   bool dropped_ = false;
   bool askingToEnd_ = false;

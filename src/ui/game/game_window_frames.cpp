@@ -141,14 +141,13 @@ void GameWindow::UpdateTurnLight() {
 void GameWindow::ShowTurnLight() {
   const bool green = state_.flow.MyTurnToCall;
   messageShape_->show();
-  SetTurnLight(messageShape_, green);
   narration_->setProperty("turnGreen", green);
   narration_->setStyleSheet(QString("QGroupBox#MainPbpPicture { border: 3px solid %1; }").arg(green ? "limegreen" : "red"));
+  SetTurnLight(messageShape_, green);
   messageShape_->repaint();
 }
 
 void GameWindow::SetFbPlayCallingBox(const Game& game) {
-  UpdateTurnLight();
   const std::vector<std::string>& menu = game.flow.PlayMenu;
   list1_->clear();
   int widest = 0;
@@ -194,6 +193,9 @@ void GameWindow::SetFbPlayCallingBox(const Game& game) {
       break;
     default: break;
   }
+  // The light turns once the call's frame stands: whoever looks at its change sees the
+  // frame it belongs to.
+  UpdateTurnLight();
   RefreshStatus();
   FocusCallList();
 }

@@ -16,9 +16,10 @@ inline QLabel* MakeTurnLight(const char* objectName, QWidget* parent) {
 }
 
 inline void SetTurnLight(QLabel* light, bool green) {
-  light->setProperty("green", green);
+  // The colour first: whoever follows the property sees the light as it now stands.
   light->setStyleSheet(QString("background: %1; border-radius: 12px; border: 1px solid black;")
                            .arg(green ? "limegreen" : "red"));
+  light->setProperty("green", green);
 }
 
 inline bool TurnLightGreen(const QLabel* light) { return light->property("green").toBool(); }

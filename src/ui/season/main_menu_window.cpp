@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QNetworkInterface>
+#include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTimer>
@@ -274,7 +275,12 @@ MainMenuWindow::MainMenuWindow(ProgramState& state, WindowHost* windows, QWidget
 
   // The panels were designed 5550 by 4830 twips each on a maximised window.
   setMinimumSize(TwipsSize(12000, 7200));
-  resize(TwipsSize(17000, 9600));
+  // Within the screen from the start: without a window manager the program's maximise is
+  // never carried out, and the window keeps the size it is given here.
+  QSize size = TwipsSize(17000, 9600);
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    size = size.boundedTo(screen->availableGeometry().size());
+  resize(size);
   state_.messages = &messages_;
   RefreshCommands();
 }
@@ -821,12 +827,15 @@ void MainMenuWindow::PaintNews() {
   const PanelColumns right = {RankingPanelLines(newsRankingLines_)};
 
   // Each panel is at least as wide as its lines in the chosen font, so nothing is cut off;
-  // on a larger window both panels take a larger font, as far as their lines still fit.
+  // on a larger window both panels take a larger font, as far as their lines still fit. A
+  // window too narrow for the chosen font (a 1024-pixel screen and a league of many
+  // divisions) takes a smaller one, down to three quarters of it, rather than cut lines.
+  constexpr double kLeastScale = 0.75;
   const QSize leftText = PanelTextSize(left, base);
   const QSize rightText = PanelTextSize(right, base);
   const int scrollBar = picture1_->verticalScrollBar()->sizeHint().width();
-  picture1_->setMinimumWidth(leftText.width() + 2 * picture1_->frameWidth() + scrollBar);
-  picture2_->setMinimumWidth(rightText.width() + 2 * picture2_->frameWidth() + scrollBar);
+  picture1_->setMinimumWidth(int(std::ceil(leftText.width() * kLeastScale)) + 2 * picture1_->frameWidth() + scrollBar);
+  picture2_->setMinimumWidth(int(std::ceil(rightText.width() * kLeastScale)) + 2 * picture2_->frameWidth() + scrollBar);
   double scale = 1.6;
   auto fit = [&scale, scrollBar](const QTableWidget* table, QSize text) {
     if (text.isEmpty()) return;
@@ -837,7 +846,7 @@ void MainMenuWindow::PaintNews() {
   fit(picture2_, rightText);
   QFont font = base;
   // Whole half points, so that the panels do not change font for every pixel of a resize.
-  font.setPointSizeF(std::floor(base.pointSizeF() * std::max(1.0, scale) * 2) / 2);
+  font.setPointSizeF(std::floor(base.pointSizeF() * std::max(kLeastScale, scale) * 2) / 2);
   FillPanel(picture1_, left, font);
   FillPanel(picture2_, right, font);
 }
