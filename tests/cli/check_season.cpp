@@ -1,8 +1,11 @@
 // Checks a league whose whole schedule has been played: check_season LEAGUE_FOLDER GAMES.
 // Every game of SKED is played; SCORES holds two records per game, each pair naming the
-// game's box file, which exists; the standings in TEAMS are the ones the scores give; and
-// the players' season lines add up to their team's season totals. Prints each fault and
-// exits 1 when there is one.
+// game's box file, which exists and tells the same game (its entry of SKED, its teams and
+// score); the standings in TEAMS are the ones the scores give; and the players' season
+// lines add up to their team's season totals. League games played outside the schedule
+// (chosen teams, a head-to-head game) have their pair in SCORES and their box file like
+// the others, no entry of SKED, and count in the standings. Prints each fault and exits 1
+// when there is one.
 //
 // check_season LEAGUE_FOLDER GAMES --partial checks a league whose season was cut off,
 // after opening it as a program that writes does (which finishes or drops what was cut
@@ -22,8 +25,9 @@
 #include "core/data/league_lock.hpp"
 #include "core/data/season_files.hpp"
 #include "core/data/team_load.hpp"
-#include "core/results/box_file.hpp"
+#include "core/data/state.hpp"
 #include "core/data/text.hpp"
+#include "core/results/box_file.hpp"
 
 namespace {
 
@@ -106,29 +110,62 @@ int main(int argc, char** argv) {
     else ++visitor.ties, ++home.ties;
   }
 
-  // SCORES: two records a game, visitor then home, and a box file for each pair.
+  // SCORES: two records a game, visitor then home, and a box file for each pair. A pair
+  // whose box no entry of SKED names is a league game played outside the schedule.
   const RecordFile scores(state.LeagueFile("SCORES"), kScoresRecordLength);
   // The last record may end short of its slot.
-  Same("records in SCORES", (scores.byteLength() + kScoresRecordLength - 1) / kScoresRecordLength, 2 * played);
-  if (FileLength(state.LeagueFile(BoxFileName(played + 1))) != 0) Fault("a box file beyond the games played");
-  for (int n = 1; n <= played; ++n) {
+  const long long records = (scores.byteLength() + kScoresRecordLength - 1) / kScoresRecordLength;
+  if (records % 2 != 0) Fault("records in SCORES: " + std::to_string(records) + ", an odd number");
+  const int recorded = static_cast<int>(records / 2);
+  int outside = 0;
+  for (const auto& [box, entry] : entryOfBox)
+    if (box > recorded) Fault("game " + std::to_string(entry) + " has box " + std::to_string(box) + " beyond SCORES");
+  if (FileLength(state.LeagueFile(BoxFileName(recorded + 1))) != 0) Fault("a box file beyond the games played");
+  for (int n = 1; n <= recorded; ++n) {
     const auto visitor = scores.read<GameScoreRecord>(2 * n - 1);
     const auto home = scores.read<GameScoreRecord>(2 * n);
     const std::string name = "game score " + std::to_string(n);
     Same(name + " visitor's box", visitor.BoxNumber, n);
     Same(name + " home team's box", home.BoxNumber, n);
-    if (FileLength(state.LeagueFile(BoxFileName(n))) == 0) Fault("no box file " + BoxFileName(n));
-    const auto entry = entryOfBox.find(n);
-    if (entry == entryOfBox.end()) {
-      Fault("no game of SKED has box " + std::to_string(n));
-      continue;
-    }
-    const ScheduleGameRecord& game = state.league.Schedule[entry->second];
-    Same(name + " visitor", visitor.Team, game.VisitorTeam);
-    Same(name + " home team", home.Team, game.HomeTeam);
     Same(name + " side", visitor.Side * 10 + home.Side, 12);
     Same(name + " points", visitor.Points, home.OppPoints);
     Same(name + " points against", visitor.OppPoints, home.Points);
+    // The box file tells the same game.
+    Game box;
+    const BoxLoadResult loaded = LoadBoxScore(box, state.LeagueFile(BoxFileName(n)));
+    if (!loaded.ok) {
+      Fault("box file " + BoxFileName(n) + ": " + loaded.message + " " + loaded.detail);
+    } else {
+      Same(name + " box file's visitor", box.teamSlots.SlotTeamNumbers[1], visitor.Team);
+      Same(name + " box file's home team", box.teamSlots.SlotTeamNumbers[2], home.Team);
+      Same(name + " box file's visitor points", box.situation.ScoreBySlot[1], visitor.Points);
+      Same(name + " box file's home points", box.situation.ScoreBySlot[2], home.Points);
+      if (box.switches.GameType != GameKind::League) Fault(name + ": the box file is not a league game's");
+    }
+    const auto entry = entryOfBox.find(n);
+    if (entry == entryOfBox.end()) {
+      // Outside the schedule: the box file says so, and the game counts in the standings.
+      ++outside;
+      if (loaded.ok && box.switches.ScheduleGame && box.switches.ScheduleGameIndex > 0)
+        Fault(name + ": no game of SKED has box " + std::to_string(n) + ", but its box file names entry " +
+              std::to_string(box.switches.ScheduleGameIndex));
+      if (visitor.Team == home.Team || visitor.Team < 1 || home.Team < 1)
+        Fault(name + " outside the schedule names teams " + std::to_string(visitor.Team) + " and " +
+              std::to_string(home.Team));
+      Standing& v = table[visitor.Team];
+      Standing& h = table[home.Team];
+      v.pointsFor += visitor.Points, v.pointsAgainst += home.Points;
+      h.pointsFor += home.Points, h.pointsAgainst += visitor.Points;
+      if (visitor.Points > home.Points) ++v.wins, ++h.losses;
+      else if (home.Points > visitor.Points) ++h.wins, ++v.losses;
+      else ++v.ties, ++h.ties;
+      continue;
+    }
+    const ScheduleGameRecord& game = state.league.Schedule[entry->second];
+    if (loaded.ok && !(box.switches.ScheduleGame && box.switches.ScheduleGameIndex == entry->second))
+      Fault(name + ": the box file does not name entry " + std::to_string(entry->second) + " of SKED");
+    Same(name + " visitor", visitor.Team, game.VisitorTeam);
+    Same(name + " home team", home.Team, game.HomeTeam);
     if (game.Score != std::to_string(visitor.Points) + "-" + std::to_string(home.Points))
       Fault(name + " does not match the score " + game.Score + " in SKED");
   }
@@ -172,6 +209,8 @@ int main(int argc, char** argv) {
     std::cout << faults << " faults\n";
     return 1;
   }
-  std::cout << "Season consistent: " << played << " of " << games << " games played, " << table.size() << " teams\n";
+  std::cout << "Season consistent: " << played << " of " << games << " games played"
+            << (outside > 0 ? " and " + std::to_string(outside) + " outside the schedule" : std::string()) << ", "
+            << table.size() << " teams\n";
   return 0;
 }

@@ -1,7 +1,8 @@
 # tolvane-cli host-game and join-game: two programs on loopback play a head-to-head league
 # game to its end, the client once the visitor and once the home team. Both end with the
 # same score and the same box score, line for line; the client's league folder is left
-# exactly as it was; the host's league holds the game once. Then each program in turn ends
+# exactly as it was; the host's league holds the game once and adds up as a season does
+# (check_season: a league game outside the schedule). Then each program in turn ends
 # abruptly in the middle of a game.
 cmake_policy(SET CMP0007 NEW)
 include(${CMAKE_CURRENT_LIST_DIR}/cli_common.cmake)
@@ -26,6 +27,18 @@ function(folder_digest folder result)
   endforeach()
   set(${result} "${all}" PARENT_SCOPE)
 endfunction()
+
+# The host's league after `count` games outside its schedule: each is held once, in SCORES,
+# its box file and the standings, and the season lines add up.
+function(check_host_league count why)
+  execute_process(COMMAND ${CHECK} "${HOST}/Sample League" ${SKED_GAMES} --partial
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0 OR NOT out MATCHES "^Season consistent: 0 of ${SKED_GAMES} games played and ${count} outside the schedule, 4 teams\n$")
+    message(FATAL_ERROR "${why}: the host's league does not add up (${rc}):\n${out}${err}")
+  endif()
+endfunction()
+# The schedule of the four teams: twelve games.
+set(SKED_GAMES 12)
 
 folder_digest("${CLIENT}" client_before)
 set(game 0)
@@ -66,6 +79,7 @@ foreach(slot 1 2)
   if(EXISTS "${HOST}/Sample League/BOX${next}.BOX")
     message(FATAL_ERROR "client slot ${slot}: the host saved the game twice")
   endif()
+  check_host_league(${game} "client slot ${slot}")
 endforeach()
 # Either program ends abruptly at play 40 (--quit-at-play: at once, closing nothing, as a
 # killed one would): the other is told the link broke. The host plays
@@ -99,6 +113,7 @@ foreach(quitter client host)
     if(NOT EXISTS "${HOST}/Sample League/BOX${game}.BOX" OR EXISTS "${HOST}/Sample League/BOX${next}.BOX")
       message(FATAL_ERROR "client quit: the host did not record the game once")
     endif()
+    check_host_league(${game} "client quit")
   else()
     if(NOT host_rc EQUAL 3 OR client_rc EQUAL 0)
       message(FATAL_ERROR "host quit: host-game and join-game ended ${rcs}\n${out}\n${err}")
@@ -110,6 +125,7 @@ foreach(quitter client host)
       message(FATAL_ERROR "host quit: a game the host never finished was recorded")
     endif()
     math(EXPR game "${game} - 1")
+    check_host_league(${game} "host quit")
   endif()
 endforeach()
 

@@ -18,12 +18,17 @@ void MakeSlotsNew(SlotState& ts) {
 
 namespace {
 
-// A table made again where it stands, as a new SlotState holds it.
+// A table made again where it stands, as a new SlotState holds it. One whose items are
+// kept apart keeps its block and makes the items in it new.
 template <class Table>
 void MakeNew(Table& table) {
   static_assert(std::is_class_v<Table> && std::is_nothrow_default_constructible_v<Table>);
-  std::destroy_at(&table);
-  ::new (static_cast<void*>(&table)) Table;
+  if constexpr (requires { table.lines.items.MakeItemsNew(); }) {
+    table.lines.items.MakeItemsNew();
+  } else {
+    std::destroy_at(&table);
+    ::new (static_cast<void*>(&table)) Table;
+  }
 }
 
 }  // namespace

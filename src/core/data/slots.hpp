@@ -24,11 +24,16 @@ template <class T>
 using PerSlot = Arr<T, 1, kSlots>;
 template <class T>
 using PerSlotPlayer = Arr2<T, 1, kSlots, 1, kMaxPlayers>;          // (slot, player)
+// A roster table of records: its items kept apart (ItemsApart), so that a game moves from
+// one place to another by handing its roster tables over, not record by record.
+template <class T>
+using PlayerTable = Arr2<T, 1, kSlots, 1, kMaxPlayers, ItemsApart>;  // (slot, player)
 
-// (kind, slot, player), for the kinds from `First` on.
+// (kind, slot, player), for the kinds from `First` on; the items kept apart like a
+// PlayerTable's.
 template <class T, StatKind First = StatKind::RealLife>
 struct PerKindSlotPlayer {
-  Arr3<T, static_cast<int>(First), static_cast<int>(StatKind::Game), 1, kSlots, 1, kMaxPlayers> lines;
+  Arr3<T, static_cast<int>(First), static_cast<int>(StatKind::Game), 1, kSlots, 1, kMaxPlayers, ItemsApart> lines;
   T& operator()(StatKind kind, int slot, int player) { return lines(static_cast<int>(kind), slot, player); }
   const T& operator()(StatKind kind, int slot, int player) const {
     return lines(static_cast<int>(kind), slot, player);
@@ -51,7 +56,7 @@ struct SlotState {
   PerSlot<TeamMiscRecord> TeamMiscs;
   PerSlot<CoachProgramRecord> CoachPrograms;
   PerSlot<Byte> PlayerCounts;
-  PerSlotPlayer<PlayerRecord> Players;
+  PlayerTable<PlayerRecord> Players;
   // The position codes of every roster entry, read from its position texts, so the coach
   // and the formulas never read a text during a game. The texts stay the file's data; whatever
   // changes a text or a roster entry of a slot reads the codes again (ReadPositionCodes):
@@ -59,14 +64,14 @@ struct SlotState {
   // resumed game, and tests that set positions. The windows, the league tools and the quick
   // substitution change places, jobs and figures, never a position text; a whole slot copied
   // brings its codes along.
-  PerSlotPlayer<positions::PlayerCodes> PositionCodes;
+  PlayerTable<positions::PlayerCodes> PositionCodes;
   PerKindSlotPlayer<StatLineRecord> PlayerStats;
   PerKindSlotPlayer<PassSplitsRecord, StatKind::Season> PassSplits;
   PerKindSlotPlayer<RushReceiveSplitsRecord, StatKind::Season> RushReceiveSplits;
-  PerSlotPlayer<PlayerExtraRecord> PlayerExtras;
-  PerSlotPlayer<DepthRankRecord> DepthRanks;
-  PerSlotPlayer<std::string> PlayerLastNames;
-  PerSlotPlayer<std::string> PlayerFirstNames;
+  PlayerTable<PlayerExtraRecord> PlayerExtras;
+  PlayerTable<DepthRankRecord> DepthRanks;
+  PlayerTable<std::string> PlayerLastNames;
+  PlayerTable<std::string> PlayerFirstNames;
 
   // Line-up maps: the player's place 1..11 in each line-up, 0 = not in it.
   PerLineupSlotPlayer<Byte> OffenseLineupSlots;

@@ -546,7 +546,20 @@ struct TacklerLineup {
   // hand-overs of a completion ask for it.
   const std::array<double, kPlaces>& AnywhereOf(TacklerKinds& kinds, bool tries, bool pass) const;
 
-  const Game* game = nullptr;  // the game it was read from
+  // Where it was read from: the game, and the roster tables its records are kept at (a game
+  // that moves hands its tables over, and a game object may then hold other ones).
+  struct ReadFrom {
+    const Game* game = nullptr;
+    const PlayerRecord* players = nullptr;
+    const StatLineRecord* lines = nullptr;
+    const positions::PlayerCodes* codes = nullptr;
+    bool operator==(const ReadFrom&) const = default;
+  };
+  static ReadFrom ReadFromOf(const Game& state) {
+    const SlotState& t = state.teamSlots;
+    return {&state, t.Players.items.data(), t.PlayerStats.lines.items.data(), t.PositionCodes.items.data()};
+  }
+  ReadFrom readFrom;
   bool known = false;
   bool byTackles = false;  // step 6 for a candidate with tackles: the team plays a season after 1994
   LineupPlayers players;
@@ -571,7 +584,7 @@ void TacklerLineup::Make(const Game& state, bool tackles) {
     inputs[place] = InputsOf(player, records[place]);
     ++place;
   });
-  game = &state;
+  readFrom = ReadFromOf(state);
   known = true;
   byTackles = tackles;
   players = PlayersInUse(state);
@@ -651,7 +664,8 @@ TacklerKinds& TacklerLineup::KindsOf(int sides) {
 // runs for every tackle.
 [[gnu::always_inline]] inline bool ReadsAsBefore(const Game& state, const TacklerLineup& lineup, bool byTackles,
                                                  const LineupPlayers& players) {
-  if (!lineup.known || lineup.game != &state || lineup.byTackles != byTackles || lineup.players != players)
+  if (!lineup.known || !(lineup.readFrom == TacklerLineup::ReadFromOf(state)) || lineup.byTackles != byTackles ||
+      lineup.players != players)
     return false;
   for (int place = 1; place <= kLineupPlaces; ++place) {
     const DefenderInputs& inputs = lineup.inputs[place];
