@@ -267,14 +267,20 @@ class TestDecisionWindows : public QObject {
       g.state->situation.CoachTypes[2] = ParseCoachKind(c.home);
       g.Flag("Defense Holding");
       bool hiddenBeforePause = false;
+      bool pressedBeforeReveal = false;
       g.step = [&](QWidget* w) {
         hiddenBeforePause = !Child<QLabel>(w, "Label4")->isVisible();
+        // A press before the foul shows is not a decision.
+        Child<QPushButton>(w, "DECLINE")->click();
+        pressedBeforeReveal = !w->isVisible() || g.state->lastPlay.PenaltyDecision != PenaltyChoice::Undecided;
         Settle();
         QVERIFY(Child<QLabel>(w, "Label4")->isVisible());
         Child<QPushButton>(w, "ACCEPT")->click();
       };
       g.state->decisions->PenaltyDecision(*g.state);
       QVERIFY(hiddenBeforePause);
+      QVERIFY(!pressedBeforeReveal);
+      QCOMPARE(Recorded(*g.state), std::string("A"));
       const bool paused = !clock.Pauses().empty() && clock.Pauses().front() == ui::Milliseconds(1750);
       QCOMPARE(paused, c.pause);
     }

@@ -201,7 +201,8 @@ void PenaltyWindow::RevealDetails() {
 
 void PenaltyWindow::Press(bool accept) {
   const GameSwitches& w = state_.switches;
-  if (!isVisible() || closing_) return;
+  // Until the foul is revealed, the buttons and their keys do nothing.
+  if (!isVisible() || closing_ || !detailsShown_) return;
   QPointer<PenaltyWindow> self = this;
   if (w.InternetClient && !AnswersHere()) {
     // The host's coach decides: this machine only closes its view, after a moment.
