@@ -15,6 +15,7 @@
 
 #include "core/network/ip_announcement.hpp"
 #include "core/network/live_report.hpp"
+#include "support/free_port.hpp"
 #include "support/temp_folder.hpp"
 
 namespace {
@@ -81,11 +82,6 @@ class Peer {
   std::vector<std::string> lines_;
 };
 
-// Ports of this run: two free ones on both addresses, found by trying.
-int PortBase() {
-  static const int base = 20000 + static_cast<int>(::getpid() % 20000) / 2 * 2;
-  return base;
-}
 
 // A raw connection of the test, past the greeting.
 std::unique_ptr<QTcpSocket> Connect(const char* address, int port) {
@@ -120,8 +116,10 @@ Bytes Report(const std::string& id, const std::string& clock, const std::string&
 }
 
 struct Loopback : ::testing::Test {
-  int reports = PortBase();
-  int announcements = PortBase() + 1;
+  // Two ports free on every address, so on 127.0.0.1 and 127.0.0.2 alike.
+  std::vector<int> ports = test::FreePorts(2, INADDR_ANY);
+  int reports = ports[0];
+  int announcements = ports[1];
   std::unique_ptr<Peer> sender = std::make_unique<Peer>("127.0.0.1", reports, announcements);
   std::unique_ptr<Peer> receiver = std::make_unique<Peer>("127.0.0.2", reports, announcements);
   void SetUp() override {
