@@ -61,6 +61,16 @@ T* Child(QWidget* w, const QString& name) {
 
 void Click(QWidget* w, const QString& name) { Child<QAbstractButton>(w, name)->click(); }
 
+// Accepts a penalty as a user would: once its foul is revealed (the buttons wait for it).
+void AcceptOnceRevealed(QWidget* w) {
+  if (!w->isVisible()) return;
+  if (!Child<QWidget>(w, "Label4")->isVisible()) {
+    QTimer::singleShot(30, w, [w] { AcceptOnceRevealed(w); });
+    return;
+  }
+  Click(w, "ACCEPT");
+}
+
 
 // The program on a four-team sample league with the set-up windows and the game window,
 // the games on their thread; modal windows are handed to the test's steps, and the parent
@@ -108,12 +118,7 @@ struct Program {
       if (step != steps.end()) step->second(w);
       if (w->isVisible() && form == "COINTOSS") w->findChild<QAbstractButton*>("RECEIVECommand")->click();
       if (w->isVisible() && form == "REFEREE") {
-        if (auto* accept = w->findChild<QAbstractButton*>("ACCEPT"); accept != nullptr && accept->isVisible())
-          accept->click();
-        else
-          QTimer::singleShot(30, w, [w] {
-            if (w->isVisible()) w->findChild<QAbstractButton*>("ACCEPT")->click();
-          });
+        AcceptOnceRevealed(w);
         return;
       }
       if (w->isVisible() && form == "FBReplayChallenge") w->findChild<QAbstractButton*>("CancelCommand")->click();

@@ -66,6 +66,11 @@ void AnswerAsAUser(QWidget* w) {
                        : form == "CLOCKMANAGEMENT"   ? "CANCELCommand"
                                                      : nullptr;
   if (!w->isVisible()) return;
+  // The penalty window's buttons answer once its foul is revealed.
+  if (form == "REFEREE" && !w->findChild<QWidget*>("Label4")->isVisible()) {
+    QTimer::singleShot(30, w, [w] { AnswerAsAUser(w); });
+    return;
+  }
   if (button != nullptr) {
     auto* b = w->findChild<QAbstractButton*>(button);
     if (b != nullptr && b->isVisible() && b->isEnabled()) b->click();
