@@ -640,6 +640,8 @@ TEST(DISABLED_LoopDraftFileFault, APickThatCannotBeWrittenChangesNothing) {
 
   ScriptedMessages messages;
   state->messages = &messages;
+  // The computer's pick draws from the league's generator, and some draws pick nobody.
+  state->leagueRng.Seed(1);
   SharedDraftPool pool;
   pool.LoadAgents(*state);
   LoopDraftState draft;
