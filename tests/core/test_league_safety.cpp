@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/data/files.hpp"
@@ -773,6 +774,109 @@ TEST(SaveBatches, ManyFilesPassThroughTheWritersQueueWhateverItsSize) {
     }
     EXPECT_EQ(OnDisk(d), expected);
   }
+}
+
+// Threads that read through the batch's transaction, as the games of a week set up side
+// by side do, see every file as staged, big files written out among them (each brought back
+// into memory once, whichever thread asks first), and none of them may write: a write, or
+// a transaction opened, is refused and changes nothing.
+TEST(SaveBatches, ThreadsReadingThroughTheBatchSeeItsFilesAndWriteNothing) {
+  test::TempFolder dir;
+  const fs::path d = dir.path();
+  auto box = [&](int n) { return d / ("BOX" + std::to_string(n) + ".BOX"); };
+  Put(d / "SKED", "week 0");
+  std::map<std::string, std::string> expected = OnDisk(d);
+  {
+    SaveBatch batch(std::chrono::hours(1));
+    FileTransaction* const held = FileTransaction::Active();
+    for (int game = 1; game <= 40; ++game) {
+      FileTransaction unit;
+      Put(d / "SKED", "week " + std::to_string(game));
+      Put(box(game), Big(game));
+      unit.Commit();
+    }
+    ASSERT_EQ(held->writtenOut(), 40u);
+    expected["SKED"] = "week 40";
+    for (int game = 1; game <= 40; ++game) expected[box(game).filename().string()] = Digest(Big(game));
+
+    std::vector<std::string> seen(8);
+    std::vector<int> refused(8, 0);
+    {
+      std::vector<std::jthread> readers;
+      for (int r = 0; r < 8; ++r) {
+        readers.emplace_back([&, r] {
+          const ReadingThrough reading(held);
+          std::string digests = Text(d / "SKED");
+          for (int game = 1; game <= 40; ++game) digests += "|" + Digest(Text(box((game + r * 5) % 40 + 1)));
+          seen[static_cast<std::size_t>(r)] = digests;
+          const std::vector<std::function<void()>> writes = {
+              [&] { Put(d / "SKED", "written by a reader"); },
+              [&] { RecordFile(box(1), 1000).writeRaw(1, Bytes(1000, 'w')); },
+              [&] { RemoveFileWithTransaction(box(2)); },
+              [&] { FileTransaction unit; },
+          };
+          for (const auto& write : writes) {
+            try {
+              write();
+            } catch (const FileError&) {
+              ++refused[static_cast<std::size_t>(r)];
+            }
+          }
+        });
+      }
+    }
+    for (int r = 0; r < 8; ++r) {
+      std::string digests = "week 40";
+      for (int game = 1; game <= 40; ++game) digests += "|" + Digest(Big((game + r * 5) % 40 + 1));
+      EXPECT_EQ(seen[static_cast<std::size_t>(r)], digests) << "reader " << r;
+      EXPECT_EQ(refused[static_cast<std::size_t>(r)], 4) << "reader " << r;
+    }
+    // The thread of the batch reads through its own transaction too, and may not write then.
+    {
+      const ReadingThrough reading(held);
+      EXPECT_EQ(Text(d / "SKED"), "week 40");
+      EXPECT_THROW(Put(d / "SKED", "written while others read"), FileError);
+    }
+    EXPECT_EQ(Text(d / "SKED"), "week 40");
+    EXPECT_EQ(Digest(Text(box(1))), Digest(Big(1)));
+    EXPECT_TRUE(FileExists(box(2)));
+    batch.Save();
+  }
+  EXPECT_EQ(OnDisk(d), expected);
+}
+
+// A save of many files writes and flushes them side by side; one that cannot be written
+// fails the save whole, and leaves neither a temporary file nor an open handle.
+TEST(SaveBatches, ASaveOfManyFilesIsWholeOrNothing) {
+  test::TempFolder dir;
+  const fs::path d = dir.path();
+  auto team = [&](int n) { return d / ("FB3." + std::to_string(n)); };
+  for (int n = 1; n <= 100; ++n) Put(team(n), "old " + std::to_string(n));
+  const std::map<std::string, std::string> before = OnDisk(d);
+  const int handlesBefore = OpenHandles();
+  // Held in memory, each file is written at the save; the 60th is too big for the disk.
+  auto stage = [&](bool tooBig) {
+    FileTransaction unit;
+    for (int n = 1; n <= 100; ++n) Put(team(n), n == 60 && tooBig ? Big(n, 200000) : "new " + std::to_string(n));
+    unit.Commit();
+  };
+  {
+    SaveBatch batch(std::chrono::hours(1), 0);
+    stage(true);
+    const FileSizeLimit full(100000);
+    EXPECT_NE(FileErrorOf([&] { batch.Save(); }).find("FB3.60"), std::string::npos);
+  }
+  EXPECT_EQ(OnDisk(d), before);
+  EXPECT_EQ(OpenHandles(), handlesBefore);
+  {
+    SaveBatch batch(std::chrono::hours(1), 0);
+    stage(false);
+    batch.Save();
+  }
+  std::map<std::string, std::string> after;
+  for (int n = 1; n <= 100; ++n) after["FB3." + std::to_string(n)] = "new " + std::to_string(n);
+  EXPECT_EQ(OnDisk(d), after);
+  EXPECT_EQ(OpenHandles(), handlesBefore);
 }
 
 // A batch that holds as many files written out as it may is saved at its next checkpoint,

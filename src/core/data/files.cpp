@@ -44,6 +44,14 @@ bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
 std::string ErrnoText() { return std::strerror(errno); }
 
 thread_local FileTransaction* activeTransaction = nullptr;
+// The thread reads beside others (ReadingThrough) and writes nothing.
+thread_local bool readingThrough = false;
+
+// Throws when the thread reads beside others: a write now would change what they read.
+void RefuseWriteWhileReadingThrough(const fs::path& path) {
+  if (readingThrough)
+    throw FileError("Cannot write " + path.string() + " while games are set up and played side by side");
+}
 
 const Bytes* Staged(const fs::path& path) {
   return activeTransaction ? activeTransaction->Find(path) : nullptr;
@@ -384,13 +392,51 @@ fs::path NameUnnamed(const fs::path& path, int fd, Flush flush) {
   return tmp;
 }
 
+// Runs step(i) for every i of 0..count-1, a commit's files side by side: each step waits
+// for the disk, and the file system serves waits that come together at once (one journal
+// commit for many flushes). Returns once every step has run; then throws the error of the
+// first file (by i) whose step failed. With a fault planned for the write steps
+// (FileWriteStep) the steps run one after the other, in order, so that the N-th step is
+// the same file at every run.
+void ForEachFileSideBySide(std::size_t count, const std::function<void(std::size_t)>& step) {
+  // The steps wait for the disk rather than compute: as many threads as it takes to give
+  // the file system a good number of waits at once, whatever the processors.
+  constexpr std::size_t kFilesPerThread = 32;
+  constexpr std::size_t kMostThreads = 8;
+  const std::size_t threads = FaultPlanned() ? 1 : std::min(kMostThreads, (count + kFilesPerThread - 1) / kFilesPerThread);
+  if (threads <= 1) {
+    for (std::size_t i = 0; i < count; ++i) step(i);
+    return;
+  }
+  std::vector<std::exception_ptr> errors(count);
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t i; (i = next.fetch_add(1)) < count;) {
+      try {
+        step(i);
+      } catch (...) {
+        // Carried to the caller, which throws the first.
+        errors[i] = std::current_exception();
+      }
+    }
+  };
+  {
+    std::vector<std::jthread> helpers;
+    for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(work);
+    work();
+  }
+  for (const std::exception_ptr& error : errors)
+    if (error) std::rethrow_exception(error);
+}
+
 // Puts the temporary files of a commit on the disk, each through its handle (`fds`, in
 // the order of `paths`), then their names in `folder`: only the files of the commit are
 // flushed, not the whole file system. Their writing began as each was written, so the
 // flushes mostly wait for what is already under way.
 void FlushFiles(const std::vector<fs::path>& paths, const std::vector<int>& fds, const fs::path& folder) {
-  for (std::size_t i = 0; i < fds.size(); ++i)
+  ForEachFileSideBySide(fds.size(), [&](std::size_t i) {
     if (::fdatasync(fds[i]) != 0) throw FileError("Cannot write " + paths[i].string() + ": " + ErrnoText());
+  });
   SyncFolder(folder);
 }
 
@@ -594,6 +640,7 @@ namespace {
 
 // `unnamed`, when given, is a file written out for `path` that holds `bytes` already.
 void WriteThrough(const fs::path& path, std::span<const Byte> bytes, int unnamed = -1) {
+  RefuseWriteWhileReadingThrough(path);
   const fs::path tmp = unnamed >= 0 ? NameUnnamed(path, unnamed, Flush::Now) : WriteTemporary(path, bytes);
   try {
     RenameOver(tmp, path);
@@ -756,6 +803,8 @@ class FileTransaction::Writer {
         std::exception_ptr error;
         try {
           WriteHalves(job.fd, job.path, job.bytes);
+          // On its way to the disk while the games go on: the commit's flush finds it there.
+          StartWriteBack(job.fd);
         } catch (...) {
           // Carried to the reader or the commit of the file, which throws it.
           error = std::current_exception();
@@ -788,7 +837,22 @@ class FileTransaction::Writer {
   std::thread thread_;  // last: started once the rest is in place
 };
 
-FileTransaction::FileTransaction() : outer_(activeTransaction) { activeTransaction = this; }
+FileTransaction::FileTransaction() : outer_(activeTransaction) {
+  if (readingThrough) throw FileError("A file transaction cannot open while games are set up and played side by side");
+  activeTransaction = this;
+}
+
+ReadingThrough::ReadingThrough(FileTransaction* open) : before_(activeTransaction), wasReading_(readingThrough) {
+  if (before_ != nullptr && before_ != open)
+    throw std::logic_error("A thread with a transaction of its own reads through another");
+  activeTransaction = open;
+  readingThrough = true;
+}
+
+ReadingThrough::~ReadingThrough() {
+  activeTransaction = before_;
+  readingThrough = wasReading_;
+}
 
 FileTransaction::~FileTransaction() {
   // Dropped: the files of outer transactions changed in place get back what they held, and
@@ -854,6 +918,7 @@ bool FileTransaction::HoldsNormal(const std::string& key) const {
 
 Bytes& FileTransaction::HeldBytes(std::size_t place) {
   Bytes& bytes = files_[place].second;
+  const std::lock_guard lock(readBackMutex_);
   if (spilled_.empty()) return bytes;
   const auto out = spilled_.find(place);
   if (out == spilled_.end()) return bytes;
@@ -889,6 +954,7 @@ std::optional<FileTransaction::Spilled> FileTransaction::WriteOut(const fs::path
   if (writer_) return Spilled(fd, bytes.size(), Spilled::kToWrite);
   Spilled out(fd, bytes.size(), Spilled::kWritten);
   WriteHalves(fd, key, bytes);
+  StartWriteBack(fd);
   return out;
 }
 
@@ -916,6 +982,7 @@ void FileTransaction::Keep(const fs::path& key, Bytes bytes, std::optional<Spill
 }
 
 void FileTransaction::Stage(const fs::path& path, Bytes bytes) {
+  RefuseWriteWhileReadingThrough(path);
   const fs::path key = NormalPath(path);
   NoteChangeOfKey(key.native());
   std::optional<Spilled> spilled = WriteOut(key, bytes, 0);
@@ -923,6 +990,7 @@ void FileTransaction::Stage(const fs::path& path, Bytes bytes) {
 }
 
 void FileTransaction::StageRemoval(const fs::path& path) {
+  RefuseWriteWhileReadingThrough(path);
   const fs::path key = NormalPath(path);
   NoteChangeOfKey(key.native());
   Keep(key, Bytes(), std::nullopt);
@@ -936,6 +1004,7 @@ bool FileTransaction::RemovedNormal(const std::string& key) const {
 }
 
 Bytes& FileTransaction::StagedForChange(const fs::path& path) {
+  RefuseWriteWhileReadingThrough(path);
   const fs::path key = NormalPath(path);
   // Handed out to be changed: the change follows before anything reads the file again.
   NoteChangeOfKey(key.native());
@@ -951,6 +1020,7 @@ Bytes& FileTransaction::StagedForChange(const fs::path& path) {
 }
 
 void FileTransaction::WriteAt(const fs::path& path, std::size_t offset, std::span<const Byte> bytes) {
+  RefuseWriteWhileReadingThrough(path);
   const std::string key = WithNormalKey(path, [](const std::string& k) { return k; });
   NoteChangeOfKey(key);
   Bytes* data = nullptr;
@@ -1217,32 +1287,37 @@ void FileTransaction::Commit() {
   }
 
   // Before the journal is in place a failure leaves every file as it was.
-  std::vector<fs::path> written;
+  std::vector<fs::path> written(files.size());  // empty for a file not written (yet)
   std::vector<JournalEntry> entries;
   // The handles of the temporaries until they are flushed; those this commit opened are
   // closed again (the handles of files written out belong to their transaction).
-  std::vector<int> flushed;
-  std::vector<int> opened;
+  std::vector<int> flushed(files.size(), -1);
+  std::vector<char> opened(files.size(), 0);
   struct Closing {
-    std::vector<int>& fds;
+    const std::vector<int>& fds;
+    const std::vector<char>& opened;
     ~Closing() {
-      for (int fd : fds) ::close(fd);
+      for (std::size_t i = 0; i < fds.size(); ++i)
+        if (opened[i]) ::close(fds[i]);
     }
-  } closing{opened};
+  } closing{flushed, opened};
   try {
     // The temporaries reach the disk, each flushed by itself, before the journal names them.
-    for (std::size_t i = 0; i < files.size(); ++i) {
+    ForEachFileSideBySide(files.size(), [&](std::size_t i) {
       const auto& [path, bytes] = files[i];
       int fd = unnamed[i];
       if (fd >= 0) {
-        written.push_back(NameUnnamed(path, fd, Flush::Later));
+        written[i] = NameUnnamed(path, fd, Flush::Later);
       } else {
-        written.push_back(WriteTemporary(path, bytes, Flush::Later, &fd));
-        opened.push_back(fd);
+        fs::path tmp = WriteTemporary(path, bytes, Flush::Later, &fd);
+        flushed[i] = fd;
+        opened[i] = 1;
+        written[i] = std::move(tmp);
       }
-      flushed.push_back(fd);
-      entries.push_back({written.back().filename().string(), path.filename().string()});
-    }
+      flushed[i] = fd;
+    });
+    for (std::size_t i = 0; i < files.size(); ++i)
+      entries.push_back({written[i].filename().string(), files[i].first.filename().string()});
     for (const fs::path& gone : removals) entries.push_back({std::string(), gone.filename().string()});
     FlushFiles(written, flushed, folder);
     const std::string text = JournalText(entries);
@@ -1252,7 +1327,8 @@ void FileTransaction::Commit() {
     written.pop_back();
     SyncFolder(folder);
   } catch (...) {
-    for (const fs::path& tmp : written) ::unlink(tmp.c_str());
+    for (const fs::path& tmp : written)
+      if (!tmp.empty()) ::unlink(tmp.c_str());
     ::unlink(journal.c_str());
     throw;
   }
@@ -1390,6 +1466,7 @@ void FileWriteStep(const fs::path& file) {
 }
 
 void RemoveFile(const fs::path& path) {
+  RefuseWriteWhileReadingThrough(path);
   NoteChange(path);
   std::error_code ec;
   fs::remove(path, ec);
@@ -1448,6 +1525,7 @@ Bytes RecordFile::readRaw(long record) const {
 }
 
 void RecordFile::writeRaw(long record, std::span<const Byte> bytes) {
+  RefuseWriteWhileReadingThrough(path_);
   if (record < 1) throw FileError("Bad record number in " + path_.string());
   // The record's length of `bytes`, a shorter record made up with zeros in a copy of its own.
   std::span<const Byte> slot = bytes.first(std::min(bytes.size(), length_));

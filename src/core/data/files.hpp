@@ -9,6 +9,7 @@
 #include <exception>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -229,10 +230,32 @@ class FileTransaction {
   // Files read back into memory, by place: read while the transaction is open, such a file
   // is likely to be read again, and stays in memory when staged again.
   std::unordered_set<std::size_t> readBack_;
+  // Held by a read that may bring a written-out file back into memory: threads reading
+  // through the transaction (ReadingThrough) do that side by side.
+  std::mutex readBackMutex_;
   // The thread that writes the files written out, in a SaveBatch's transaction; none when
   // they are written on the spot. Last, so that it is stopped and joined before any handle
   // of spilled_ is closed.
   std::unique_ptr<Writer> writer_;
+};
+
+// ---- Reading beside the writing thread ----------------------------------------------------
+// A thread that sets up and plays games beside the league's thread reads the league's files
+// as that thread sees them: through its open transaction (none: from the disk). While any
+// such reader is open, no thread writes a file; the league's thread, which waits for the
+// readers or reads beside them, opens one too. Opened on a thread whose own transaction
+// is none or `open`; every write of a file, and a transaction opened, on the thread refuse
+// with a FileError until it closes.
+class ReadingThrough {
+ public:
+  explicit ReadingThrough(FileTransaction* open);
+  ~ReadingThrough();
+  ReadingThrough(const ReadingThrough&) = delete;
+  ReadingThrough& operator=(const ReadingThrough&) = delete;
+
+ private:
+  FileTransaction* before_;
+  bool wasReading_;
 };
 
 // Many units of work (games), one commit: a transaction kept open across them, put on disk

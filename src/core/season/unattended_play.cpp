@@ -357,8 +357,8 @@ std::vector<int> AutoplayChain::BatchFrom(int first) const {
   return entries;
 }
 
-void AutoplayChain::SetUpQuickGame(int entry, bool newGame) {
-  // The teams are loaded below, before anything reads the slots.
+void AutoplayChain::PrepareQuickGame(int entry, bool newGame) {
+  // The teams are loaded by LoadQuickGame, before anything reads the slots.
   if (newGame) state_.NewGameForLoad();
   GameSwitches& w = state_.switches;
   const ScheduleGameRecord& game = state_.league.Schedule[entry];
@@ -372,12 +372,15 @@ void AutoplayChain::SetUpQuickGame(int entry, bool newGame) {
   w.ComputerOnlyGame = true;
   w.GameType = GameKind::League;
   w.RefreshNews = false;
-  LoadGameTeams(state_, state_);
+}
+
+void AutoplayChain::LoadQuickGame(ProgramState& seat) {
+  LoadGameTeams(seat, seat);
   // 17. A game without display: the chain asks for the next game when this one is done.
-  w.AutoplayContinue = true;
+  seat.switches.AutoplayContinue = true;
   // The slots were made new with the game and only LoadGameTeams has written them since.
-  StartQuickGame(state_, SlotsLoaded::IntoNewGame);
-  state_.run.FinishElsewhere = true;
+  StartQuickGame(seat, SlotsLoaded::IntoNewGame);
+  seat.run.FinishElsewhere = true;
 }
 
 AutoplayStep AutoplayChain::PlayBatch(const std::vector<int>& entries) {
@@ -392,28 +395,35 @@ AutoplayStep AutoplayChain::PlayBatch(const std::vector<int>& entries) {
   side.played.assign(static_cast<std::size_t>(count), {});
   Game& held = state_;
 
-  // Each game is set up here, in schedule order: its generator is the next draw of the
-  // league's, and it reads the league as the batch found it.
+  // Each game gets its generator here, in schedule order: the next draw of the league's.
   for (int i = 0; i < count; ++i) {
-    SideBySide::Played& played = side.played[static_cast<std::size_t>(i)];
-    try {
-      SetUpQuickGame(entries[static_cast<std::size_t>(i)], i > 0);
-    } catch (const std::exception& e) {
-      played.failure = e.what();
-    }
+    PrepareQuickGame(entries[static_cast<std::size_t>(i)], i > 0);
     *side.games[static_cast<std::size_t>(i)] = std::move(held);
   }
+  // The record book as the league keeps it, which the ends of the games bring up to date.
+  // A book that cannot be read is told by each game, which reads it again at its start.
+  try {
+    LoadRecords(state_);
+  } catch (const FileError&) {
+  }
 
-  // The plays, side by side. Each job plays in its own state, on a copy of the league taken
-  // while nothing writes it; its games' ends wait for this thread.
+  // The loads and the plays, side by side. Each job works in its own state, on a copy of
+  // the league taken while nothing writes it, and reads the league's files as this thread
+  // sees them; its games' ends wait for this thread. The loads read the league as the
+  // batch found it.
+  FileTransaction* const open = FileTransaction::Active();
   const std::vector<std::unique_ptr<ProgramState>>& seats = side.seats;
   std::vector<char> seatReady(seats.size(), 0);  // one byte a job: each job writes its own
   side.pool.Run(count, [&](int i, int job) {
     SideBySide::Played& played = side.played[static_cast<std::size_t>(i)];
-    if (!played.failure.empty()) return;
     ProgramState& seat = *seats[static_cast<std::size_t>(job)];
     if (!seatReady[static_cast<std::size_t>(job)]) {
+      // What a seat keeps of the files it read stays its own from batch to batch.
+      std::shared_ptr<RosterSample> rosterSample = std::move(seat.rosterSample);
+      std::shared_ptr<RecordBookReading> recordBookReading = std::move(seat.recordBookReading);
       static_cast<League&>(seat) = static_cast<const League&>(state_);
+      seat.rosterSample = std::move(rosterSample);
+      seat.recordBookReading = std::move(recordBookReading);
       seat.messages = &seat.silentMessages;
       seat.leagueHold = nullptr;
       seat.playRoutines = state_.playRoutines;
@@ -424,6 +434,8 @@ AutoplayStep AutoplayChain::PlayBatch(const std::vector<int>& entries) {
     seat.tallies = RunTallies{};
     seat.silentMessages.shown.clear();
     try {
+      const ReadingThrough reading(open);
+      LoadQuickGame(seat);
       SetPlaybox(seat);
     } catch (const std::exception& e) {
       played.failure = e.what();

@@ -55,11 +55,11 @@ struct AutoplayStep {
 // Games between two computer coaches at the instant speed are played a week at a time:
 // the marked game with the lowest index and the marked games after it in the schedule
 // that are of its week, are played without display too and share no team with a game
-// before them (the first marked game that is not ends the batch). Each game is set up in
-// schedule order, on this thread, with its own generator drawn from the league's and the
-// league as it stood before the batch; the games are played side by side on Jobs()
-// threads, each in a game of its own; and the end of each game is applied to the league
-// in schedule order, on this thread, which alone writes the league. The results are
+// before them (the first marked game that is not ends the batch). Each game draws its own
+// generator from the league's in schedule order, on this thread; the games are then loaded
+// and played side by side on Jobs() threads, each in a game of its own, reading the league
+// as it stood before the batch; and the end of each game is applied to the league in
+// schedule order, on this thread, which alone writes the league. The results are
 // therefore the same for any number of jobs. A league that writes the score ticker plays
 // its games one at a time (its ticker is written during the plays).
 class AutoplayChain {
@@ -125,9 +125,11 @@ class AutoplayChain {
   AutoplayStep Stop(int entry, const std::string& why);
   // The marked games played beside `first` (itself the first of them), in schedule order.
   std::vector<int> BatchFrom(int first) const;
-  // Sets up the game of `entry` in the state's game, to be played without display; a new
-  // game unless `newGame` is false (the game made at "Play"). Throws what the load throws.
-  void SetUpQuickGame(int entry, bool newGame);
+  // Sets up the game of `entry` in the state's game, to be played without display, but for
+  // its teams; a new game unless `newGame` is false (the game made at "Play").
+  void PrepareQuickGame(int entry, bool newGame);
+  // Loads the teams of the game prepared in `seat` and starts it. Throws what the load throws.
+  static void LoadQuickGame(ProgramState& seat);
   // Plays the games of `entries`, the first set up already in the state's game.
   AutoplayStep PlayBatch(const std::vector<int>& entries);
   // The end of the game in the state, played to its end elsewhere, applied to the league,
