@@ -845,6 +845,43 @@ TEST(SaveBatches, ThreadsReadingThroughTheBatchSeeItsFilesAndWriteNothing) {
   EXPECT_EQ(OnDisk(d), expected);
 }
 
+// A thread that plays while the batch's thread writes may neither read nor write a file:
+// what it read could be half written. Closed again, it reads and writes as before.
+TEST(SaveBatches, AThreadWithItsFilesShutNeitherReadsNorWrites) {
+  test::TempFolder dir;
+  const fs::path d = dir.path();
+  Put(d / "SKED", "week 0");
+  std::vector<std::string> refusals;
+  std::jthread player([&] {
+    {
+      const FilesShut shut;
+      const std::vector<std::function<void()>> uses = {
+          [&] { Text(d / "SKED"); },
+          [&] { FileView view(d / "SKED"); },
+          [&] { FileLength(d / "SKED"); },
+          [&] { FileExists(d / "SKED"); },
+          [&] { FindFile(d, "sked"); },
+          [&] { RecordFile(d / "SKED", 4).readRaw(1); },
+          [&] { Put(d / "SKED", "written while shut"); },
+          [&] { FileTransaction unit; },
+      };
+      for (const auto& use : uses) {
+        try {
+          use();
+          refusals.push_back("allowed");
+        } catch (const FileError& e) {
+          refusals.push_back(std::string(e.what()).find("side by side") != std::string::npos ? "refused" : e.what());
+        }
+      }
+    }
+    EXPECT_EQ(Text(d / "SKED"), "week 0");
+    Put(d / "SKED", "week 1");
+  });
+  player.join();
+  EXPECT_EQ(refusals, std::vector<std::string>(8, "refused"));
+  EXPECT_EQ(DiskText(d / "SKED"), "week 1");
+}
+
 // A save of many files writes and flushes them side by side; one that cannot be written
 // fails the save whole, and leaves neither a temporary file nor an open handle.
 TEST(SaveBatches, ASaveOfManyFilesIsWholeOrNothing) {

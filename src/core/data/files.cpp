@@ -44,24 +44,35 @@ bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
 std::string ErrnoText() { return std::strerror(errno); }
 
 thread_local FileTransaction* activeTransaction = nullptr;
-// The thread reads beside others (ReadingThrough) and writes nothing.
-thread_local bool readingThrough = false;
+// What the thread may do with files: anything, read beside others (ReadingThrough) and
+// write nothing, or nothing at all (FilesShut).
+enum class FileAccess { Free, ReadOnly, None };
+thread_local FileAccess fileAccess = FileAccess::Free;
 
 // Throws when the thread reads beside others: a write now would change what they read.
 void RefuseWriteWhileReadingThrough(const fs::path& path) {
-  if (readingThrough)
+  if (fileAccess != FileAccess::Free)
     throw FileError("Cannot write " + path.string() + " while games are set up and played side by side");
 }
 
+// Throws when the thread may not read: the files may be half written by another thread.
+void RefuseReadWhileShut(const fs::path& path) {
+  if (fileAccess == FileAccess::None)
+    throw FileError("Cannot read " + path.string() + " while games are played side by side");
+}
+
 const Bytes* Staged(const fs::path& path) {
+  RefuseReadWhileShut(path);
   return activeTransaction ? activeTransaction->Find(path) : nullptr;
 }
 
 // The length of a staged file, which a file written out by its batch tells without being
 // read back; nothing when no transaction of this thread holds the file.
 std::optional<std::size_t> StagedLength(const fs::path& path) {
+  RefuseReadWhileShut(path);
   return activeTransaction ? activeTransaction->StagedLength(path) : std::nullopt;
 }
+
 
 // Whether a transaction of this thread holds the file, whatever its length.
 bool HeldStaged(const fs::path& path);
@@ -476,6 +487,7 @@ decltype(auto) WithNormalKey(const fs::path& path, F&& f) {
 }
 
 bool HeldStaged(const fs::path& path) {
+  RefuseReadWhileShut(path);
   const FileTransaction* open = activeTransaction;
   return open != nullptr && WithNormalKey(path, [open](const std::string& key) { return open->HoldsNormal(key); });
 }
@@ -838,21 +850,30 @@ class FileTransaction::Writer {
 };
 
 FileTransaction::FileTransaction() : outer_(activeTransaction) {
-  if (readingThrough) throw FileError("A file transaction cannot open while games are set up and played side by side");
+  if (fileAccess != FileAccess::Free)
+    throw FileError("A file transaction cannot open while games are set up and played side by side");
   activeTransaction = this;
 }
 
-ReadingThrough::ReadingThrough(FileTransaction* open) : before_(activeTransaction), wasReading_(readingThrough) {
+ReadingThrough::ReadingThrough(FileTransaction* open) : before_(activeTransaction) {
   if (before_ != nullptr && before_ != open)
     throw std::logic_error("A thread with a transaction of its own reads through another");
+  if (fileAccess != FileAccess::Free) throw std::logic_error("A thread that reads beside others reads through again");
   activeTransaction = open;
-  readingThrough = true;
+  fileAccess = FileAccess::ReadOnly;
 }
 
 ReadingThrough::~ReadingThrough() {
   activeTransaction = before_;
-  readingThrough = wasReading_;
+  fileAccess = FileAccess::Free;
 }
+
+FilesShut::FilesShut() {
+  if (fileAccess != FileAccess::Free) throw std::logic_error("A thread that reads beside others shuts its files");
+  fileAccess = FileAccess::None;
+}
+
+FilesShut::~FilesShut() { fileAccess = FileAccess::Free; }
 
 FileTransaction::~FileTransaction() {
   // Dropped: the files of outer transactions changed in place get back what they held, and

@@ -255,7 +255,17 @@ class ReadingThrough {
 
  private:
   FileTransaction* before_;
-  bool wasReading_;
+};
+
+// A thread that plays games while the league's thread writes: every read and write of a
+// file on it is refused with a FileError until it closes, as what it would read could be
+// half written.
+class FilesShut {
+ public:
+  FilesShut();
+  ~FilesShut();
+  FilesShut(const FilesShut&) = delete;
+  FilesShut& operator=(const FilesShut&) = delete;
 };
 
 // Many units of work (games), one commit: a transaction kept open across them, put on disk

@@ -37,18 +37,37 @@ class GamePool {
   // throw: one that does ends the program.
   void Run(int count, const std::function<void(int task, int job)>& task);
 
+  // Runs task(job) once for every job, side by side: each job readies its own place.
+  void Each(const std::function<void(int job)>& task);
+
+  // Runs the tasks as Run does while the calling thread follows them with work of its own:
+  // it calls follow() again and again, which does the next piece of that work that it can
+  // and returns whether there was one. When there was none, the calling thread runs a task
+  // itself, or waits for one to end. Returns once every task has ended and follow() has
+  // nothing left. What follow() throws is thrown once every task it may depend on has
+  // ended (the tasks not begun then are not run).
+  void RunAlongside(int count, const std::function<void(int task, int job)>& task,
+                    const std::function<bool()>& follow);
+
  private:
   void Work(int job);
   // Takes and runs tasks of the current run until none is left.
   void TakeTasks(int job);
+  // Hands out the run's tasks to the pool's threads.
+  void Begin(int count, const std::function<void(int, int)>& task, bool each);
+  // Waits until the pool's threads have left the run.
+  void End();
 
   std::vector<std::thread> threads_;
   std::mutex mutex_;
   std::condition_variable wake_;   // a run has begun, or the pool is ending
   std::condition_variable done_;   // a job has run out of tasks
+  std::condition_variable ended_;  // a task has ended
   const std::function<void(int, int)>* task_ = nullptr;
   int count_ = 0;
   int next_ = 0;      // the next task to hand out
+  int finished_ = 0;  // tasks of the run that have ended
+  bool each_ = false; // each job runs the task of its own number, once
   int busy_ = 0;      // jobs of the pool's threads still taking tasks of this run
   unsigned run_ = 0;  // counts the runs, so that a thread joins each one once
   bool ending_ = false;

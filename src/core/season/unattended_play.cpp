@@ -1,6 +1,7 @@
 #include "core/season/unattended_play.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <exception>
 #include <tuple>
@@ -407,28 +408,28 @@ AutoplayStep AutoplayChain::PlayBatch(const std::vector<int>& entries) {
   } catch (const FileError&) {
   }
 
-  // The loads and the plays, side by side. Each job works in its own state, on a copy of
-  // the league taken while nothing writes it, and reads the league's files as this thread
-  // sees them; its games' ends wait for this thread. The loads read the league as the
-  // batch found it.
-  FileTransaction* const open = FileTransaction::Active();
+  // Each job works in a state of its own, on a copy of the league taken while nothing
+  // writes it.
   const std::vector<std::unique_ptr<ProgramState>>& seats = side.seats;
-  std::vector<char> seatReady(seats.size(), 0);  // one byte a job: each job writes its own
+  side.pool.Each([&](int job) {
+    ProgramState& seat = *seats[static_cast<std::size_t>(job)];
+    // What a seat keeps of the files it read stays its own from batch to batch.
+    std::shared_ptr<RosterSample> rosterSample = std::move(seat.rosterSample);
+    std::shared_ptr<RecordBookReading> recordBookReading = std::move(seat.recordBookReading);
+    static_cast<League&>(seat) = static_cast<const League&>(state_);
+    seat.rosterSample = std::move(rosterSample);
+    seat.recordBookReading = std::move(recordBookReading);
+    seat.messages = &seat.silentMessages;
+    seat.leagueHold = nullptr;
+    seat.playRoutines = state_.playRoutines;
+  });
+
+  // The loads, side by side: each reads the league's files as this thread sees them, and
+  // the league as the batch found it, while nothing writes either.
+  FileTransaction* const open = FileTransaction::Active();
   side.pool.Run(count, [&](int i, int job) {
     SideBySide::Played& played = side.played[static_cast<std::size_t>(i)];
     ProgramState& seat = *seats[static_cast<std::size_t>(job)];
-    if (!seatReady[static_cast<std::size_t>(job)]) {
-      // What a seat keeps of the files it read stays its own from batch to batch.
-      std::shared_ptr<RosterSample> rosterSample = std::move(seat.rosterSample);
-      std::shared_ptr<RecordBookReading> recordBookReading = std::move(seat.recordBookReading);
-      static_cast<League&>(seat) = static_cast<const League&>(state_);
-      seat.rosterSample = std::move(rosterSample);
-      seat.recordBookReading = std::move(recordBookReading);
-      seat.messages = &seat.silentMessages;
-      seat.leagueHold = nullptr;
-      seat.playRoutines = state_.playRoutines;
-      seatReady[static_cast<std::size_t>(job)] = 1;
-    }
     Game& game = seat;
     game = std::move(*side.games[static_cast<std::size_t>(i)]);
     seat.tallies = RunTallies{};
@@ -436,7 +437,6 @@ AutoplayStep AutoplayChain::PlayBatch(const std::vector<int>& entries) {
     try {
       const ReadingThrough reading(open);
       LoadQuickGame(seat);
-      SetPlaybox(seat);
     } catch (const std::exception& e) {
       played.failure = e.what();
     }
@@ -445,11 +445,39 @@ AutoplayStep AutoplayChain::PlayBatch(const std::vector<int>& entries) {
     *side.games[static_cast<std::size_t>(i)] = std::move(game);
   });
 
-  // The ends, in schedule order, here.
+  // The plays, side by side, which read no file; and here, alongside them, the end of each
+  // game as soon as it and the games before it are played, in schedule order: this thread
+  // alone writes the league and its files.
+  const std::unique_ptr<std::atomic<bool>[]> playedOut(new std::atomic<bool>[static_cast<std::size_t>(count)]());
+  auto play = [&](int i, int job) {
+    SideBySide::Played& played = side.played[static_cast<std::size_t>(i)];
+    if (played.failure.empty()) {
+      ProgramState& seat = *seats[static_cast<std::size_t>(job)];
+      Game& game = seat;
+      game = std::move(*side.games[static_cast<std::size_t>(i)]);
+      seat.tallies = RunTallies{};
+      seat.silentMessages.shown.clear();
+      try {
+        const FilesShut shut;
+        SetPlaybox(seat);
+      } catch (const std::exception& e) {
+        played.failure = e.what();
+      }
+      AddTallies(played.tallies, seat.tallies);
+      for (SilentMessages::Shown& told : seat.silentMessages.shown) played.told.push_back(std::move(told));
+      *side.games[static_cast<std::size_t>(i)] = std::move(game);
+    }
+    playedOut[static_cast<std::size_t>(i)].store(true, std::memory_order_release);
+  };
+
   std::vector<std::string> failed;
   AutoplayStep last{AutoplayOutcome::GamePlayed, entries.front()};
   bool stopped = false;
-  for (int i = 0; i < count && !stopped; ++i) {
+  int next = 0;  // the next game whose end is to be applied
+  auto finishNext = [&] {
+    if (stopped || next >= count || !playedOut[static_cast<std::size_t>(next)].load(std::memory_order_acquire))
+      return false;
+    const int i = next++;
     const int entry = entries[static_cast<std::size_t>(i)];
     SideBySide::Played& played = side.played[static_cast<std::size_t>(i)];
     held = std::move(*side.games[static_cast<std::size_t>(i)]);
@@ -458,7 +486,7 @@ AutoplayStep AutoplayChain::PlayBatch(const std::vector<int>& entries) {
       failed.push_back("Schedule game " + std::to_string(entry) + " (" + GameName(state_, entry) +
                        ") could not be played:\n" + played.failure);
       if (last.outcome != AutoplayOutcome::Stopped) last = {AutoplayOutcome::Stopped, entry};
-      continue;
+      return true;
     }
     AddTallies(state_.tallies, played.tallies);
     const AutoplayStep step = FinishQuickGame(entry);
@@ -466,14 +494,19 @@ AutoplayStep AutoplayChain::PlayBatch(const std::vector<int>& entries) {
       // Results that could not be saved stop the chain; no further end is applied on them.
       if (last.outcome != AutoplayOutcome::Stopped) last = step;
       stopped = true;
-      break;
+      return true;
     }
     if (last.outcome != AutoplayOutcome::Stopped) last = step;
     if (observer_ && !observer_(step)) {
       stoppedByObserver_ = true;
-      return {AutoplayOutcome::Stopped, entry};
+      stopped = true;
+      last = {AutoplayOutcome::Stopped, entry};
     }
-  }
+    return true;
+  };
+  side.pool.RunAlongside(count, play, finishNext);
+
+  if (stoppedByObserver_) return last;
   if (!failed.empty()) {
     std::string text;
     for (const std::string& f : failed) text += (text.empty() ? "" : "\n") + f;

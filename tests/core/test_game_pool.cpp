@@ -1,0 +1,98 @@
+// The pool that plays a week's games side by side: every task runs once, each job readies
+// its own place, and the calling thread follows the tasks in their order as they end.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "core/season/game_pool.hpp"
+
+namespace tolvane {
+namespace {
+
+TEST(GamePool, EachJobReadiesItsOwnPlaceOnce) {
+  for (const int jobs : {1, 2, 8}) {
+    SCOPED_TRACE(jobs);
+    GamePool pool(jobs);
+    std::vector<int> runs(static_cast<std::size_t>(jobs), 0);
+    pool.Each([&](int job) { ++runs[static_cast<std::size_t>(job)]; });
+    EXPECT_EQ(runs, std::vector<int>(static_cast<std::size_t>(jobs), 1));
+  }
+}
+
+// The follower takes the tasks' results strictly in order, each once it has ended, as the
+// league's thread applies the ends of a week's games; every task runs once, whatever the
+// number of jobs, and the run returns only when the last result has been taken.
+TEST(GamePool, TheCallingThreadFollowsTheTasksInTheirOrder) {
+  for (const int jobs : {1, 2, 4, 8}) {
+    SCOPED_TRACE(jobs);
+    GamePool pool(jobs);
+    for (const int count : {0, 1, 3, 200}) {
+      SCOPED_TRACE(count);
+      const auto ended = std::make_unique<std::atomic<int>[]>(static_cast<std::size_t>(count) + 1);
+      std::vector<int> followed;
+      int next = 0;
+      pool.RunAlongside(
+          count,
+          [&](int t, int job) {
+            ASSERT_GE(job, 0);
+            ASSERT_LT(job, jobs);
+            // Uneven lengths, so that tasks end out of their order.
+            volatile long spin = 0;
+            for (long k = 0; k < (t % 7) * 2000; ++k) spin = spin + k;
+            ended[static_cast<std::size_t>(t)].fetch_add(1, std::memory_order_release);
+          },
+          [&] {
+            if (next >= count || ended[static_cast<std::size_t>(next)].load(std::memory_order_acquire) == 0)
+              return false;
+            followed.push_back(next++);
+            return true;
+          });
+      ASSERT_EQ(static_cast<int>(followed.size()), count);
+      for (int t = 0; t < count; ++t) {
+        EXPECT_EQ(followed[static_cast<std::size_t>(t)], t);
+        EXPECT_EQ(ended[static_cast<std::size_t>(t)].load(), 1) << "task " << t;
+      }
+    }
+  }
+}
+
+// What the follower throws reaches the caller once no task runs any more; the tasks not
+// begun are not run, and the pool serves the next run as before.
+TEST(GamePool, AFollowerThatThrowsEndsTheRunOnceNoTaskRuns) {
+  for (const int jobs : {1, 4}) {
+    SCOPED_TRACE(jobs);
+    GamePool pool(jobs);
+    std::atomic<int> running{0};
+    std::atomic<int> begun{0};
+    std::atomic<int> ended{0};
+    int followed = 0;
+    EXPECT_THROW(pool.RunAlongside(
+                     1000,
+                     [&](int, int) {
+                       ++begun;
+                       ++running;
+                       volatile long spin = 0;
+                       for (long k = 0; k < 20000; ++k) spin = spin + k;
+                       --running;
+                       ++ended;
+                     },
+                     [&] {
+                       if (followed >= ended.load()) return false;
+                       if (++followed == 10) throw std::runtime_error("cannot apply this game's end");
+                       return true;
+                     }),
+                 std::runtime_error);
+    EXPECT_EQ(running.load(), 0);
+    EXPECT_EQ(begun.load(), ended.load());
+    EXPECT_LT(begun.load(), 1000);
+    int ran = 0;
+    pool.Run(50, [&](int, int) { ++ran; });
+    EXPECT_EQ(ran, 50);
+  }
+}
+
+}  // namespace
+}  // namespace tolvane
