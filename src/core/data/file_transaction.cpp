@@ -1,0 +1,494 @@
+#include "core/data/files.hpp"
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "core/data/files_internal.hpp"
+
+namespace tolvane {
+
+using namespace files_detail;
+
+namespace files_detail {
+
+constinit thread_local FileTransaction* activeTransaction = nullptr;
+
+}  // namespace files_detail
+
+namespace {
+
+// What the thread may do with files: anything, read beside others (ReadingThrough) and
+// write nothing, or nothing at all (FilesShut).
+enum class FileAccess { Free, ReadOnly, None };
+constinit thread_local FileAccess fileAccess = FileAccess::Free;
+
+// Throws when the thread may not read: the files may be half written by another thread.
+void RefuseReadWhileShut(const fs::path& path) {
+  if (fileAccess == FileAccess::None)
+    throw FileError("Cannot read " + path.string() + " while games are played side by side");
+}
+
+}  // namespace
+
+namespace files_detail {
+
+// Throws when the thread reads beside others: a write now would change what they read.
+void RefuseWriteWhileReadingThrough(const fs::path& path) {
+  if (fileAccess != FileAccess::Free)
+    throw FileError("Cannot write " + path.string() + " while games are set up and played side by side");
+}
+
+const Bytes* Staged(const fs::path& path) {
+  RefuseReadWhileShut(path);
+  return activeTransaction ? activeTransaction->Find(path) : nullptr;
+}
+
+// The length of a staged file, which a file written out by its batch tells without being
+// read back; nothing when no transaction of this thread holds the file.
+std::optional<std::size_t> StagedLength(const fs::path& path) {
+  RefuseReadWhileShut(path);
+  return activeTransaction ? activeTransaction->StagedLength(path) : std::nullopt;
+}
+
+// Whether a transaction of this thread holds the file, whatever its length.
+bool HeldStaged(const fs::path& path) {
+  RefuseReadWhileShut(path);
+  const FileTransaction* open = activeTransaction;
+  return open != nullptr && WithNormalKey(path, [open](const std::string& key) { return open->HoldsNormal(key); });
+}
+
+}  // namespace files_detail
+
+// ---- FileTransaction ----------------------------------------------------------------
+
+// The thread of a batch's transaction that writes its files written out while the games go
+// on: files are written in the order handed over, each under a ticket that rises by one,
+// so a file is written once the tickets written reach its own. What a write throws is kept
+// with its ticket, to be thrown where the file is read or committed.
+//
+// Waking the thread costs the game's thread about as much as writing a box file itself, so
+// the thread is woken only once a quarter of its queue is taken, or when someone waits for
+// a file or for room, and then writes all that is queued.
+class FileTransaction::Writer {
+ public:
+  explicit Writer(std::size_t queueBytes)
+      : capacity_(queueBytes), wakeAt_(std::max<std::size_t>(queueBytes / 4, 1)), thread_([this] { Run(); }) {}
+  Writer(const Writer&) = delete;
+  Writer& operator=(const Writer&) = delete;
+  // The file being written is finished; those still queued are not written, their
+  // transaction being dropped with them.
+  ~Writer() {
+    {
+      const std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+  }
+
+  // Hands over `bytes` to be written to the unnamed file `fd` of `path`; returns its
+  // ticket. Waits while the queue holds as many bytes as it may.
+  std::uint64_t Write(int fd, const fs::path& path, Bytes bytes) {
+    std::unique_lock lock(mutex_);
+    const std::size_t size = bytes.size();
+    if (queuedBytes_ != 0 && queuedBytes_ + size > capacity_) {
+      Press();
+      written_.wait(lock, [&] { return queuedBytes_ == 0 || queuedBytes_ + size <= capacity_; });
+    }
+    queuedBytes_ += size;
+    queue_.push_back(Job{++lastTicket_, fd, path, std::move(bytes)});
+    const std::uint64_t ticket = lastTicket_;
+    if (!writing_ && !held_ && queuedBytes_ >= wakeAt_) {
+      writing_ = true;
+      wake_.notify_one();
+    }
+    return ticket;
+  }
+
+  // Waits until the file of `ticket` is written or failed; its error, if any.
+  std::exception_ptr Wait(std::uint64_t ticket) {
+    std::unique_lock lock(mutex_);
+    WaitFor(lock, ticket);
+    for (const auto& [failed, error] : failures_)
+      if (failed == ticket) return error;
+    return nullptr;
+  }
+
+  // Waits until every file handed over is written or failed; the error of the first that
+  // failed, if any.
+  std::exception_ptr WaitAll() {
+    std::unique_lock lock(mutex_);
+    WaitFor(lock, lastTicket_);
+    return failures_.empty() ? nullptr : failures_.front().second;
+  }
+
+  void Hold() {
+    const std::lock_guard lock(mutex_);
+    held_ = true;
+  }
+
+ private:
+  struct Job {
+    std::uint64_t ticket;
+    int fd;
+    fs::path path;
+    Bytes bytes;
+  };
+
+  // Someone waits: the thread writes what is queued, held or not.
+  void Press() {
+    held_ = false;
+    if (writing_) return;
+    writing_ = true;
+    wake_.notify_one();
+  }
+
+  void WaitFor(std::unique_lock<std::mutex>& lock, std::uint64_t ticket) {
+    if (writtenTicket_ >= ticket) return;
+    Press();
+    written_.wait(lock, [&] { return writtenTicket_ >= ticket; });
+  }
+
+  void Run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [&] { return stopping_ || writing_; });
+      if (stopping_) return;
+      while (!queue_.empty() && !stopping_) {
+        Job job = std::move(queue_.front());
+        queue_.pop_front();
+        lock.unlock();
+        std::exception_ptr error;
+        try {
+          WriteHalves(job.fd, job.path, job.bytes);
+          // On its way to the disk while the games go on: the commit's flush finds it there.
+          StartWriteBack(job.fd);
+        } catch (...) {
+          // Carried to the reader or the commit of the file, which throws it.
+          error = std::current_exception();
+        }
+        const std::size_t size = job.bytes.size();
+        job.bytes = Bytes();
+        lock.lock();
+        if (error) failures_.emplace_back(job.ticket, error);
+        queuedBytes_ -= size;
+        writtenTicket_ = job.ticket;
+        written_.notify_all();
+      }
+      writing_ = false;
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_;     // to the writer: write what is queued, or stop
+  std::condition_variable written_;  // from the writer: a file written, room in the queue
+  std::deque<Job> queue_;
+  std::size_t queuedBytes_ = 0;  // of the files queued and the one being written
+  const std::size_t capacity_;
+  const std::size_t wakeAt_;
+  std::uint64_t lastTicket_ = 0;
+  std::uint64_t writtenTicket_ = 0;
+  std::vector<std::pair<std::uint64_t, std::exception_ptr>> failures_;  // in ticket order
+  bool writing_ = false;  // woken, or to be: writes until the queue is empty
+  bool held_ = false;
+  bool stopping_ = false;
+  std::thread thread_;  // last: started once the rest is in place
+};
+
+FileTransaction::FileTransaction() : outer_(activeTransaction) {
+  if (fileAccess != FileAccess::Free)
+    throw FileError("A file transaction cannot open while games are set up and played side by side");
+  activeTransaction = this;
+}
+
+ReadingThrough::ReadingThrough(FileTransaction* open) : before_(activeTransaction) {
+  if (before_ != nullptr && before_ != open)
+    throw std::logic_error("A thread with a transaction of its own reads through another");
+  if (fileAccess != FileAccess::Free) throw std::logic_error("A thread that reads beside others reads through again");
+  activeTransaction = open;
+  fileAccess = FileAccess::ReadOnly;
+}
+
+ReadingThrough::~ReadingThrough() {
+  activeTransaction = before_;
+  fileAccess = FileAccess::Free;
+}
+
+FilesShut::FilesShut() {
+  if (fileAccess != FileAccess::Free) throw std::logic_error("A thread that reads beside others shuts its files");
+  fileAccess = FileAccess::None;
+}
+
+FilesShut::~FilesShut() { fileAccess = FileAccess::Free; }
+
+FileTransaction::~FileTransaction() {
+  // Dropped: the files of outer transactions changed in place get back what they held, and
+  // those staged here read again as the outer transaction or the disk holds them.
+  for (const auto& file : files_) NoteChangeOfKey(file.first.native());
+  for (auto it = undo_.rbegin(); it != undo_.rend(); ++it) {
+    NoteChangeOfKey(it->owner->files_[it->place].first.native());
+    Bytes& data = it->owner->files_[it->place].second;
+    std::copy(it->oldBytes.begin(), it->oldBytes.end(), data.begin() + static_cast<std::ptrdiff_t>(it->offset));
+    data.resize(it->oldSize);
+  }
+  activeTransaction = outer_;
+}
+
+FileTransaction* FileTransaction::Active() { return activeTransaction; }
+
+FileTransaction::Spilled::~Spilled() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+void FileTransaction::AwaitWrite(const Spilled& spilled) {
+  if (spilled.ticket() == Spilled::kWritten || spilled.ticket() == Spilled::kToWrite) return;
+  if (const std::exception_ptr error = writer_->Wait(spilled.ticket())) std::rethrow_exception(error);
+}
+
+void FileTransaction::FinishWrites() {
+  if (!writer_) return;
+  if (const std::exception_ptr error = writer_->WaitAll()) std::rethrow_exception(error);
+}
+
+void FileTransaction::HoldWrites() {
+  if (writer_) writer_->Hold();
+}
+
+const Bytes* FileTransaction::Find(const fs::path& path) {
+  // Every read of a file asks this first.
+  return WithNormalKey(path, [this](const std::string& key) { return FindNormal(key); });
+}
+
+const Bytes* FileTransaction::FindNormal(const std::string& key) {
+  if (const auto it = index_.find(key); it != index_.end()) return &HeldBytes(it->second);
+  return outer_ ? outer_->FindNormal(key) : nullptr;
+}
+
+std::optional<std::size_t> FileTransaction::StagedLength(const fs::path& path) {
+  return WithNormalKey(path, [this](const std::string& key) -> std::optional<std::size_t> {
+    for (const FileTransaction* t = this; t; t = t->outer_) {
+      const auto it = t->index_.find(key);
+      if (it == t->index_.end()) continue;
+      if (!t->spilled_.empty())
+        if (const auto out = t->spilled_.find(it->second); out != t->spilled_.end()) return out->second.size();
+      return t->files_[it->second].second.size();
+    }
+    return std::nullopt;
+  });
+}
+
+bool FileTransaction::HoldsNormal(const std::string& key) const {
+  for (const FileTransaction* t = this; t; t = t->outer_)
+    if (t->index_.count(key)) return true;
+  return false;
+}
+
+Bytes& FileTransaction::HeldBytes(std::size_t place) {
+  Bytes& bytes = files_[place].second;
+  const std::lock_guard lock(readBackMutex_);
+  if (spilled_.empty()) return bytes;
+  const auto out = spilled_.find(place);
+  if (out == spilled_.end()) return bytes;
+  const fs::path& path = files_[place].first;
+  AwaitWrite(out->second);
+  Bytes back(out->second.size());
+  std::size_t done = 0;
+  while (done < back.size()) {
+    const ssize_t n = ::pread(out->second.fd(), back.data() + done, back.size() - done, static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw FileError("Cannot read " + path.string() + ": " + ErrnoText());
+    if (n == 0) throw FileError("Cannot read " + path.string() + ": it ended after " + std::to_string(done) + " bytes");
+    done += static_cast<std::size_t>(n);
+  }
+  bytes = std::move(back);
+  spilled_.erase(out);
+  readBack_.insert(place);
+  return bytes;
+}
+
+std::optional<FileTransaction::Spilled> FileTransaction::WriteOut(const fs::path& key, const Bytes& bytes,
+                                                                  std::size_t more) {
+  if (bytes.size() < kWrittenOutFrom || spilled_.size() + more >= spillHandles_ || !CanNameUnnamedFiles())
+    return std::nullopt;
+  if (!readBack_.empty())
+    if (const auto it = index_.find(key.string()); it != index_.end() && readBack_.count(it->second)) return std::nullopt;
+  FileWriteStep(key);
+  const int fd = ::open(key.parent_path().c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0644);
+  // A folder whose file system has no unnamed files, or a process out of handles: the
+  // file is held in memory, as any transaction holds its files, and written at the commit.
+  if (fd < 0) return std::nullopt;
+  // The batch's writer takes the bytes, without a copy, once they are kept (Keep).
+  if (writer_) return Spilled(fd, bytes.size(), Spilled::kToWrite);
+  Spilled out(fd, bytes.size(), Spilled::kWritten);
+  WriteHalves(fd, key, bytes);
+  StartWriteBack(fd);
+  return out;
+}
+
+void FileTransaction::Keep(const fs::path& key, Bytes bytes, std::optional<Spilled> spilled) {
+  const auto [it, added] = index_.try_emplace(key.string(), files_.size());
+  if (added) files_.emplace_back(key, Bytes());
+  const std::size_t place = it->second;
+  if (!spilled_.empty()) {
+    if (const auto old = spilled_.find(place); old != spilled_.end()) {
+      // Its handle is closed once its write is over. An error of that write stays with the
+      // writer, for the commit.
+      if (old->second.ticket() != Spilled::kWritten && old->second.ticket() != Spilled::kToWrite)
+        writer_->Wait(old->second.ticket());
+      spilled_.erase(old);
+    }
+  }
+  removed_.erase(place);
+  if (!spilled) {
+    files_[place].second = std::move(bytes);
+    return;
+  }
+  if (spilled->ticket() == Spilled::kToWrite) spilled->setTicket(writer_->Write(spilled->fd(), key, std::move(bytes)));
+  files_[place].second = Bytes();
+  spilled_.emplace(place, std::move(*spilled));
+}
+
+void FileTransaction::Stage(const fs::path& path, Bytes bytes) {
+  RefuseWriteWhileReadingThrough(path);
+  const fs::path key = NormalPath(path);
+  NoteChangeOfKey(key.native());
+  std::optional<Spilled> spilled = WriteOut(key, bytes, 0);
+  Keep(key, std::move(bytes), std::move(spilled));
+}
+
+void FileTransaction::StageRemoval(const fs::path& path) {
+  RefuseWriteWhileReadingThrough(path);
+  const fs::path key = NormalPath(path);
+  NoteChangeOfKey(key.native());
+  Keep(key, Bytes(), std::nullopt);
+  removed_.insert(index_.at(key.string()));
+}
+
+bool FileTransaction::RemovedNormal(const std::string& key) const {
+  for (const FileTransaction* t = this; t; t = t->outer_)
+    if (const auto it = t->index_.find(key); it != t->index_.end()) return t->removed_.count(it->second) != 0;
+  return false;
+}
+
+Bytes& FileTransaction::StagedForChange(const fs::path& path) {
+  RefuseWriteWhileReadingThrough(path);
+  const fs::path key = NormalPath(path);
+  // Handed out to be changed: the change follows before anything reads the file again.
+  NoteChangeOfKey(key.native());
+  if (const auto it = index_.find(key.string()); it != index_.end()) {
+    removed_.erase(it->second);  // written again after its removal: it starts empty
+    return HeldBytes(it->second);
+  }
+  const Bytes* outer = outer_ ? outer_->FindNormal(key.string()) : nullptr;
+  Bytes bytes = outer ? *outer : ReadFromDisk(path);
+  index_.emplace(key.string(), files_.size());
+  files_.emplace_back(key, std::move(bytes));
+  return files_.back().second;
+}
+
+void FileTransaction::WriteAt(const fs::path& path, std::size_t offset, std::span<const Byte> bytes) {
+  RefuseWriteWhileReadingThrough(path);
+  const std::string key = WithNormalKey(path, [](const std::string& k) { return k; });
+  NoteChangeOfKey(key);
+  Bytes* data = nullptr;
+  if (const auto it = index_.find(key); it != index_.end()) {
+    removed_.erase(it->second);  // written again after its removal: it starts empty
+    data = &HeldBytes(it->second);
+  }
+  for (FileTransaction* t = outer_; !data && t; t = t->outer_) {
+    const auto it = t->index_.find(key);
+    if (it == t->index_.end()) continue;
+    // A file an outer transaction removes is written here afresh, from nothing.
+    if (t->removed_.count(it->second)) break;
+    data = &t->HeldBytes(it->second);
+    const std::size_t oldEnd = std::min(data->size(), offset + bytes.size());
+    Bytes old;
+    if (offset < oldEnd)
+      old.assign(data->begin() + static_cast<std::ptrdiff_t>(offset), data->begin() + static_cast<std::ptrdiff_t>(oldEnd));
+    undo_.push_back(Undo{t, it->second, offset, data->size(), std::move(old)});
+  }
+  if (!data) data = &StagedForChange(path);  // read from the disk
+  if (data->size() < offset + bytes.size()) data->resize(offset + bytes.size(), 0);
+  std::copy(bytes.begin(), bytes.end(), data->begin() + static_cast<std::ptrdiff_t>(offset));
+}
+
+std::vector<fs::path> FileTransaction::stagedFiles() const {
+  std::vector<fs::path> out;
+  for (const auto& file : files_) out.push_back(file.first);
+  return out;
+}
+
+// ---- SaveBatch -----------------------------------------------------------------------
+
+namespace {
+
+// Handles a batch may hold by default: a few hundred fewer than the process may open, for
+// the files, folders and connections of everything else.
+std::size_t DefaultSpillHandles() {
+  constexpr rlim_t kKeptFree = 256;
+  rlimit limit{};
+  if (::getrlimit(RLIMIT_NOFILE, &limit) != 0) return 0;
+  const rlim_t soft = std::min<rlim_t>(limit.rlim_cur, 65536);
+  return soft > kKeptFree ? static_cast<std::size_t>(soft - kKeptFree) : 0;
+}
+
+}  // namespace
+
+SaveBatch::SaveBatch(std::chrono::steady_clock::duration interval, std::optional<std::size_t> spillHandles,
+                     std::size_t writeQueue)
+    : interval_(interval),
+      lastSave_(std::chrono::steady_clock::now()),
+      spillHandles_(spillHandles ? *spillHandles : DefaultSpillHandles()),
+      writeQueue_(writeQueue) {
+  Reopen();
+}
+
+void SaveBatch::Reopen() {
+  open_.reset();
+  open_.emplace();
+  // Only a batch inside no other transaction writes its files out: its commit is the one
+  // that puts them on disk.
+  if (open_->outer_) return;
+  open_->spillHandles_ = spillHandles_;
+  // Its files are written by a thread of their own, but for the kill and fault tests, which
+  // count the steps of every write as the game's thread takes them.
+  if (spillHandles_ > 0 && !FaultPlanned()) open_->writer_ = std::make_unique<FileTransaction::Writer>(writeQueue_);
+}
+
+bool SaveBatch::Checkpoint() {
+  // A batch that holds as many files written out as it may is saved before it holds more
+  // in memory.
+  const bool handlesTaken = spillHandles_ > 0 && open_->spilled_.size() >= spillHandles_;
+  if (!handlesTaken && std::chrono::steady_clock::now() - lastSave_ < interval_) return false;
+  Save();
+  return true;
+}
+
+void SaveBatch::Save() {
+  // The next units go into a fresh transaction, whether this commit succeeds or not.
+  struct Reopening {
+    SaveBatch& batch;
+    ~Reopening() { batch.Reopen(); }
+  } reopen{*this};
+  lastSave_ = std::chrono::steady_clock::now();
+  open_->Commit();
+}
+
+}  // namespace tolvane
