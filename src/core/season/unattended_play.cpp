@@ -424,10 +424,9 @@ AutoplayStep AutoplayChain::PlayBatch(const std::vector<int>& entries) {
     seat.playRoutines = state_.playRoutines;
   });
 
-  // The loads, side by side: each reads the league's files as this thread sees them, and
-  // the league as the batch found it, while nothing writes either.
-  FileTransaction* const open = FileTransaction::Active();
-  side.pool.Run(count, [&](int i, int job) {
+  // Takes game i through `step` in the state of `job`: what the step tells and counts is
+  // kept with the game, and what it throws is the game's failure.
+  auto inSeat = [&](int i, int job, const auto& step) {
     SideBySide::Played& played = side.played[static_cast<std::size_t>(i)];
     ProgramState& seat = *seats[static_cast<std::size_t>(job)];
     Game& game = seat;
@@ -435,14 +434,23 @@ AutoplayStep AutoplayChain::PlayBatch(const std::vector<int>& entries) {
     seat.tallies = RunTallies{};
     seat.silentMessages.shown.clear();
     try {
-      const ReadingThrough reading(open);
-      LoadQuickGame(seat);
+      step(seat);
     } catch (const std::exception& e) {
       played.failure = e.what();
     }
-    played.tallies = seat.tallies;
-    played.told = std::move(seat.silentMessages.shown);
+    AddTallies(played.tallies, seat.tallies);
+    for (SilentMessages::Shown& told : seat.silentMessages.shown) played.told.push_back(std::move(told));
     *side.games[static_cast<std::size_t>(i)] = std::move(game);
+  };
+
+  // The loads, side by side: each reads the league's files as this thread sees them, and
+  // the league as the batch found it, while nothing writes either.
+  FileTransaction* const open = FileTransaction::Active();
+  side.pool.Run(count, [&](int i, int job) {
+    inSeat(i, job, [open](ProgramState& seat) {
+      const ReadingThrough reading(open);
+      LoadQuickGame(seat);
+    });
   });
 
   // The plays, side by side, which read no file; and here, alongside them, the end of each
@@ -450,22 +458,11 @@ AutoplayStep AutoplayChain::PlayBatch(const std::vector<int>& entries) {
   // alone writes the league and its files.
   const std::unique_ptr<std::atomic<bool>[]> playedOut(new std::atomic<bool>[static_cast<std::size_t>(count)]());
   auto play = [&](int i, int job) {
-    SideBySide::Played& played = side.played[static_cast<std::size_t>(i)];
-    if (played.failure.empty()) {
-      ProgramState& seat = *seats[static_cast<std::size_t>(job)];
-      Game& game = seat;
-      game = std::move(*side.games[static_cast<std::size_t>(i)]);
-      seat.tallies = RunTallies{};
-      seat.silentMessages.shown.clear();
-      try {
+    if (side.played[static_cast<std::size_t>(i)].failure.empty()) {
+      inSeat(i, job, [](ProgramState& seat) {
         const FilesShut shut;
         SetPlaybox(seat);
-      } catch (const std::exception& e) {
-        played.failure = e.what();
-      }
-      AddTallies(played.tallies, seat.tallies);
-      for (SilentMessages::Shown& told : seat.silentMessages.shown) played.told.push_back(std::move(told));
-      *side.games[static_cast<std::size_t>(i)] = std::move(game);
+      });
     }
     playedOut[static_cast<std::size_t>(i)].store(true, std::memory_order_release);
   };
