@@ -178,8 +178,6 @@ class FileTransaction::Writer {
         std::exception_ptr error;
         try {
           WriteHalves(job.fd, job.path, job.bytes);
-          // On its way to the disk while the games go on: the commit's flush finds it there.
-          StartWriteBack(job.fd);
         } catch (...) {
           // Carried to the reader or the commit of the file, which throws it.
           error = std::current_exception();
@@ -338,7 +336,6 @@ std::optional<FileTransaction::Spilled> FileTransaction::WriteOut(const fs::path
   if (writer_) return Spilled(fd, bytes.size(), Spilled::kToWrite);
   Spilled out(fd, bytes.size(), Spilled::kWritten);
   WriteHalves(fd, key, bytes);
-  StartWriteBack(fd);
   return out;
 }
 
