@@ -290,6 +290,36 @@ TEST(ChainedGameTest, PlaysLikeTheSameGameStartedAloneFromTheGeneratorsPlace) {
   EXPECT_EQ(c.weather.WeatherText, f.weather.WeatherText);
 }
 
+// A league that writes the ten-minute ticker writes it during the plays of its games, into
+// the files the run saves: each game of the chain adds its entries, and no write is
+// refused, however many games the chain may play at once.
+TEST(ChainedGameTest, AChainOfTickerGamesWritesTheTicker) {
+  test::SampleLeague league(4, 3);
+  ProgramState& s = *league.state;
+  EngineRoutines routines;
+  s.playRoutines = &routines;
+  s.setup.ComputerGameSpeed = GameSpeed::Instant;
+  s.rules.TickerRule = true;
+  s.leagueRng.Seed(29);
+  s.leagueRng.SetFixedSeed(true);
+  const fs::path ticker = s.LeagueFile("TICKER");
+  const std::size_t before = FileLength(ticker);
+  AutoplayChain chain{s};
+  chain.SetJobs(4);
+  chain.Activate();
+  chain.SelectWeek();
+  std::vector<std::string> failures;
+  int played = 0;
+  const AutoplayStep last = RunAutoplayChain(chain, s, [&](const AutoplayStep& step) {
+    if (step.outcome == AutoplayOutcome::GamePlayed) ++played;
+    for (const std::string& f : s.stats.StepFailures) failures.push_back(f);
+  });
+  EXPECT_EQ(last.outcome, AutoplayOutcome::AllPlayed);
+  EXPECT_EQ(played, 2);
+  EXPECT_EQ(failures, std::vector<std::string>{});
+  EXPECT_GT(FileLength(ticker), before);
+}
+
 TEST_F(AutoplayChainTest, PauseBetweenGamesThenPlayGoesOn) {
   chain.SelectAll();
   ASSERT_EQ(chain.Play().outcome, AutoplayOutcome::GamePlayed);

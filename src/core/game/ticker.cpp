@@ -69,10 +69,17 @@ void WriteTickerEntry(ProgramState& state) {
   if (state.GameRoutines() != nullptr) r.LastScoringLine = state.GameRoutines()->LatestScoringSummaryLine(state);
 
   // Only the record's own 133 bytes are written; the rest of its 200-byte slot is left as is.
+  // Inside a save (an unattended run keeps its games in one) the record goes where every
+  // read of the run sees it, and reaches the disk with the save.
   const Bytes bytes = EncodeRecord(r);
+  const std::size_t offset = static_cast<std::size_t>(number - 1) * kTickerSlotLength;
+  if (FileTransaction* open = FileTransaction::Active()) {
+    open->WriteAt(path, offset, bytes);
+    return;
+  }
   if (!fs::exists(path)) WriteWholeFile(path, std::string_view());
   std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
-  file.seekp(static_cast<std::streamoff>(number - 1) * static_cast<std::streamoff>(kTickerSlotLength));
+  file.seekp(static_cast<std::streamoff>(offset));
   file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   file.close();
   if (!file) throw FileError("Cannot write " + path.string());

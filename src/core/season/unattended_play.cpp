@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstring>
 #include <exception>
+#include <optional>
 #include <tuple>
 
 #include "core/data/files.hpp"
@@ -397,8 +398,10 @@ AutoplayStep AutoplayChain::PlayBatch(const std::vector<int>& entries) {
   Game& held = state_;
 
   // Each game gets its generator here, in schedule order: the next draw of the league's.
+  bool writesTicker = false;
   for (int i = 0; i < count; ++i) {
     PrepareQuickGame(entries[static_cast<std::size_t>(i)], i > 0);
+    writesTicker = writesTicker || state_.GameWritesTicker();
     *side.games[static_cast<std::size_t>(i)] = std::move(held);
   }
   // The record book as the league keeps it, which the ends of the games bring up to date.
@@ -459,8 +462,9 @@ AutoplayStep AutoplayChain::PlayBatch(const std::vector<int>& entries) {
   const std::unique_ptr<std::atomic<bool>[]> playedOut(new std::atomic<bool>[static_cast<std::size_t>(count)]());
   auto play = [&](int i, int job) {
     if (side.played[static_cast<std::size_t>(i)].failure.empty()) {
-      inSeat(i, job, [](ProgramState& seat) {
-        const FilesShut shut;
+      inSeat(i, job, [writesTicker](ProgramState& seat) {
+        std::optional<FilesShut> shut;
+        if (!writesTicker) shut.emplace();
         SetPlaybox(seat);
       });
     }
@@ -501,7 +505,17 @@ AutoplayStep AutoplayChain::PlayBatch(const std::vector<int>& entries) {
     }
     return true;
   };
-  side.pool.RunAlongside(count, play, finishNext);
+  if (writesTicker) {
+    // The ticker is written during the plays, into the league's files: the games are
+    // played here, where the files are open, each followed by its end.
+    for (int i = 0; i < count; ++i) {
+      play(i, 0);
+      while (finishNext()) {
+      }
+    }
+  } else {
+    side.pool.RunAlongside(count, play, finishNext);
+  }
 
   if (stoppedByObserver_) return last;
   if (!failed.empty()) {
