@@ -59,9 +59,10 @@ struct AutoplayStep {
 // generator from the league's in schedule order, on this thread; the games are then loaded
 // and played side by side on Jobs() threads, each in a game of its own, reading the league
 // as it stood before the batch; and the end of each game is applied to the league in
-// schedule order, on this thread, which alone writes the league. The results are
+// schedule order, on this thread, which alone writes the league, as soon as the game and
+// those before it are played (the rest of the batch plays on meanwhile). The results are
 // therefore the same for any number of jobs. A league that writes the score ticker plays
-// its games one at a time (its ticker is written during the plays).
+// its games one at a time, on this thread (its ticker is written during the plays).
 class AutoplayChain {
  public:
   explicit AutoplayChain(ProgramState& state);
