@@ -4,6 +4,7 @@
 // cancel, and the hand-over of games that need a window.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 
 #include <map>
@@ -248,6 +249,15 @@ TEST_F(AutoplayChainTest, MarkedGamesArePlayedLowestIndexFirst) {
   EXPECT_EQ(chain.Play().outcome, AutoplayOutcome::NoGamesMarked);
 }
 
+// The league plays through the engine's routines, computer games at the instant speed, its
+// generator seeded.
+void PlayThroughTheEngine(ProgramState& s, EngineRoutines& routines, std::uint64_t seed) {
+  s.playRoutines = &routines;
+  s.setup.ComputerGameSpeed = GameSpeed::Instant;
+  s.leagueRng.Seed(seed);
+  s.leagueRng.SetFixedSeed(true);
+}
+
 // A game of the chain starts once, at its kickoff: it plays exactly like the same league
 // game started on its own in a program that played nothing before, given only the
 // generator's place.
@@ -255,10 +265,7 @@ TEST(ChainedGameTest, PlaysLikeTheSameGameStartedAloneFromTheGeneratorsPlace) {
   test::SampleLeague chained(4, 3);
   ProgramState& c = *chained.state;
   EngineRoutines chainRoutines;
-  c.playRoutines = &chainRoutines;
-  c.setup.ComputerGameSpeed = GameSpeed::Instant;
-  c.leagueRng.Seed(23);
-  c.leagueRng.SetFixedSeed(true);
+  PlayThroughTheEngine(c, chainRoutines, 23);
   AutoplayChain chain{c};
   chain.Activate();
   chain.ClickStatus(1);
@@ -297,11 +304,8 @@ TEST(ChainedGameTest, AChainOfTickerGamesWritesTheTicker) {
   test::SampleLeague league(4, 3);
   ProgramState& s = *league.state;
   EngineRoutines routines;
-  s.playRoutines = &routines;
-  s.setup.ComputerGameSpeed = GameSpeed::Instant;
+  PlayThroughTheEngine(s, routines, 29);
   s.rules.TickerRule = true;
-  s.leagueRng.Seed(29);
-  s.leagueRng.SetFixedSeed(true);
   const fs::path ticker = s.LeagueFile("TICKER");
   const std::size_t before = FileLength(ticker);
   AutoplayChain chain{s};
