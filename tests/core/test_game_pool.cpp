@@ -5,6 +5,7 @@
 #include <atomic>
 #include <memory>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "core/season/game_pool.hpp"
@@ -68,29 +69,36 @@ TEST(GamePool, AFollowerThatThrowsEndsTheRunOnceNoTaskRuns) {
     std::atomic<int> running{0};
     std::atomic<int> begun{0};
     std::atomic<int> ended{0};
+    std::atomic<bool> thrown{false};
     int followed = 0;
     EXPECT_THROW(pool.RunAlongside(
                      1000,
-                     [&](int, int) {
+                     [&](int t, int job) {
                        ++begun;
                        ++running;
-                       volatile long spin = 0;
-                       for (long k = 0; k < 20000; ++k) spin = spin + k;
+                       // Past the tenth, a task of the pool's threads lasts until the follower
+                       // has thrown, however the threads are scheduled: the run cannot have
+                       // begun every task by then.
+                       if (t >= 10 && job != 0)
+                         while (!thrown.load()) std::this_thread::yield();
                        --running;
                        ++ended;
                      },
                      [&] {
                        if (followed >= ended.load()) return false;
-                       if (++followed == 10) throw std::runtime_error("cannot apply this game's end");
+                       if (++followed == 10) {
+                         thrown = true;
+                         throw std::runtime_error("cannot apply this game's end");
+                       }
                        return true;
                      }),
                  std::runtime_error);
     EXPECT_EQ(running.load(), 0);
     EXPECT_EQ(begun.load(), ended.load());
     EXPECT_LT(begun.load(), 1000);
-    int ran = 0;
+    std::atomic<int> ran{0};
     pool.Run(50, [&](int, int) { ++ran; });
-    EXPECT_EQ(ran, 50);
+    EXPECT_EQ(ran.load(), 50);
   }
 }
 
