@@ -67,8 +67,11 @@ void ForEachFileSideBySide(std::size_t count, const std::function<void(std::size
 // the order of `paths`), then their names in `folder`: only the files of the commit are
 // flushed, not the whole file system. Their writing began as each was written, so the
 // flushes mostly wait for what is already under way.
-void FlushFiles(const std::vector<fs::path>& paths, const std::vector<int>& fds, const fs::path& folder) {
+// Those marked `onDisk` were flushed since they were written, and are not flushed again.
+void FlushFiles(const std::vector<fs::path>& paths, const std::vector<int>& fds, const std::vector<char>& onDisk,
+                const fs::path& folder) {
   ForEachFileSideBySide(fds.size(), [&](std::size_t i) {
+    if (onDisk[i]) return;
     if (::fdatasync(fds[i]) != 0) throw FileError("Cannot write " + paths[i].string() + ": " + ErrnoText());
   });
   SyncFolder(folder);
@@ -192,8 +195,10 @@ void FileTransaction::Commit() {
   // Every file written out is on its handle before any is named; a write that failed
   // fails the commit before anything is written.
   FinishWrites();
+  FinishFlushes();
   std::vector<std::pair<fs::path, Bytes>> files;
   std::vector<int> unnamed;  // for each of `files`: the handle of the file written out, or -1
+  std::vector<char> onDisk;  // for each of `files`: written out and flushed since
   std::error_code ec;
   std::vector<fs::path> removals;  // files on the disk whose removal is staged
   for (std::size_t place = 0; place < staged.size(); ++place) {
@@ -218,6 +223,7 @@ void FileTransaction::Commit() {
     }
     files.push_back(std::move(file));
     unnamed.push_back(out == spilled.end() ? -1 : out->second.fd());
+    onDisk.push_back(out != spilled.end() && FlushedEarly(out->second));
   }
   if (files.empty() && removals.empty()) return;
   const fs::path folder = files.empty() ? removals.front().parent_path() : files.front().first.parent_path();
@@ -284,7 +290,7 @@ void FileTransaction::Commit() {
     for (std::size_t i = 0; i < files.size(); ++i)
       entries.push_back({written[i].filename().string(), files[i].first.filename().string()});
     for (const fs::path& gone : removals) entries.push_back({std::string(), gone.filename().string()});
-    FlushFiles(written, flushed, folder);
+    FlushFiles(written, flushed, onDisk, folder);
     const std::string text = JournalText(entries);
     written.push_back(
         WriteTemporary(journal, std::span<const Byte>(reinterpret_cast<const Byte*>(text.data()), text.size())));

@@ -86,6 +86,12 @@ bool HeldStaged(const fs::path& path) {
 // Waking the thread costs the game's thread about as much as writing a box file itself, so
 // the thread is woken only once a quarter of its queue is taken, or when someone waits for
 // a file or for room, and then writes all that is queued.
+//
+// A file written is handed on to be flushed to the disk by threads of their own, so that
+// the commit finds most files on the disk already and only names them: a flush waits for
+// the disk, mostly, and the flushes of a season take as long as its plays when the commit
+// waits for them all at its end. A file whose flush failed, or was not reached before the
+// commit, is flushed by the commit, which tells its error.
 class FileTransaction::Writer {
  public:
   explicit Writer(std::size_t queueBytes)
@@ -101,6 +107,34 @@ class FileTransaction::Writer {
     }
     wake_.notify_one();
     thread_.join();
+    StopFlushing();
+    {
+      const std::lock_guard lock(openMutex_);
+      openStopping_ = true;
+    }
+    openWake_.notify_one();
+    if (opener_.joinable()) opener_.join();
+    for (const int fd : opened_) ::close(fd);
+  }
+
+  // An unnamed file of `folder` opened ahead, or -1 when none is ready: the caller opens
+  // one itself. Files of another folder opened ahead are closed.
+  int TakeUnnamed(const fs::path& folder) {
+    std::unique_lock lock(openMutex_);
+    if (folder != openFolder_) {
+      for (const int fd : opened_) ::close(fd);
+      opened_.clear();
+      openFolder_ = folder;
+      openFailed_ = false;
+    }
+    if (!opener_.joinable()) opener_ = std::thread([this] { OpenAhead(); });
+    int fd = -1;
+    if (!opened_.empty()) {
+      fd = opened_.back();
+      opened_.pop_back();
+    }
+    openWake_.notify_one();
+    return fd;
   }
 
   // Hands over `bytes` to be written to the unnamed file `fd` of `path`; returns its
@@ -144,6 +178,26 @@ class FileTransaction::Writer {
     held_ = true;
   }
 
+  // Ends the flushing: the files not yet taken by a flushing thread are left to the commit,
+  // and those being flushed are waited for. Called once every file is written.
+  void StopFlushing() {
+    {
+      std::unique_lock lock(flushMutex_);
+      flushStopping_ = true;
+      for (const Flush& f : flushQueue_) ::close(f.fd);
+      flushQueue_.clear();
+      flushWake_.notify_all();
+    }
+    for (std::thread& t : flushers_) t.join();
+    flushers_.clear();
+  }
+
+  // Whether the file written under `ticket` is on the disk, flushed since it was written.
+  // Valid once StopFlushing has returned.
+  bool Flushed(std::uint64_t ticket) const {
+    return ticket < flushed_.size() && flushed_[static_cast<std::size_t>(ticket)] != 0;
+  }
+
  private:
   struct Job {
     std::uint64_t ticket;
@@ -151,6 +205,12 @@ class FileTransaction::Writer {
     fs::path path;
     Bytes bytes;
   };
+  struct Flush {
+    std::uint64_t ticket;
+    int fd;  // a handle of its own, closed once flushed
+  };
+  // As many flushes at once as let the file system gather them into few journal commits.
+  static constexpr int kFlushers = 4;
 
   // Someone waits: the thread writes what is queued, held or not.
   void Press() {
@@ -178,6 +238,7 @@ class FileTransaction::Writer {
         std::exception_ptr error;
         try {
           WriteHalves(job.fd, job.path, job.bytes);
+          HandToFlush(job.ticket, job.fd);
         } catch (...) {
           // Carried to the reader or the commit of the file, which throws it.
           error = std::current_exception();
@@ -194,6 +255,58 @@ class FileTransaction::Writer {
     }
   }
 
+  // On the writer's thread: `fd`, just written, to be flushed on a handle of its own, which
+  // outlives the file's own handle should the transaction drop the file meanwhile. A handle
+  // that cannot be had leaves the flush to the commit.
+  void HandToFlush(std::uint64_t ticket, int fd) {
+    const int own = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (own < 0) return;
+    const std::lock_guard lock(flushMutex_);
+    if (flushStopping_) {
+      ::close(own);
+      return;
+    }
+    flushQueue_.push_back(Flush{ticket, own});
+    if (flushers_.empty())
+      for (int i = 0; i < kFlushers; ++i) flushers_.emplace_back([this] { FlushRun(); });
+    flushWake_.notify_one();
+  }
+
+  void FlushRun() {
+    std::unique_lock lock(flushMutex_);
+    for (;;) {
+      flushWake_.wait(lock, [&] { return flushStopping_ || !flushQueue_.empty(); });
+      if (flushStopping_) return;
+      const Flush f = flushQueue_.front();
+      flushQueue_.pop_front();
+      lock.unlock();
+      const bool done = ::fdatasync(f.fd) == 0;
+      ::close(f.fd);
+      lock.lock();
+      if (done) {
+        if (flushed_.size() <= f.ticket) flushed_.resize(static_cast<std::size_t>(f.ticket) + 1, 0);
+        flushed_[static_cast<std::size_t>(f.ticket)] = 1;
+      }
+    }
+  }
+
+  // Keeps kOpenedAhead unnamed files of the folder asked for last open; stops trying once
+  // one cannot be opened there, leaving the error to the caller's own open.
+  void OpenAhead() {
+    std::unique_lock lock(openMutex_);
+    for (;;) {
+      openWake_.wait(lock, [&] { return openStopping_ || (!openFailed_ && opened_.size() < kOpenedAhead); });
+      if (openStopping_) return;
+      const fs::path folder = openFolder_;
+      lock.unlock();
+      const int fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0644);
+      lock.lock();
+      if (fd < 0) openFailed_ = true;
+      else if (folder != openFolder_ || openStopping_) ::close(fd);
+      else opened_.push_back(fd);
+    }
+  }
+
   std::mutex mutex_;
   std::condition_variable wake_;     // to the writer: write what is queued, or stop
   std::condition_variable written_;  // from the writer: a file written, room in the queue
@@ -207,6 +320,23 @@ class FileTransaction::Writer {
   bool writing_ = false;  // woken, or to be: writes until the queue is empty
   bool held_ = false;
   bool stopping_ = false;
+  // The flushing threads, started with the first file written; the writer's thread alone
+  // starts them, and they are joined once it has stopped.
+  std::mutex flushMutex_;
+  std::condition_variable flushWake_;
+  std::deque<Flush> flushQueue_;
+  std::vector<char> flushed_;  // by ticket: flushed since written
+  bool flushStopping_ = false;
+  std::vector<std::thread> flushers_;
+  // The unnamed files opened ahead, by a thread started with the first asked for.
+  static constexpr std::size_t kOpenedAhead = 16;
+  std::mutex openMutex_;
+  std::condition_variable openWake_;
+  fs::path openFolder_;
+  std::vector<int> opened_;
+  bool openFailed_ = false;
+  bool openStopping_ = false;
+  std::thread opener_;
   std::thread thread_;  // last: started once the rest is in place
 };
 
@@ -263,6 +393,15 @@ void FileTransaction::AwaitWrite(const Spilled& spilled) {
 void FileTransaction::FinishWrites() {
   if (!writer_) return;
   if (const std::exception_ptr error = writer_->WaitAll()) std::rethrow_exception(error);
+}
+
+void FileTransaction::FinishFlushes() {
+  if (writer_) writer_->StopFlushing();
+}
+
+bool FileTransaction::FlushedEarly(const Spilled& spilled) const {
+  return writer_ && spilled.ticket() != Spilled::kWritten && spilled.ticket() != Spilled::kToWrite &&
+         writer_->Flushed(spilled.ticket());
 }
 
 void FileTransaction::HoldWrites() {
@@ -328,7 +467,10 @@ std::optional<FileTransaction::Spilled> FileTransaction::WriteOut(const fs::path
   if (!readBack_.empty())
     if (const auto it = index_.find(key.string()); it != index_.end() && readBack_.count(it->second)) return std::nullopt;
   FileWriteStep(key);
-  const int fd = ::open(key.parent_path().c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0644);
+  // The writer opens them ahead: opening one waits while the file system commits its
+  // journal, which the flushes make it do often.
+  int fd = writer_ ? writer_->TakeUnnamed(key.parent_path()) : -1;
+  if (fd < 0) fd = ::open(key.parent_path().c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0644);
   // A folder whose file system has no unnamed files, or a process out of handles: the
   // file is held in memory, as any transaction holds its files, and written at the commit.
   if (fd < 0) return std::nullopt;

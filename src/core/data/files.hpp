@@ -208,6 +208,10 @@ class FileTransaction {
   void Keep(const fs::path& key, Bytes bytes, std::optional<Spilled> spilled);
   // Waits for the write of a file written out by the writer; throws its error when it failed.
   void AwaitWrite(const Spilled& spilled);
+  // Ends the flushes the writer began for the files it wrote; once ended, FlushedEarly
+  // tells which files are on the disk already. Called after FinishWrites, by the commit.
+  void FinishFlushes();
+  bool FlushedEarly(const Spilled& spilled) const;
   // What a change in place made to a file of `owner` (this transaction or an outer one)
   // replaced.
   struct Undo {
