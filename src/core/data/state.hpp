@@ -149,6 +149,9 @@ struct GameRun {
   // asked for it: a game played beside others, whose ends are applied to the league one by
   // one in schedule order, by the thread that holds the league.
   bool FinishElsewhere = false;
+  // The end of the game leaves its teams loaded: the next game played beside it is loaded
+  // over them, and the chain releases the teams of the last.
+  bool KeepTeamsAtEnd = false;
   // The network client's copy of the host's game: shown here, recorded only on the host.
   bool HostsGameCopy = false;
 };

@@ -651,7 +651,7 @@ FinishGameResult FinishGame(ProgramState& state, std::string_view dateText) {
   state.stats.FinishedGameNumber = league && scoresWritten && !result.savedNothing ? n : 0;
 
   // 12. The teams are released; the next game loads its own.
-  ReleaseTeams(t);
+  if (!state.run.KeepTeamsAtEnd) ReleaseTeams(t);
   return result;
 }
 

@@ -14,6 +14,7 @@
 #include "core/game/play_flags.hpp"
 #include "core/game/playbox.hpp"
 #include "core/game/weather.hpp"
+#include "core/results/end_of_game.hpp"
 #include "core/season/game_pool.hpp"
 #include "core/season/league_teams.hpp"
 
@@ -516,6 +517,9 @@ AutoplayStep AutoplayChain::PlayBatch(const std::vector<int>& entries) {
   } else {
     side.pool.RunAlongside(count, play, finishNext);
   }
+  // Each end left its teams to the next game moved in over them; the last game's are
+  // released here, as an end releases them.
+  ReleaseTeams(state_.teamSlots);
 
   if (stoppedByObserver_) return last;
   if (!failed.empty()) {
@@ -530,6 +534,7 @@ AutoplayStep AutoplayChain::PlayBatch(const std::vector<int>& entries) {
 AutoplayStep AutoplayChain::FinishQuickGame(int entry) {
   GameSwitches& w = state_.switches;
   state_.run.FinishElsewhere = false;
+  state_.run.KeepTeamsAtEnd = true;
   try {
     SetPlaybox(state_);
     w.GameStarted = true;
