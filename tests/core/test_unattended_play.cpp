@@ -4,6 +4,7 @@
 // cancel, and the hand-over of games that need a window.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 
@@ -295,6 +296,70 @@ TEST(ChainedGameTest, PlaysLikeTheSameGameStartedAloneFromTheGeneratorsPlace) {
   EXPECT_EQ(c.weather.Temperature, f.weather.Temperature);
   EXPECT_EQ(c.weather.WindSpeed, f.weather.WindSpeed);
   EXPECT_EQ(c.weather.WeatherText, f.weather.WeatherText);
+}
+
+// The engine's routines with the box file of each game made ahead on `aheadDate`, counted.
+class PreparingRoutines : public EngineRoutines {
+ public:
+  explicit PreparingRoutines(std::string aheadDate) : aheadDate_(std::move(aheadDate)) {}
+  void FinishGame(ProgramState& state) override { tolvane::FinishGame(state, kEndDate); }
+  void PrepareGameEnd(ProgramState& state, Game& scratch) override {
+    PrepareBoxAhead(state, state, scratch, aheadDate_);
+    if (state.box.Prepared) ++prepared;
+  }
+  static constexpr const char* kEndDate = "10-02-2005";
+  std::atomic<int> prepared{0};
+
+ private:
+  std::string aheadDate_;
+};
+
+std::map<std::string, std::string> LeagueFiles(const ProgramState& s) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::directory_iterator(s.setup.LeagueFolder)) {
+    const std::string name = entry.path().filename().string();
+    if (name == "LEAGUE.LCK") continue;
+    const Bytes bytes = ReadWholeFile(entry.path());
+    files[name] = std::string(bytes.begin(), bytes.end());
+  }
+  return files;
+}
+
+// The box files the threads of the games make ahead are the ones the ends would make: a
+// season played by several jobs leaves the same files as one played by one job, whose ends
+// make every box file. One made ahead for a day other than the end's is made again.
+TEST(ChainedGameTest, BoxFilesMadeAheadAreTheOnesTheEndsWouldMake) {
+  auto season = [](int jobs, const std::string& aheadDate, int* prepared) {
+    test::SampleLeague league(4, 3);
+    ProgramState& s = *league.state;
+    PreparingRoutines routines(aheadDate);
+    PlayThroughTheEngine(s, routines, 31);
+    AutoplayChain chain{s};
+    chain.SetJobs(jobs);
+    chain.Activate();
+    chain.SelectAll();
+    std::vector<std::string> failures;
+    const AutoplayStep last = RunAutoplayChain(chain, s, [&](const AutoplayStep& step) {
+      if (step.outcome != AutoplayOutcome::GamePlayed) failures.push_back("game " + std::to_string(step.entry));
+      for (const std::string& f : s.stats.FinishGameFailures) failures.push_back(f);
+    });
+    EXPECT_EQ(last.outcome, AutoplayOutcome::AllPlayed);
+    EXPECT_EQ(failures, std::vector<std::string>{});
+    *prepared = routines.prepared;
+    return LeagueFiles(s);
+  };
+  int none = 0;
+  const std::map<std::string, std::string> oneJob = season(1, PreparingRoutines::kEndDate, &none);
+  EXPECT_EQ(none, 0);
+  ASSERT_TRUE(oneJob.count("BOX1.BOX"));
+  for (const std::string& aheadDate : {std::string(PreparingRoutines::kEndDate), std::string("01-01-1999")}) {
+    SCOPED_TRACE(aheadDate);
+    int prepared = 0;
+    const std::map<std::string, std::string> twoJobs = season(2, aheadDate, &prepared);
+    EXPECT_GT(prepared, 0);
+    ASSERT_EQ(twoJobs.size(), oneJob.size());
+    for (const auto& [name, bytes] : oneJob) EXPECT_TRUE(twoJobs.at(name) == bytes) << name;
+  }
 }
 
 // A league that writes the ten-minute ticker writes it during the plays of its games, into

@@ -5,6 +5,7 @@
 // regions are laid out by core/results/box_file.
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "core/data/coach_kind.hpp"
@@ -260,8 +261,19 @@ struct RecordLayout<R> {
 
 // The box file in hand: its name, the header records as last read, and the import's
 // team-extras records that replace the loaded teams' while a game is imported.
+// A game's box file made ahead of the end that saves it, by the thread that played the game:
+// the file's bytes, the printed text left beside it, and the date both carry.
+struct PreparedBoxFile {
+  Bytes file;
+  Bytes reportText;
+  std::string date;
+};
+
 struct BoxFileState {
   std::string GameFileName;  // a bare name in the league folder
+  // The box file as the end of this game writes it, made ahead; taken by the end's save of
+  // it when made for the same date.
+  std::shared_ptr<PreparedBoxFile> Prepared;
   bool ImportingGames = false;
   PerSlot<TeamMiscRecord> ImportedGameTeamStats;
   BoxGameRecord BoxGameHeader;

@@ -60,6 +60,10 @@ class PlayRoutines {
   // report port and sets a league rule, and the end of the game writes the league's files.
   virtual void UpdatePlayStats(ProgramState& state) = 0;
   virtual void FinishGame(ProgramState& state) = 0;  // end-of-game processing; runs once per game
+  // Makes ahead, on the thread that played the game and with `scratch` to work in, what
+  // FinishGame can make without the league's files and tables as the ends before it leave
+  // them; nothing by default. Reads and writes no file.
+  virtual void PrepareGameEnd(ProgramState&, Game&) {}
   // The box score reads the league's tables and preferences beside the game.
   virtual void SaveBoxScore(const League& league, Game& game, const std::filesystem::path& file) = 0;
 

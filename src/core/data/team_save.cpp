@@ -68,10 +68,7 @@ void SaveTeam(const League& league, Game& game, int slot, int n, TeamSaveFiles& 
   if (!leagueFolder.IsFolder(league.setup.LeagueFolder))
     throw FileError("Cannot open the league folder " + league.setup.LeagueFolder.string());
 
-  // 3.
-  TeamRecord& team = ts.SlotTeams[slot];
-  ts.TeamMiscs[slot].FormatVersion = kTeamMiscFormatVersion;
-  team.FormatVersion = kTeamFormatVersion;
+  ReadyTeamForSave(game, slot, n);
 
   // 4. A password an older copy kept in the clear is stored as its hash from now on.
   HashClearPassword(ts.CoachPrograms[slot]);
@@ -82,6 +79,31 @@ void SaveTeam(const League& league, Game& game, int slot, int n, TeamSaveFiles& 
   if (keepsSeason)
     WriteRecordFrom(files.Of(league, TeamSaveFiles::Table::TeamMiscs), n, ts.TeamMiscs[slot]);
 
+  // 7.
+  if (keepsSeason) WriteRecordFrom(files.Of(league, TeamSaveFiles::Table::Teams), n, ts.SlotTeams[slot]);
+
+  // 8.3 The roster, every entry (empty ones too, so no player's index moves), written from
+  // where the slot keeps the records.
+  Bytes roster;
+  roster.reserve(static_cast<std::size_t>(ts.PlayerCounts[slot]) * kEntryBytes);
+  for (int p = 1; p <= ts.PlayerCounts[slot]; ++p)
+    AppendEntry(roster, PlayerEntryRefs{ts.Players(slot, p), ts.PlayerStats(StatKind::RealLife, slot, p),
+                                        ts.PlayerStats(StatKind::Season, slot, p),
+                                        ts.PassSplits(StatKind::Season, slot, p),
+                                        ts.RushReceiveSplits(StatKind::Season, slot, p), ts.PlayerExtras(slot, p),
+                                        ts.DepthRanks(slot, p)});
+  WriteWholeFile(league.LeagueFile("FB3." + std::to_string(n)), std::move(roster));
+}
+
+void ReadyTeamForSave(Game& game, int slot, int n) {
+  if (n <= 0 || n > kMaxTeams) return;
+  SlotState& ts = game.teamSlots;
+  const GameSwitches& sw = game.switches;
+  // 3.
+  TeamRecord& team = ts.SlotTeams[slot];
+  ts.TeamMiscs[slot].FormatVersion = kTeamMiscFormatVersion;
+  team.FormatVersion = kTeamFormatVersion;
+
   // 6. Old colour indexes: home and road must differ.
   if (team.OldRoadColor == 0 || team.OldRoadColor > 15) team.OldRoadColor = 15;
   if (team.OldHomeColor > 15) team.OldHomeColor = 0;
@@ -90,45 +112,32 @@ void SaveTeam(const League& league, Game& game, int slot, int n, TeamSaveFiles& 
     team.OldRoadColor = 15;
   }
 
-  // 7.
-  if (keepsSeason) WriteRecordFrom(files.Of(league, TeamSaveFiles::Table::Teams), n, team);
-
-  // 8. The roster, every entry (empty ones too, so no player's index moves).
+  // 8. The roster's entries as they are written.
   if (ts.PlayerCounts[slot] > kMaxPlayers) ts.PlayerCounts[slot] = kMaxPlayers;
-  Bytes roster;
-  roster.reserve(static_cast<std::size_t>(ts.PlayerCounts[slot]) * kEntryBytes);
   for (int p = 1; p <= ts.PlayerCounts[slot]; ++p) {
     PlayerRecord& r = ts.Players(slot, p);
     // 8.1
     if (r.TeamNumber != n) r.TeamNumber = 0;
     if (r.Status != 99) r.Status = 0;
     // 8.2
-    if (!sw.SavingHaltedGame) {
-      if (sw.GameInProgress && sw.GameType == GameKind::League) {
-        // Injuries heal one game per league game, and a team is saved once per game.
-        if (r.InjuryGames != 0) --r.InjuryGames;
-        ts.PlayerStats(StatKind::Game, slot, p).InjuryGamesOut = r.InjuryGames;
-      } else if (!sw.GameInProgress) {
-        // Changes to line-ups made during a game are not kept; outside one they are.
-        for (int f = 1; f <= kLineups; ++f) {
-          r.OffenseSlots[f] = ts.OffenseLineupSlots(f, slot, p);
-          r.DefenseSlots[f] = ts.DefenseLineupSlots(f, slot, p);
-        }
-        for (int k = 1; k <= 3; ++k)
-          if (ts.KickReturners(k, slot) == p) r.KickReturnerSlot = static_cast<Byte>(k);
-        r.IsPuntReturner = ts.PuntReturners[slot] == p ? 1 : 0;
-        r.IsPunter = ts.Punters[slot] == p ? 1 : 0;
-        r.IsFieldGoalKicker = ts.FieldGoalKickers[slot] == p ? 1 : 0;
+    if (sw.SavingHaltedGame) continue;
+    if (sw.GameInProgress && sw.GameType == GameKind::League) {
+      // Injuries heal one game per league game, and a team is saved once per game.
+      if (r.InjuryGames != 0) --r.InjuryGames;
+      ts.PlayerStats(StatKind::Game, slot, p).InjuryGamesOut = r.InjuryGames;
+    } else if (!sw.GameInProgress) {
+      // Changes to line-ups made during a game are not kept; outside one they are.
+      for (int f = 1; f <= kLineups; ++f) {
+        r.OffenseSlots[f] = ts.OffenseLineupSlots(f, slot, p);
+        r.DefenseSlots[f] = ts.DefenseLineupSlots(f, slot, p);
       }
+      for (int k = 1; k <= 3; ++k)
+        if (ts.KickReturners(k, slot) == p) r.KickReturnerSlot = static_cast<Byte>(k);
+      r.IsPuntReturner = ts.PuntReturners[slot] == p ? 1 : 0;
+      r.IsPunter = ts.Punters[slot] == p ? 1 : 0;
+      r.IsFieldGoalKicker = ts.FieldGoalKickers[slot] == p ? 1 : 0;
     }
-    // 8.3 Written from where the slot keeps the records.
-    AppendEntry(roster, PlayerEntryRefs{r, ts.PlayerStats(StatKind::RealLife, slot, p),
-                                        ts.PlayerStats(StatKind::Season, slot, p),
-                                        ts.PassSplits(StatKind::Season, slot, p),
-                                        ts.RushReceiveSplits(StatKind::Season, slot, p), ts.PlayerExtras(slot, p),
-                                        ts.DepthRanks(slot, p)});
   }
-  WriteWholeFile(league.LeagueFile("FB3." + std::to_string(n)), std::move(roster));
 }
 
 namespace {

@@ -38,6 +38,12 @@ class TeamSaveFiles {
 // The same, with the folder and the tables shared through `files`.
 void SaveTeam(const League& league, Game& game, int slot, int team, TeamSaveFiles& files);
 
+// What SaveTeam changes in the slot before it writes it, but the password it stores as its
+// hash: the records' format versions, the colour indexes, the players who left the team,
+// and during a league game the injuries healed (otherwise the line-up places and kicking
+// roles taken back into the player records). Nothing for a team number SaveTeam refuses.
+void ReadyTeamForSave(Game& game, int slot, int team);
+
 // The default salary (thousands) of player `playerIndex` of slot `teamSlot` from his
 // real-life line, his ratings and his team's era; set in memory only. Nothing happens
 // when either number is 0.

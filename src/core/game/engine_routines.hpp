@@ -21,6 +21,7 @@ class EngineRoutines : public PlayRoutines {
   void StartPlayLogEntry(Game& game) override;
   void UpdatePlayStats(ProgramState& state) override;
   void FinishGame(ProgramState& state) override;
+  void PrepareGameEnd(ProgramState& state, Game& scratch) override;
   void SaveBoxScore(const League& league, Game& game, const std::filesystem::path& file) override;
 
   int PlayCount(const Game& game) const override;

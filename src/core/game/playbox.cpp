@@ -273,10 +273,10 @@ void SetPlaybox(ProgramState& state) {
       if (BothComputer(state.situation) && instant) w.NoDisplayMode = true;
 
       if (w.GameOver && !w.GameDoneProcessed) {
-        // The end of a game played beside others is applied by the thread that holds the
-        // league; it enters here again to do so.
-        if (state.run.FinishElsewhere) return;
         s.PlayCallMode = PlayPhase::None;
+        // The end of a game played beside others is applied by the thread that holds the
+        // league; it enters here again to do so, and finds the game as it is left here.
+        if (state.run.FinishElsewhere) return;
         UpdateGameDisplay(state, *state.display, true);
         RunRoutine(state, [&](PlayRoutines& r) { r.FinishGame(state); });
         w.GameDoneProcessed = true;

@@ -46,8 +46,14 @@ Bytes BuildBoxFile(const League& league, Game& game, std::string_view dateText =
 // the penalty yards and play-log rows held to what one byte keeps.
 void WriteBoxHeader(Game& state, std::span<Byte> file);
 
+// The box file of the game and the printed text SaveBoxScore leaves beside it, made in
+// memory; the game's tables change as SaveBoxScore changes them.
+PreparedBoxFile MakeBoxScore(const League& league, Game& game, std::string_view dateText);
+
 // Writes the game as game.box.GameFileName in the league folder, replacing any file of
-// that name, and leaves the printed text in TEMPQVF.TXT beside it. Throws FileError.
+// that name, and leaves the printed text in TEMPQVF.TXT beside it. A box file prepared
+// for the game (game.box.Prepared) with the same date is written as it is, and leaves the
+// game's tables as they are. Throws FileError.
 void SaveBoxScore(const League& league, Game& game);
 void SaveBoxScore(const League& league, Game& game, const std::filesystem::path& file,
                   std::string_view dateText = {});

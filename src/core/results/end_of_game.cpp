@@ -655,4 +655,36 @@ FinishGameResult FinishGame(ProgramState& state, std::string_view dateText) {
   return result;
 }
 
+void PrepareBoxAhead(const League& league, Game& game, Game& scratch, std::string_view dateText) {
+  game.box.Prepared.reset();
+  const GameSwitches& sw = game.switches;
+  if (!IsLeagueGame(sw.GameType) || sw.PlayoffGame || sw.InternetHost || sw.HostSlot > 0 || sw.GameDoneProcessed ||
+      !ScheduleEntryInHand(game))
+    return;
+  const std::string today = dateText.empty() ? TodayText() : std::string(dateText);
+  scratch = game;
+  // FinishGame's changes to the game before it writes the box file, in its order. Its steps
+  // that only read the game (the schedule entry, the record book's comparisons, the big
+  // games) or only write the league's files have no part here. A change to what FinishGame
+  // changes is made here too: the tests that play a season with one job, where the box
+  // files are made by the ends, and with several compare every file.
+  Game& g = scratch;
+  GameSwitches& w = g.switches;
+  w.InternetGamePlayed = w.InternetHost;
+  g.lastPlay.ChallengeSituation = Review::None;
+  w.GameDoneProcessed = true;
+  g.stats.FinishGameFailures.clear();
+  w.GameOver = true;
+  if (w.ScheduleIndex < 1) w.ScheduleIndex = 1;
+  ChoosePlayerOfGame(g);
+  MergeSeasonLines(g, league.league);
+  CapBookLines(g);
+  CountStandings(g, GroupingOfGame(g, league.league));
+  // The score records give the box file its week; the game's number is not in it.
+  g.stats.GameResult = GameScoreOf(g, league.league, kHome, 0);
+  AddSeasonTotals(g);
+  for (int slot = 1; slot <= kSlots; ++slot) ReadyTeamForSave(g, slot, g.teamSlots.SlotTeamNumbers[slot]);
+  game.box.Prepared = std::make_shared<PreparedBoxFile>(MakeBoxScore(league, g, today));
+}
+
 }  // namespace tolvane

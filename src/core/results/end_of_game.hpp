@@ -12,6 +12,7 @@
 namespace tolvane {
 
 struct ProgramState;
+struct League;
 struct Game;
 struct StatLineRecord;
 struct SlotState;
@@ -76,6 +77,14 @@ struct FinishGameResult {
 // `dateText` (month-day-year) dates the record book, the big games and the box score;
 // today when empty.
 FinishGameResult FinishGame(ProgramState& state, std::string_view dateText = {});
+
+// Makes the box file of a league game just played as its end (FinishGame) will write it, and
+// keeps it in game.box.Prepared for that end: the thread that played the game makes it while
+// the league's thread applies the ends of the games before. It is made on `scratch`, a copy
+// of the game brought to where the end writes its box file; the game itself is left as it
+// is. Nothing for a game whose box file reads what only its end knows (a playoff game, a
+// network game). `dateText` as for FinishGame.
+void PrepareBoxAhead(const League& league, Game& game, Game& scratch, std::string_view dateText = {});
 
 // The game's teams released from both slots: team records, players, their statistics
 // lines and game logs. The next game loads its own.

@@ -439,13 +439,8 @@ void SetRecordEntry(Game& state, LeagueTables& tables, int slot, int player, int
   if (t.ReportStatKind == StatKind::Season) e.When = NumberText(t.SlotTeams[slot].BaseYear);
 }
 
-void UpdateRecordBook(Game& state, LeagueTables& tables, std::string_view dateText, ReplacedRecordEntries* replaced) {
+void CapBookLines(Game& state) {
   SlotState& t = state.teamSlots;
-  const std::string today = dateText.empty() ? TodayText() : std::string(dateText);
-
-  // 1. Game records.
-  t.ReportStatKind = StatKind::Game;
-  BookPass games(tables, 0);
   for (int slot = 1; slot <= kSlots; ++slot) {
     const int count = std::min<int>(t.PlayerCounts[slot], kMaxPlayers);
     for (int p = 1; p <= count; ++p) {
@@ -455,7 +450,26 @@ void UpdateRecordBook(Game& state, LeagueTables& tables, std::string_view dateTe
       StatLineRecord& season = t.PlayerStats(StatKind::Season, slot, p);
       if (game.KickReturnYards > 500) game.KickReturnYards = 500;
       if (season.KickReturnYards > 2500) season.KickReturnYards = 2500;
-      games.Compare(slot, p, game);
+    }
+  }
+  t.ReportStatKind = StatKind::Season;
+}
+
+void UpdateRecordBook(Game& state, LeagueTables& tables, std::string_view dateText, ReplacedRecordEntries* replaced) {
+  SlotState& t = state.teamSlots;
+  const std::string today = dateText.empty() ? TodayText() : std::string(dateText);
+
+  CapBookLines(state);
+
+  // 1. Game records.
+  t.ReportStatKind = StatKind::Game;
+  BookPass games(tables, 0);
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    const int count = std::min<int>(t.PlayerCounts[slot], kMaxPlayers);
+    for (int p = 1; p <= count; ++p) {
+      if (!OnSlotTeam(t, slot, p)) continue;
+      const StatLineRecord& game = t.PlayerStats(StatKind::Game, slot, p);
+      if (PlausibleGameLine(game)) games.Compare(slot, p, game);
     }
   }
   games.WriteNewHolders(state, today, replaced);

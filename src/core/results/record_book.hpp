@@ -36,6 +36,9 @@ bool EqualFigureReplaces(int category);
 // first added as it was to `replaced`, when given.
 void UpdateRecordBook(Game& state, LeagueTables& tables, std::string_view dateText = {},
                       ReplacedRecordEntries* replaced = nullptr);
+// What UpdateRecordBook changes in the game, without the book: the kick-return yards capped
+// and ReportStatKind left at the season.
+void CapBookLines(Game& state);
 
 // Makes player `player` of slot `slot` the holder of `entry` with `figure`; a season
 // record (entry above 100) is dated with the team's season, a game record with

@@ -35,6 +35,9 @@ constexpr const char* kSignatureDate = "09-12-2004";
 class DatedRoutines : public EngineRoutines {
  public:
   void FinishGame(ProgramState& state) override { tolvane::FinishGame(state, kSignatureDate); }
+  void PrepareGameEnd(ProgramState& state, Game& scratch) override {
+    PrepareBoxAhead(state, state, scratch, kSignatureDate);
+  }
 };
 
 // The game window's narration, kept line by line.

@@ -97,10 +97,15 @@ void QuickAutoLoadAndPlay(ProgramState& state, SlotsLoaded loaded) {
 // its games are applied elsewhere; what its games told the user is held for that.
 struct AutoplayChain::SideBySide {
   explicit SideBySide(int jobs) : pool(jobs) {
-    for (int job = 0; job < jobs; ++job) seats.push_back(std::make_unique<ProgramState>());
+    for (int job = 0; job < jobs; ++job) {
+      seats.push_back(std::make_unique<ProgramState>());
+      scratch.push_back(std::make_unique<Game>());
+    }
   }
   GamePool pool;
   std::vector<std::unique_ptr<ProgramState>> seats;
+  // Where each job makes ahead what the end of a game it played can make without the league.
+  std::vector<std::unique_ptr<Game>> scratch;
   // The games of the batch between their start and their end, kept from batch to batch.
   std::vector<std::unique_ptr<Game>> games;
   struct Played {
@@ -112,6 +117,18 @@ struct AutoplayChain::SideBySide {
 };
 
 namespace {
+
+// Makes ahead what the end of the game just played in `seat` can make without the league
+// (PlayRoutines::PrepareGameEnd). What cannot be made is left to the end, which makes it
+// again and tells what fails there.
+void PrepareEnd(ProgramState& seat, Game& scratch) {
+  if (!seat.switches.GameOver) return;
+  try {
+    if (PlayRoutines* routines = seat.GameRoutines()) routines->PrepareGameEnd(seat, scratch);
+  } catch (const std::exception&) {
+    seat.box.Prepared.reset();
+  }
+}
 
 void AddTallies(RunTallies& to, const RunTallies& from) {
   for (int d = 1; d <= 5; ++d) {
@@ -461,12 +478,16 @@ AutoplayStep AutoplayChain::PlayBatch(const std::vector<int>& entries) {
   // game as soon as it and the games before it are played, in schedule order: this thread
   // alone writes the league and its files.
   const std::unique_ptr<std::atomic<bool>[]> playedOut(new std::atomic<bool>[static_cast<std::size_t>(count)]());
+  // With several jobs, each makes ahead what the end of its game can make without the league,
+  // leaving this thread less to do at each end; alone, it would only make it twice.
+  const bool prepareEnds = jobs > 1 && !writesTicker;
   auto play = [&](int i, int job) {
     if (side.played[static_cast<std::size_t>(i)].failure.empty()) {
-      inSeat(i, job, [writesTicker](ProgramState& seat) {
+      inSeat(i, job, [&, writesTicker, job](ProgramState& seat) {
         std::optional<FilesShut> shut;
         if (!writesTicker) shut.emplace();
         SetPlaybox(seat);
+        if (prepareEnds) PrepareEnd(seat, *side.scratch[static_cast<std::size_t>(job)]);
       });
     }
     playedOut[static_cast<std::size_t>(i)].store(true, std::memory_order_release);
