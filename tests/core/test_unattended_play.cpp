@@ -298,13 +298,14 @@ TEST(ChainedGameTest, PlaysLikeTheSameGameStartedAloneFromTheGeneratorsPlace) {
   EXPECT_EQ(c.weather.WeatherText, f.weather.WeatherText);
 }
 
-// The engine's routines with the box file of each game made ahead on `aheadDate`, counted.
+// The engine's routines with the end files of each game made ahead, the box file dated
+// `aheadDate`; the games whose files were made ahead are counted.
 class PreparingRoutines : public EngineRoutines {
  public:
   explicit PreparingRoutines(std::string aheadDate) : aheadDate_(std::move(aheadDate)) {}
   void FinishGame(ProgramState& state) override { tolvane::FinishGame(state, kEndDate); }
   void PrepareGameEnd(ProgramState& state, Game& scratch) override {
-    PrepareBoxAhead(state, state, scratch, aheadDate_);
+    PrepareEndFilesAhead(state, state, scratch, aheadDate_);
     if (state.box.Prepared) ++prepared;
   }
   static constexpr const char* kEndDate = "10-02-2005";
@@ -325,10 +326,11 @@ std::map<std::string, std::string> LeagueFiles(const ProgramState& s) {
   return files;
 }
 
-// The box files the threads of the games make ahead are the ones the ends would make: a
-// season played by several jobs leaves the same files as one played by one job, whose ends
-// make every box file. One made ahead for a day other than the end's is made again.
-TEST(ChainedGameTest, BoxFilesMadeAheadAreTheOnesTheEndsWouldMake) {
+// The files the threads of the games make ahead (box files, rosters) are the ones the ends
+// would make: a season played by several jobs leaves the same files as one played by one
+// job, whose ends make them all. A box file made ahead for a day other than the end's is
+// made again.
+TEST(ChainedGameTest, FilesMadeAheadAreTheOnesTheEndsWouldMake) {
   auto season = [](int jobs, const std::string& aheadDate, int* prepared) {
     test::SampleLeague league(4, 3);
     ProgramState& s = *league.state;

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/data/coach_kind.hpp"
@@ -261,19 +262,22 @@ struct RecordLayout<R> {
 
 // The box file in hand: its name, the header records as last read, and the import's
 // team-extras records that replace the loaded teams' while a game is imported.
-// A game's box file made ahead of the end that saves it, by the thread that played the game:
-// the file's bytes, the printed text left beside it, and the date both carry.
-struct PreparedBoxFile {
-  Bytes file;
+// Files of a game's end made ahead of it, by the thread that played the game: the box
+// file's bytes, the printed text left beside it and the date both carry, and each slot's
+// roster as its team save writes it (for the team number beside it).
+struct PreparedEndFiles {
+  Bytes boxFile;
   Bytes reportText;
   std::string date;
+  PerSlot<std::optional<Bytes>> rosters;
+  PerSlot<int> rosterTeams{};
 };
 
 struct BoxFileState {
   std::string GameFileName;  // a bare name in the league folder
-  // The box file as the end of this game writes it, made ahead; taken by the end's save of
-  // it when made for the same date.
-  std::shared_ptr<PreparedBoxFile> Prepared;
+  // Files the end of this game writes, made ahead: the box file, taken by the end's save of
+  // it when made for the same date, and the rosters, taken by the team saves.
+  std::shared_ptr<PreparedEndFiles> Prepared;
   bool ImportingGames = false;
   PerSlot<TeamMiscRecord> ImportedGameTeamStats;
   BoxGameRecord BoxGameHeader;

@@ -82,17 +82,32 @@ void SaveTeam(const League& league, Game& game, int slot, int n, TeamSaveFiles& 
   // 7.
   if (keepsSeason) WriteRecordFrom(files.Of(league, TeamSaveFiles::Table::Teams), n, ts.SlotTeams[slot]);
 
-  // 8.3 The roster, every entry (empty ones too, so no player's index moves), written from
-  // where the slot keeps the records.
+  // 8.3 The roster, as made ahead for the team when it was.
   Bytes roster;
-  roster.reserve(static_cast<std::size_t>(ts.PlayerCounts[slot]) * kEntryBytes);
-  for (int p = 1; p <= ts.PlayerCounts[slot]; ++p)
+  PreparedEndFiles* const prepared = game.box.Prepared.get();
+  if (prepared && prepared->rosters[slot] && prepared->rosterTeams[slot] == n) {
+    roster = std::move(*prepared->rosters[slot]);
+    prepared->rosters[slot].reset();
+  } else {
+    roster = RosterBytes(game, slot);
+  }
+  WriteWholeFile(league.LeagueFile("FB3." + std::to_string(n)), std::move(roster));
+}
+
+Bytes RosterBytes(const Game& game, int slot) {
+  // Every entry (empty ones too, so no player's index moves), written from where the slot
+  // keeps the records.
+  const SlotState& ts = game.teamSlots;
+  const int count = std::min<int>(ts.PlayerCounts[slot], kMaxPlayers);
+  Bytes roster;
+  roster.reserve(static_cast<std::size_t>(std::max(count, 0)) * kEntryBytes);
+  for (int p = 1; p <= count; ++p)
     AppendEntry(roster, PlayerEntryRefs{ts.Players(slot, p), ts.PlayerStats(StatKind::RealLife, slot, p),
                                         ts.PlayerStats(StatKind::Season, slot, p),
                                         ts.PassSplits(StatKind::Season, slot, p),
                                         ts.RushReceiveSplits(StatKind::Season, slot, p), ts.PlayerExtras(slot, p),
                                         ts.DepthRanks(slot, p)});
-  WriteWholeFile(league.LeagueFile("FB3." + std::to_string(n)), std::move(roster));
+  return roster;
 }
 
 void ReadyTeamForSave(Game& game, int slot, int n) {

@@ -43,6 +43,8 @@ void SaveTeam(const League& league, Game& game, int slot, int team, TeamSaveFile
 // and during a league game the injuries healed (otherwise the line-up places and kicking
 // roles taken back into the player records). Nothing for a team number SaveTeam refuses.
 void ReadyTeamForSave(Game& game, int slot, int team);
+// The roster file of the slot as SaveTeam writes it, once the slot is ready for the save.
+Bytes RosterBytes(const Game& game, int slot);
 
 // The default salary (thousands) of player `playerIndex` of slot `teamSlot` from his
 // real-life line, his ratings and his team's era; set in memory only. Nothing happens

@@ -52,7 +52,7 @@ void EngineRoutines::CallDefensePlay(Game& game, Random& rng) { tolvane::CallDef
 void EngineRoutines::StartPlayLogEntry(Game& game) { tolvane::StartPlayLogEntry(game); }
 void EngineRoutines::UpdatePlayStats(ProgramState& state) { tolvane::UpdatePlayStats(state); }
 void EngineRoutines::FinishGame(ProgramState& state) { tolvane::FinishGame(state); }
-void EngineRoutines::PrepareGameEnd(ProgramState& state, Game& scratch) { PrepareBoxAhead(state, state, scratch); }
+void EngineRoutines::PrepareGameEnd(ProgramState& state, Game& scratch) { PrepareEndFilesAhead(state, state, scratch); }
 void EngineRoutines::SaveBoxScore(const League& league, Game& game, const std::filesystem::path& file) {
   tolvane::SaveBoxScore(league, game, file);
 }

@@ -684,14 +684,14 @@ void SaveBoxScore(const League& league, Game& game) {
 }
 
 void SaveBoxScore(const League& league, Game& game, const std::filesystem::path& file, std::string_view dateText) {
-  const std::shared_ptr<PreparedBoxFile> prepared = std::exchange(game.box.Prepared, nullptr);
-  PreparedBoxFile box =
+  const std::shared_ptr<PreparedEndFiles> prepared = std::exchange(game.box.Prepared, nullptr);
+  PreparedEndFiles box =
       prepared && prepared->date == dateText ? std::move(*prepared) : MakeBoxScore(league, game, dateText);
   WriteReportText(file.parent_path(), std::move(box.reportText));
-  WriteWholeFile(file, std::move(box.file));
+  WriteWholeFile(file, std::move(box.boxFile));
 }
 
-PreparedBoxFile MakeBoxScore(const League& league, Game& game, std::string_view dateText) {
+PreparedEndFiles MakeBoxScore(const League& league, Game& game, std::string_view dateText) {
   BuiltBox built = Build(league, game, dateText);
   // The printed text passes through the report hand-off file beside the box file; the
   // fine print, printed last, stays in it: its rows as the box file holds them (the log
@@ -718,7 +718,11 @@ PreparedBoxFile MakeBoxScore(const League& league, Game& game, std::string_view 
     at[kPlayLogRowWidth + 1] = '\n';
   }
   if (built.finePrint.gameLine) text.insert(text.end(), kGameLine.begin(), kGameLine.end());
-  return PreparedBoxFile{std::move(built.bytes), std::move(text), std::string(dateText)};
+  PreparedEndFiles made;
+  made.boxFile = std::move(built.bytes);
+  made.reportText = std::move(text);
+  made.date = std::string(dateText);
+  return made;
 }
 
 BoxLoadResult LoadBoxScore(Game& game, const std::filesystem::path& file) {

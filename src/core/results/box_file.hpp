@@ -48,7 +48,7 @@ void WriteBoxHeader(Game& state, std::span<Byte> file);
 
 // The box file of the game and the printed text SaveBoxScore leaves beside it, made in
 // memory; the game's tables change as SaveBoxScore changes them.
-PreparedBoxFile MakeBoxScore(const League& league, Game& game, std::string_view dateText);
+PreparedEndFiles MakeBoxScore(const League& league, Game& game, std::string_view dateText);
 
 // Writes the game as game.box.GameFileName in the league folder, replacing any file of
 // that name, and leaves the printed text in TEMPQVF.TXT beside it. A box file prepared

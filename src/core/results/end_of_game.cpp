@@ -655,7 +655,7 @@ FinishGameResult FinishGame(ProgramState& state, std::string_view dateText) {
   return result;
 }
 
-void PrepareBoxAhead(const League& league, Game& game, Game& scratch, std::string_view dateText) {
+void PrepareEndFilesAhead(const League& league, Game& game, Game& scratch, std::string_view dateText) {
   game.box.Prepared.reset();
   const GameSwitches& sw = game.switches;
   if (!IsLeagueGame(sw.GameType) || sw.PlayoffGame || sw.InternetHost || sw.HostSlot > 0 || sw.GameDoneProcessed ||
@@ -683,8 +683,15 @@ void PrepareBoxAhead(const League& league, Game& game, Game& scratch, std::strin
   // The score records give the box file its week; the game's number is not in it.
   g.stats.GameResult = GameScoreOf(g, league.league, kHome, 0);
   AddSeasonTotals(g);
-  for (int slot = 1; slot <= kSlots; ++slot) ReadyTeamForSave(g, slot, g.teamSlots.SlotTeamNumbers[slot]);
-  game.box.Prepared = std::make_shared<PreparedBoxFile>(MakeBoxScore(league, g, today));
+  PerSlot<std::optional<Bytes>> rosters;
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    ReadyTeamForSave(g, slot, g.teamSlots.SlotTeamNumbers[slot]);
+    rosters[slot] = RosterBytes(g, slot);
+  }
+  auto made = std::make_shared<PreparedEndFiles>(MakeBoxScore(league, g, today));
+  made->rosters = std::move(rosters);
+  for (int slot = 1; slot <= kSlots; ++slot) made->rosterTeams[slot] = g.teamSlots.SlotTeamNumbers[slot];
+  game.box.Prepared = std::move(made);
 }
 
 }  // namespace tolvane

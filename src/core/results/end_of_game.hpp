@@ -84,7 +84,7 @@ FinishGameResult FinishGame(ProgramState& state, std::string_view dateText = {})
 // of the game brought to where the end writes its box file; the game itself is left as it
 // is. Nothing for a game whose box file reads what only its end knows (a playoff game, a
 // network game). `dateText` as for FinishGame.
-void PrepareBoxAhead(const League& league, Game& game, Game& scratch, std::string_view dateText = {});
+void PrepareEndFilesAhead(const League& league, Game& game, Game& scratch, std::string_view dateText = {});
 
 // The game's teams released from both slots: team records, players, their statistics
 // lines and game logs. The next game loads its own.

@@ -36,7 +36,7 @@ class DatedRoutines : public EngineRoutines {
  public:
   void FinishGame(ProgramState& state) override { tolvane::FinishGame(state, kSignatureDate); }
   void PrepareGameEnd(ProgramState& state, Game& scratch) override {
-    PrepareBoxAhead(state, state, scratch, kSignatureDate);
+    PrepareEndFilesAhead(state, state, scratch, kSignatureDate);
   }
 };
 
