@@ -73,12 +73,7 @@ PlayerEntry SlotEntry(const SlotState& ts, int slot, int p) {
 Bytes RosterWithoutDeparted(const SlotState& ts, int slot, int team) {
   Bytes roster;
   for (int p = 1; p <= ts.PlayerCounts[slot]; ++p) {
-    if (ts.Players(slot, p).TeamNumber != team) continue;
-    AppendEntry(roster, PlayerEntryRefs{ts.Players(slot, p), ts.PlayerStats(StatKind::RealLife, slot, p),
-                                        ts.PlayerStats(StatKind::Season, slot, p),
-                                        ts.PassSplits(StatKind::Season, slot, p),
-                                        ts.RushReceiveSplits(StatKind::Season, slot, p), ts.PlayerExtras(slot, p),
-                                        ts.DepthRanks(slot, p)});
+    if (ts.Players(slot, p).TeamNumber == team) AppendSlotEntry(roster, ts, slot, p);
   }
   return roster;
 }

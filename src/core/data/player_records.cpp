@@ -92,6 +92,13 @@ void AppendEntry(Bytes& out, const PlayerEntryRefs& e) {
   WriteInPlace(e.DepthRanks, s.subspan(base + 6 * kEntrySlot, kEntrySlot));
 }
 
+void AppendSlotEntry(Bytes& out, const SlotState& ts, int slot, int p) {
+  AppendEntry(out, PlayerEntryRefs{ts.Players(slot, p), ts.PlayerStats(StatKind::RealLife, slot, p),
+                                   ts.PlayerStats(StatKind::Season, slot, p), ts.PassSplits(StatKind::Season, slot, p),
+                                   ts.RushReceiveSplits(StatKind::Season, slot, p), ts.PlayerExtras(slot, p),
+                                   ts.DepthRanks(slot, p)});
+}
+
 Bytes EncodeEntry(const PlayerEntry& e) {
   Bytes out;
   AppendEntry(out, e);

@@ -3,6 +3,7 @@
 // team's save does not copy each player into a PlayerEntry first.
 
 #include "core/data/player_records.hpp"
+#include "core/data/slots.hpp"
 
 namespace tolvane {
 
@@ -18,6 +19,8 @@ struct PlayerEntryRefs {
 
 // Appends the 700 bytes of the entry, as AppendEntry does for a PlayerEntry.
 void AppendEntry(Bytes& out, const PlayerEntryRefs& e);
+// The same for player p of slot `slot`, from where the slot keeps his records.
+void AppendSlotEntry(Bytes& out, const SlotState& ts, int slot, int p);
 
 // The places a team slot keeps the six records of an entry after the player's own.
 struct PlayerEntryPlaces {

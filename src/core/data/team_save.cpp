@@ -101,12 +101,7 @@ Bytes RosterBytes(const Game& game, int slot) {
   const int count = std::min<int>(ts.PlayerCounts[slot], kMaxPlayers);
   Bytes roster;
   roster.reserve(static_cast<std::size_t>(std::max(count, 0)) * kEntryBytes);
-  for (int p = 1; p <= count; ++p)
-    AppendEntry(roster, PlayerEntryRefs{ts.Players(slot, p), ts.PlayerStats(StatKind::RealLife, slot, p),
-                                        ts.PlayerStats(StatKind::Season, slot, p),
-                                        ts.PassSplits(StatKind::Season, slot, p),
-                                        ts.RushReceiveSplits(StatKind::Season, slot, p), ts.PlayerExtras(slot, p),
-                                        ts.DepthRanks(slot, p)});
+  for (int p = 1; p <= count; ++p) AppendSlotEntry(roster, ts, slot, p);
   return roster;
 }
 
