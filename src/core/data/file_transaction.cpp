@@ -16,6 +16,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -127,7 +128,14 @@ class FileTransaction::Writer {
       openFolder_ = folder;
       openFailed_ = false;
     }
-    if (!opener_.joinable()) opener_ = std::thread([this] { OpenAhead(); });
+    if (!opener_.joinable() && !openFailed_) {
+      try {
+        opener_ = std::thread([this] { OpenAhead(); });
+      } catch (const std::system_error&) {
+        // No thread to be had: the caller opens every file itself.
+        openFailed_ = true;
+      }
+    }
     int fd = -1;
     if (!opened_.empty()) {
       fd = opened_.back();
@@ -211,6 +219,7 @@ class FileTransaction::Writer {
   };
   // As many flushes at once as let the file system gather them into few journal commits.
   static constexpr int kFlushers = 4;
+  static constexpr std::size_t kMostWaitingFlushes = 64;
 
   // Someone waits: the thread writes what is queued, held or not.
   void Press() {
@@ -256,19 +265,27 @@ class FileTransaction::Writer {
   }
 
   // On the writer's thread: `fd`, just written, to be flushed on a handle of its own, which
-  // outlives the file's own handle should the transaction drop the file meanwhile. A handle
-  // that cannot be had leaves the flush to the commit.
+  // outlives the file's own handle should the transaction drop the file meanwhile. The
+  // flush is left to the commit when no handle or thread can be had, or when many flushes
+  // wait already: each waiting flush holds a handle, and the batch's files take nearly all
+  // the process may open.
   void HandToFlush(std::uint64_t ticket, int fd) {
+    const std::lock_guard lock(flushMutex_);
+    if (flushStopping_ || flushQueue_.size() >= kMostWaitingFlushes) return;
+    if (flushers_.empty()) {
+      try {
+        for (int i = 0; i < kFlushers; ++i) flushers_.emplace_back([this] { FlushRun(); });
+      } catch (const std::system_error&) {
+        // Those started flush; with none, every flush is left to the commit.
+        if (flushers_.empty()) {
+          flushStopping_ = true;
+          return;
+        }
+      }
+    }
     const int own = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
     if (own < 0) return;
-    const std::lock_guard lock(flushMutex_);
-    if (flushStopping_) {
-      ::close(own);
-      return;
-    }
     flushQueue_.push_back(Flush{ticket, own});
-    if (flushers_.empty())
-      for (int i = 0; i < kFlushers; ++i) flushers_.emplace_back([this] { FlushRun(); });
     flushWake_.notify_one();
   }
 
