@@ -260,8 +260,6 @@ struct RecordLayout<R> {
   static constexpr auto fields = std::make_tuple(field("Text", 0, 80, &R::Text));
 };
 
-// The box file in hand: its name, the header records as last read, and the import's
-// team-extras records that replace the loaded teams' while a game is imported.
 // Files of a game's end made ahead of it, by the thread that played the game: the box
 // file's bytes, the printed text left beside it and the date both carry, and each slot's
 // roster as its team save writes it (for the team number beside it).
@@ -273,6 +271,8 @@ struct PreparedEndFiles {
   PerSlot<int> rosterTeams{};
 };
 
+// The box file in hand: its name, the header records as last read, and the import's
+// team-extras records that replace the loaded teams' while a game is imported.
 struct BoxFileState {
   std::string GameFileName;  // a bare name in the league folder
   // Files the end of this game writes, made ahead: the box file, taken by the end's save of

@@ -78,12 +78,12 @@ struct FinishGameResult {
 // today when empty.
 FinishGameResult FinishGame(ProgramState& state, std::string_view dateText = {});
 
-// Makes the box file of a league game just played as its end (FinishGame) will write it, and
-// keeps it in game.box.Prepared for that end: the thread that played the game makes it while
-// the league's thread applies the ends of the games before. It is made on `scratch`, a copy
-// of the game brought to where the end writes its box file; the game itself is left as it
-// is. Nothing for a game whose box file reads what only its end knows (a playoff game, a
-// network game). `dateText` as for FinishGame.
+// Makes the box file and both rosters of a league game just played as its end (FinishGame)
+// will write them, and keeps them in game.box.Prepared for that end: the thread that played
+// the game makes them while the league's thread applies the ends of the games before. They
+// are made on `scratch`, a copy of the game brought to where the end writes them; the game
+// itself is left as it is. Nothing for a game whose files read what only its end knows (a
+// playoff game, a network game). `dateText` as for FinishGame.
 void PrepareEndFilesAhead(const League& league, Game& game, Game& scratch, std::string_view dateText = {});
 
 // The game's teams released from both slots: team records, players, their statistics
