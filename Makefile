@@ -21,9 +21,14 @@ bootstrap:
 configure: bootstrap
 	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS) >/dev/null
 
+# The processor time of the commands a step ran (their user and system time), in whole
+# seconds. times runs in the recipe's own shell: in a subshell it would count nothing.
+CPU_TIMES = times >$(BUILD_DIR)/.cpu-times
+CPU_SECONDS = awk 'NR == 2 { split($$1, u, /[ms]/); split($$2, s, /[ms]/); printf "%d", u[1] * 60 + u[2] + s[1] * 60 + s[2] }' $(BUILD_DIR)/.cpu-times
+
 build: configure
-	@start=$$(date +%s); cmake --build $(BUILD_DIR) -j $(JOBS); rc=$$?; \
-	  echo "Build: $$(( $$(date +%s) - start )) s"; exit $$rc
+	@start=$$(date +%s); cmake --build $(BUILD_DIR) -j $(JOBS); rc=$$?; $(CPU_TIMES); \
+	  echo "Build: $$(( $$(date +%s) - start )) s, $$($(CPU_SECONDS)) s of processor time"; exit $$rc
 
 run: build
 	@test -d "$(PROGRAM_DIR)/Sample League" || "$(CURDIR)/$(BUILD_DIR)/bin/tolvane-cli" sample-league
@@ -31,8 +36,8 @@ run: build
 
 test: build
 	@start=$$(date +%s); \
-	  (cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)); rc=$$?; \
-	  echo "Tests: $$(( $$(date +%s) - start )) s"; exit $$rc
+	  (cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)); rc=$$?; $(CPU_TIMES); \
+	  echo "Tests: $$(( $$(date +%s) - start )) s, $$($(CPU_SECONDS)) s of processor time"; exit $$rc
 
 install: build
 	@cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"

@@ -242,7 +242,7 @@ TEST(BoxFile, TheStoredFinePrintIsThePrintedOne) {
     }
     EXPECT_EQ(Line(b, kFinePrintFirst, n + 1), "GAME");
     EXPECT_EQ(Line(b, kFinePrintFirst, n + 2), "ENDFINEPRINT");
-    if (n + 3 < 220) EXPECT_TRUE(ZeroLine(b, kFinePrintFirst, n + 3));
+    if (n + 3 < 220) { EXPECT_TRUE(ZeroLine(b, kFinePrintFirst, n + 3)); }
 
     std::string joined;
     for (const std::string& line : printed) joined += line + "\r\n";
@@ -632,8 +632,9 @@ TEST(BoxFileLoading, EveryCallWordAndItsCutReadBackAsTheCall) {
     SCOPED_TRACE(word);
     EXPECT_EQ(ParseOffenseCall(word), call);
     const std::string cut = (word + "        ").substr(0, 8);
-    if (call != OffenseCall::FakePassHolder && call != OffenseCall::FakeRunKicker)
+    if (call != OffenseCall::FakePassHolder && call != OffenseCall::FakeRunKicker) {
       EXPECT_EQ(ParseOffenseCall(cut), call);
+    }
     ++calls;
   }
   EXPECT_EQ(calls, static_cast<int>(OffenseCall::Delay));

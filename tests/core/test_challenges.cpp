@@ -821,7 +821,7 @@ TEST_F(ChallengeTest, TheCheckGivesEveryRulingAndChanceItsEarlierOdds) {
       chiSquare += static_cast<double>(n[0] - n[1]) * (n[0] - n[1]) / (n[0] + n[1]);
     }
     const double freedom = static_cast<double>(counts.size()) - 1;
-    if (freedom > 0) EXPECT_LE((chiSquare - freedom) / std::sqrt(2 * freedom), 4.5) << counts.size() << " outcomes";
+    if (freedom > 0) { EXPECT_LE((chiSquare - freedom) / std::sqrt(2 * freedom), 4.5) << counts.size() << " outcomes"; }
     for (const auto& [situation, share] : f.exact) {
       const double seen = static_cast<double>(situations[situation]) / kChecks;
       EXPECT_NEAR(seen, share, 4.5 * std::sqrt(share * (1 - share) / kChecks) + 1e-12)

@@ -146,7 +146,7 @@ TEST(DepthChartPlacement, PlacingTakesTheRowAndLeavesTheOldRowEmpty) {
   EXPECT_EQ(ts.DepthRanks(1, 7).QuarterbackRank, 10);
   EXPECT_EQ(ts.DepthRanks(1, 7).TightEndRank, 10);  // other charts untouched
   for (int p = 1; p <= kMaxPlayers; ++p)
-    if (p != 7) EXPECT_NE(ts.DepthRanks(1, p).QuarterbackRank, 8) << "row 3 should be empty";
+    if (p != 7) { EXPECT_NE(ts.DepthRanks(1, p).QuarterbackRank, 8) << "row 3 should be empty"; }
 
   struct Fit {
     DepthChart chart;

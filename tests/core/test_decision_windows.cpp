@@ -453,7 +453,7 @@ TEST(PeerDecisions, ClockCodesOnlyForTheOtherMachinesOwnTimeoutsAndBall) {
     s.TimeoutsLeft[3 - c.peerSlot] = 3;
     const std::optional<ClockAction> action = AllowedPeerClockAction(w, c.waiting, c.code, s);
     EXPECT_EQ(action.has_value(), c.allowed) << c.name;
-    if (action) EXPECT_EQ(ClockActionCode(*action), c.code[0]) << c.name;
+    if (action) { EXPECT_EQ(ClockActionCode(*action), c.code[0]) << c.name; }
   }
   // Outside a network game nothing comes from another machine.
   Situation s;

@@ -977,7 +977,7 @@ TEST(LeagueZip, ArchiveNamesStayPlainFilesOfTheLeagueFolder) {
     }
     EXPECT_EQ(name.find('/'), std::string::npos);
     EXPECT_EQ(UpperCase(name.substr(name.size() - 4)), ".ZIP");
-    if (std::string(c.typed).find('/') == std::string::npos) EXPECT_EQ(name, c.name);
+    if (std::string(c.typed).find('/') == std::string::npos) { EXPECT_EQ(name, c.name); }
   }
 }
 

@@ -37,7 +37,7 @@ struct FileStampTest : ::testing::Test {
     const std::uint64_t otherBefore = FileChangeStamp(other);
     change();
     EXPECT_NE(FileChangeStamp(file), before) << what;
-    if (!wholeFolder) EXPECT_EQ(FileChangeStamp(other), otherBefore) << what << " moved another file's stamp";
+    if (!wholeFolder) { EXPECT_EQ(FileChangeStamp(other), otherBefore) << what << " moved another file's stamp"; }
   }
 };
 

@@ -278,51 +278,6 @@ void EarlierKickDecision::AnyDown() {
   }
 }
 
-
-void EarlierSetOffensePace(Game& state) {
-  const Situation& sit = state.situation;
-  const int m = sit.ScoreMargin;
-  const int clock = sit.QuarterClock;
-  int pace = 0;
-  switch (sit.Quarter) {
-    case 1:
-    case 2:
-      if (m > 20) pace = 4;
-      break;
-    case 3:
-      if (m >= 15)
-        pace = 4;
-      else if (m >= 8 && clock < 500)
-        pace = 3;
-      else if (m < -14 || (m < -7 && clock < 360))
-        pace = 1;
-      break;
-    case 4:
-      if (clock > 559) {
-        if (m >= 14)
-          pace = 4;
-        else if (m >= 8)
-          pace = 3;
-        else if (m < -7)
-          pace = 1;
-      } else {
-        if (m >= 9)
-          pace = 4;
-        else if (m >= 1)
-          pace = 3;
-        else if (m < -7)
-          pace = 2;
-        else if (m <= -1)
-          pace = 1;
-      }
-      break;
-    default:
-      break;
-  }
-  if (m > 21) pace = 4;
-  state.flow.OffensePaces[sit.OffenseSlot] = pace;
-}
-
 void EarlierMeasureFieldGoal(Game& state, const RulesState& rules, Random& rng, OffenseCallWork& work) {
   const Situation& sit = state.situation;
   const int off = sit.OffenseSlot;
@@ -344,18 +299,6 @@ void EarlierDecideKicks(Game& state, const RulesState& rules, Random& rng, Offen
   state.calls.PlayCall = OffenseCall::None;
   EarlierKickDecision decision(state, rules, rng, work);
   decision.Run();
-}
-
-void EarlierEndKickCall(Game& state) {
-  Calls& calls = state.calls;
-  if (calls.PlayCall == kEarlierPunt) {
-    state.situation.PlayCallMode = PlayPhase::PuntReturn;
-    if (!state.switches.NoDisplayMode) calls.PlayKind = 3;
-    return;
-  }
-  calls.PlayCall = OffenseCall::FieldGoal;
-  state.situation.PlayCallMode = PlayPhase::FieldGoalReturn;
-  if (!state.switches.NoDisplayMode) calls.PlayKind = 4;
 }
 
 void EarlierEndOffenseCall(Game& state, Random& rng, OffenseCallWork& work) {

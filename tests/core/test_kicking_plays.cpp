@@ -192,7 +192,7 @@ TEST_F(SpecialTeams, AReturnerDownsADeepKickInTheEndZoneUnlessHisLongestReturnWo
       ++decided;
       const bool downed = LastRow() == "NOR kick downed";
       EXPECT_EQ(downed, c.alwaysDownedAt != 0) << depth << " yards deep, longest " << c.longest;
-      if (downed) EXPECT_EQ(s.situation.YardsToGoal, 80);
+      if (downed) { EXPECT_EQ(s.situation.YardsToGoal, 80); }
     }
     EXPECT_GT(decided, 20) << c.longest;
   }

@@ -232,7 +232,7 @@ TEST(KickPlan, PuntReturn) {
   for (int f = 4; f <= 6; ++f) EXPECT_EQ(plan.ballHolderSlot[f], 1) << f;
   // The return team stays 3 yards in front of the men covering.
   for (int d = 2; d <= 11; ++d)
-    if (d != 6) EXPECT_EQ(plan.defenseDepth(3, d), plan.offenseDepth(3, d) - 3) << d;
+    if (d != 6) { EXPECT_EQ(plan.defenseDepth(3, d), plan.offenseDepth(3, d) - 3) << d; }
   // The punting team's second man tackles the returner where he stops.
   EXPECT_EQ(plan.offenseDepth(6, 2), 30);
 }

@@ -205,7 +205,7 @@ TEST_F(PlayByPlayTest, LineSoundsGoToTheSinkOnlyWithSoundEffects) {
     ASSERT_EQ(sink.files.size(), whistle ? 3u : 2u);
     EXPECT_EQ(sink.files[0], "QVF pass 1.wav");
     EXPECT_EQ(sink.files[1].rfind("QVF block ", 0), 0u);
-    if (whistle) EXPECT_EQ(sink.files[2].rfind("QVF Referee Whistle ", 0), 0u);
+    if (whistle) { EXPECT_EQ(sink.files[2].rfind("QVF Referee Whistle ", 0), 0u); }
     EXPECT_EQ(s.narration.LineSoundCodes[2], kSoundNone);  // emptied at the end
   }
   sink.files.clear();

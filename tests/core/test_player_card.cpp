@@ -44,7 +44,7 @@ TEST(PlayerCardPanels, ThreeLinesOutsideAGameAndFourDuringOne) {
         ASSERT_EQ(panel.lines.size(), inGame ? 4u : 3u) << CardPageCaption(page);
         EXPECT_EQ(panel.lines[1].substr(0, 4), "Real");
         EXPECT_EQ(panel.lines[2].substr(0, 8), "Computer");
-        if (inGame) EXPECT_EQ(panel.lines[3].substr(0, 4), "Game");
+        if (inGame) { EXPECT_EQ(panel.lines[3].substr(0, 4), "Game"); }
       }
       EXPECT_GE(filled, 1) << CardPageCaption(page);
     }

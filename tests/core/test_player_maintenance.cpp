@@ -487,7 +487,7 @@ TEST(Trades, TheTargetsFirstFreePlaceReceivesTheWholeEntry) {
     // Only the place's seven records changed.
     const Bytes target = r.File("FB3.2");
     for (std::size_t b = 0; b < targetBefore.size(); ++b)
-      if (b / kEntryBytes != static_cast<std::size_t>(place - 1)) ASSERT_EQ(target[b], targetBefore[b]) << b;
+      if (b / kEntryBytes != static_cast<std::size_t>(place - 1)) { ASSERT_EQ(target[b], targetBefore[b]) << b; }
     EXPECT_EQ(r.ts.Players(1, 4).TeamNumber, 255);
     EXPECT_EQ(r.ts.Punters[1], 0);
   }

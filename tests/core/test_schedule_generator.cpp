@@ -447,7 +447,7 @@ TEST(ScheduleGenerator, TheSpreadOfTheGamesOverTheWeeks) {
       SCOPED_TRACE(::testing::Message() << teams << " teams, G " << row.in.Games << " W " << row.in.Weeks << " D "
                                         << row.in.DivisionGames << ", seed " << seed);
       ExpectScheduleInvariants(*state, row.in, out);
-      if (row.alwaysFull) ASSERT_TRUE(out.Complete) << out.Message;
+      if (row.alwaysFull) { ASSERT_TRUE(out.Complete) << out.Message; }
 
       std::map<int, int> perWeek, tablePerWeek, gamesOfTeam;
       std::map<int, std::set<int>> weeksOfTeam;
@@ -474,9 +474,10 @@ TEST(ScheduleGenerator, TheSpreadOfTheGamesOverTheWeeks) {
         EXPECT_LE(perWeek[w], teams / 2) << "week " << w;
         emptyWeeks += perWeek[w] == 0;
       }
-      if (out.Complete) EXPECT_LE(emptyWeeks, row.in.Weeks - row.in.Games);
-      if (row.in.Weeks == row.in.Games)
+      if (out.Complete) { EXPECT_LE(emptyWeeks, row.in.Weeks - row.in.Games); }
+      if (row.in.Weeks == row.in.Games) {
         for (int w = 1; w <= row.in.Weeks; ++w) EXPECT_EQ(perWeek[w], teams / 2) << "week " << w;
+      }
     }
   }
 }

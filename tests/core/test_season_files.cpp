@@ -412,7 +412,7 @@ TEST_F(SeasonFilesTest, RecordBookReadOverTheOneHeld) {
 
   auto held = std::make_unique<League>();
   held->setup.LeagueFolder = dir.path();
-  for (int k = 1; k <= kLeagueRecordEntries; ++k) held->league.LeagueRecords[k] = {k, "Stale name", "OLD", "1/1/1999"};
+  for (int k = 1; k <= kLeagueRecordEntries; ++k) held->league.LeagueRecords[k] = {static_cast<Integer>(k), "Stale name", "OLD", "1/1/1999"};
   LoadRecords(*held);
   EXPECT_EQ(held->league.LeagueRecords[1], (LeagueRecordEntry{77, "Okafor", "BRK", "9/9/2001"}));
   EXPECT_EQ(held->league.LeagueRecords[2], (LeagueRecordEntry{245, "Harl", "", ""}));

@@ -94,7 +94,7 @@ TEST(TeamMenuLists, NineListsOnTwoPagesHoldEveryNumberOnceUnderItsDivision) {
       for (int row = 0; row < rows; ++row) {
         const int team = TeamOfListRow(page, list, row);
         EXPECT_EQ(DivisionOfTeam(team), division) << team;
-        if (page == 1) EXPECT_EQ(team, row + 12 * (list - 1) + 85);
+        if (page == 1) { EXPECT_EQ(team, row + 12 * (list - 1) + 85); }
         ++listed[team];
       }
       EXPECT_EQ(TeamOfListRow(page, list, rows), 0);
@@ -161,7 +161,7 @@ TEST_F(TeamMenuTest, ErasingChangesTheDirectoryAlone) {
   const auto after = FolderFiles(league);
   ASSERT_EQ(before.size(), after.size());
   for (const auto& [name, bytes] : before)
-    if (name != "CITY") EXPECT_EQ(after.at(name), bytes) << name;
+    if (name != "CITY") { EXPECT_EQ(after.at(name), bytes) << name; }
   EXPECT_NE(after.at("CITY"), before.at("CITY"));
   EXPECT_EQ(City(3), "");
   EXPECT_EQ(City(1), "Alpha");

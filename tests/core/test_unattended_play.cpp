@@ -665,7 +665,7 @@ TEST(AutoplayChainSaves, AScheduleChangedBetweenChainedGamesIsSavedFirst) {
     ASSERT_FALSE(s.silentMessages.shown.empty());
     const bool scheduleMessage = s.silentMessages.shown[0].text.rfind("The schedule could not be saved:", 0) == 0;
     EXPECT_EQ(scheduleMessage, c.saved) << s.silentMessages.shown[0].text;
-    if (c.saved) EXPECT_EQ(routines.finishCalls, finishes);
+    if (c.saved) { EXPECT_EQ(routines.finishCalls, finishes); }
   }
 }
 

@@ -1,4 +1,4 @@
-# Runs the window test PROGRAM with the permissions of an unprivileged user: as it is when
+# Runs the window test suite SUITE of PROGRAM with the permissions of an unprivileged user: as it is when
 # the tests are not run by root, and as "nobody" (through setpriv) when they are, since root
 # may write anywhere. Its screenshots go to SCREENSHOTS/read_only, a folder that user may
 # write. Prints "SKIP: ..." when the program cannot be run as another user.
@@ -24,7 +24,7 @@ endif()
 set(ENV{HOME} ${WORK})
 set(ENV{TMPDIR} ${WORK})
 unset(ENV{XDG_RUNTIME_DIR})
-execute_process(COMMAND ${run} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+execute_process(COMMAND ${run} ${SUITE} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 message("${out}${err}")
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "${PROGRAM} failed (${rc})")

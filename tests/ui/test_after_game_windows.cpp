@@ -31,6 +31,7 @@
 #include "core/results/big_games.hpp"
 #include "platform/mail/smtp_mail.hpp"
 #include "support/big_game_records.hpp"
+#include "support/gui_suite.hpp"
 #include "support/league_game_fixture.hpp"
 #include "support/screenshots.hpp"
 #include "support/text_fit.hpp"
@@ -701,5 +702,5 @@ class TestAfterGameWindows : public QObject {
   }
 };
 
-QTEST_MAIN(TestAfterGameWindows)
+TOLVANE_GUI_SUITE(TestAfterGameWindows)
 #include "test_after_game_windows.moc"

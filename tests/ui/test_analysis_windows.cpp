@@ -18,6 +18,7 @@
 #include "core/season/season_conversion.hpp"
 #include "core/season/season_projection.hpp"
 #include "core/season/starter_list.hpp"
+#include "support/gui_suite.hpp"
 #include "support/sample_league.hpp"
 #include "support/screenshots.hpp"
 #include "ui/common/message_service.hpp"
@@ -203,5 +204,5 @@ class AnalysisWindowsTest : public QObject {
   }
 };
 
-QTEST_MAIN(AnalysisWindowsTest)
+TOLVANE_GUI_SUITE(AnalysisWindowsTest)
 #include "test_analysis_windows.moc"

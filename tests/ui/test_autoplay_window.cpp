@@ -18,6 +18,7 @@
 #include "core/results/end_of_game.hpp"
 #include "core/season/autoplay_display.hpp"
 #include "support/game_doubles.hpp"
+#include "support/gui_suite.hpp"
 #include "support/sample_league.hpp"
 #include "support/screenshots.hpp"
 #include "support/window_fixture.hpp"
@@ -409,5 +410,5 @@ void AutoplayWindowTest::JobsPreferenceIsKeptAndChangesNoResult() {
   QVERIFY(seasons[0] == seasons[1]);
 }
 
-QTEST_MAIN(AutoplayWindowTest)
+TOLVANE_GUI_SUITE(AutoplayWindowTest)
 #include "test_autoplay_window.moc"

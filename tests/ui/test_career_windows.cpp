@@ -14,6 +14,7 @@
 #include "core/data/files.hpp"
 #include "core/data/setup.hpp"
 #include "core/league/career_rollover.hpp"
+#include "support/gui_suite.hpp"
 #include "support/sample_league.hpp"
 #include "support/screenshots.hpp"
 #include "support/window_fixture.hpp"
@@ -250,5 +251,5 @@ class CareerWindowsTest : public QObject {
   static std::string TrimRightOf(const std::string& s) { return s.substr(0, s.find_last_not_of(' ') + 1); }
 };
 
-QTEST_MAIN(CareerWindowsTest)
+TOLVANE_GUI_SUITE(CareerWindowsTest)
 #include "test_career_windows.moc"

@@ -19,6 +19,7 @@
 #include "core/narration/phrases.hpp"
 #include "core/reports/scouting_report.hpp"
 #include "core/results/box_file.hpp"
+#include "support/gui_suite.hpp"
 #include "support/sample_league.hpp"
 #include "support/screenshots.hpp"
 #include "support/window_fixture.hpp"
@@ -497,5 +498,5 @@ class CoachingWindowsTest : public QObject {
   }
 };
 
-QTEST_MAIN(CoachingWindowsTest)
+TOLVANE_GUI_SUITE(CoachingWindowsTest)
 #include "test_coaching_windows.moc"

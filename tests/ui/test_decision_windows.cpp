@@ -14,6 +14,7 @@
 
 #include "core/data/setup.hpp"
 #include "support/game_doubles.hpp"
+#include "support/gui_suite.hpp"
 #include "support/screenshots.hpp"
 #include "support/temp_folder.hpp"
 #include "ui/common/message_service.hpp"
@@ -649,5 +650,5 @@ class TestDecisionWindows : public QObject {
   std::unique_ptr<ui::ManualClock> clock_;
 };
 
-QTEST_MAIN(TestDecisionWindows)
+TOLVANE_GUI_SUITE(TestDecisionWindows)
 #include "test_decision_windows.moc"

@@ -16,6 +16,7 @@
 #include "core/data/files.hpp"
 #include "core/data/setup.hpp"
 #include "core/data/text.hpp"
+#include "support/gui_suite.hpp"
 #include "support/roster_screen_fixture.hpp"
 #include "support/screenshots.hpp"
 #include "ui/career/career_windows.hpp"
@@ -336,5 +337,5 @@ class DraftWindowsTest : public QObject {
   }
 };
 
-QTEST_MAIN(DraftWindowsTest)
+TOLVANE_GUI_SUITE(DraftWindowsTest)
 #include "test_draft_windows.moc"

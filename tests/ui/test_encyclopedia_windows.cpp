@@ -13,6 +13,7 @@
 #include "core/archive/encyclopedia_file.hpp"
 #include "core/data/files.hpp"
 #include "core/data/setup.hpp"
+#include "support/gui_suite.hpp"
 #include "support/sample_league.hpp"
 #include "support/screenshots.hpp"
 #include "support/window_fixture.hpp"
@@ -302,5 +303,5 @@ class EncyclopediaWindowsTest : public QObject {
   }
 };
 
-QTEST_MAIN(EncyclopediaWindowsTest)
+TOLVANE_GUI_SUITE(EncyclopediaWindowsTest)
 #include "test_encyclopedia_windows.moc"

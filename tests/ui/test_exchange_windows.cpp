@@ -21,6 +21,7 @@
 #include "core/season/computer_game.hpp"
 #include "platform/mail/smtp_mail.hpp"
 #include "platform/zip_archive.hpp"
+#include "support/gui_suite.hpp"
 #include "support/sample_league.hpp"
 #include "support/screenshots.hpp"
 #include "support/smtp_server.hpp"
@@ -315,5 +316,5 @@ class ExchangeWindowsTest : public QObject {
   }
 };
 
-QTEST_MAIN(ExchangeWindowsTest)
+TOLVANE_GUI_SUITE(ExchangeWindowsTest)
 #include "test_exchange_windows.moc"

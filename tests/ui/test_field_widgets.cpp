@@ -11,6 +11,7 @@
 #include "core/game/personnel.hpp"
 #include "core/game/play_options.hpp"
 #include "core/season/sample_league.hpp"
+#include "support/gui_suite.hpp"
 #include "support/phase_words.hpp"
 #include "support/sample_league.hpp"
 #include "support/screenshots.hpp"
@@ -334,5 +335,5 @@ class TestFieldWidgets : public QObject {
   }
 };
 
-QTEST_MAIN(TestFieldWidgets)
+TOLVANE_GUI_SUITE(TestFieldWidgets)
 #include "test_field_widgets.moc"

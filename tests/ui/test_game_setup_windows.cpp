@@ -26,6 +26,7 @@
 #include "core/data/text.hpp"
 #include "core/game/game_setup.hpp"
 #include "core/season/sample_league.hpp"
+#include "support/gui_suite.hpp"
 #include "support/sample_league.hpp"
 #include "support/screenshots.hpp"
 #include "support/temp_folder.hpp"
@@ -416,5 +417,5 @@ class TestGameSetupWindows : public QObject {
   ui::ManualClock clock_;
 };
 
-QTEST_MAIN(TestGameSetupWindows)
+TOLVANE_GUI_SUITE(TestGameSetupWindows)
 #include "test_game_setup_windows.moc"

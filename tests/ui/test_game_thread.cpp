@@ -34,6 +34,7 @@
 #include "core/game/engine_routines.hpp"
 #include "core/game/game_setup.hpp"
 #include "core/season/sample_league.hpp"
+#include "support/gui_suite.hpp"
 #include "support/sample_league.hpp"
 #include "support/screenshots.hpp"
 #include "support/step_failures.hpp"
@@ -685,5 +686,5 @@ class TestGameThread : public QObject {
   ui::ManualClock clock_;
 };
 
-QTEST_MAIN(TestGameThread)
+TOLVANE_GUI_SUITE(TestGameThread)
 #include "test_game_thread.moc"

@@ -29,6 +29,7 @@
 #include "core/narration/narration.hpp"
 #include "core/narration/play_by_play.hpp"
 #include "core/season/sample_league.hpp"
+#include "support/gui_suite.hpp"
 #include "support/phase_words.hpp"
 #include "support/sample_league.hpp"
 #include "support/screenshots.hpp"
@@ -1073,5 +1074,5 @@ class TestGameWindow : public QObject {
   ui::ManualClock clock_;
 };
 
-QTEST_MAIN(TestGameWindow)
+TOLVANE_GUI_SUITE(TestGameWindow)
 #include "test_game_window.moc"

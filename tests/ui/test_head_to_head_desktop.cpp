@@ -27,6 +27,7 @@
 #include <memory>
 
 #include "support/free_port.hpp"
+#include "support/gui_suite.hpp"
 #include "core/data/text.hpp"
 #include "core/gamescreen/head_to_head_host.hpp"
 #include "core/network/address_book.hpp"
@@ -453,5 +454,5 @@ class HeadToHeadDesktopTest : public QObject {
 
 }  // namespace
 
-QTEST_MAIN(HeadToHeadDesktopTest)
+TOLVANE_GUI_SUITE(HeadToHeadDesktopTest)
 #include "test_head_to_head_desktop.moc"

@@ -9,6 +9,7 @@
 #include "core/data/player_records.hpp"
 #include "core/data/setup.hpp"
 #include "core/reports/report_handoff.hpp"
+#include "support/gui_suite.hpp"
 #include "support/sample_league.hpp"
 #include "support/screenshots.hpp"
 #include "support/window_controls.hpp"
@@ -190,5 +191,5 @@ class LeadersWindowTest : public QObject {
   }
 };
 
-QTEST_MAIN(LeadersWindowTest)
+TOLVANE_GUI_SUITE(LeadersWindowTest)
 #include "test_leaders_window.moc"

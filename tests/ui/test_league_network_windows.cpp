@@ -16,6 +16,7 @@
 #include "core/network/address_book.hpp"
 #include "core/network/memory_network.hpp"
 #include "core/results/play_reports.hpp"
+#include "support/gui_suite.hpp"
 #include "support/sample_league.hpp"
 #include "support/screenshots.hpp"
 #include "support/window_fixture.hpp"
@@ -268,5 +269,5 @@ class LeagueNetworkWindowsTest : public QObject {
   }
 };
 
-QTEST_MAIN(LeagueNetworkWindowsTest)
+TOLVANE_GUI_SUITE(LeagueNetworkWindowsTest)
 #include "test_league_network_windows.moc"

@@ -21,6 +21,7 @@
 #include "core/reports/report_handoff.hpp"
 #include "core/reports/standings_report.hpp"
 #include "core/reports/team_compare.hpp"
+#include "support/gui_suite.hpp"
 #include "support/sample_league.hpp"
 #include "support/screenshots.hpp"
 #include "ui/common/message_service.hpp"
@@ -353,5 +354,5 @@ class LeagueReportWindowsTest : public QObject {
   }
 };
 
-QTEST_MAIN(LeagueReportWindowsTest)
+TOLVANE_GUI_SUITE(LeagueReportWindowsTest)
 #include "test_league_report_windows.moc"

@@ -22,6 +22,7 @@
 #include "core/data/text.hpp"
 #include "core/league/notebook.hpp"
 #include "platform/zip_archive.hpp"
+#include "support/gui_suite.hpp"
 #include "support/sample_league.hpp"
 #include "support/screenshots.hpp"
 #include "support/temp_folder.hpp"
@@ -604,5 +605,5 @@ class LeagueWindowsTest : public QObject {
   }
 };
 
-QTEST_MAIN(LeagueWindowsTest)
+TOLVANE_GUI_SUITE(LeagueWindowsTest)
 #include "test_league_windows.moc"

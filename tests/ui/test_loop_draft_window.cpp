@@ -14,6 +14,7 @@
 #include "core/career/loop_draft_log.hpp"
 #include "core/data/files.hpp"
 #include "core/data/setup.hpp"
+#include "support/gui_suite.hpp"
 #include "support/loop_draft_fixture.hpp"
 #include "support/sample_league.hpp"
 #include "support/screenshots.hpp"
@@ -250,5 +251,5 @@ class LoopDraftWindowTest : public QObject {
   }
 };
 
-QTEST_MAIN(LoopDraftWindowTest)
+TOLVANE_GUI_SUITE(LoopDraftWindowTest)
 #include "test_loop_draft_window.moc"

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "core/data/startup.hpp"
+#include "support/gui_suite.hpp"
 #include "support/temp_folder.hpp"
 #include "support/test_league.hpp"
 #include "support/screenshots.hpp"
@@ -365,5 +366,5 @@ class TestMainMenu : public QObject {
   }
 };
 
-QTEST_MAIN(TestMainMenu)
+TOLVANE_GUI_SUITE(TestMainMenu)
 #include "test_mainmenu.moc"

@@ -14,6 +14,7 @@
 
 #include "core/data/files.hpp"
 #include "core/data/startup.hpp"
+#include "support/gui_suite.hpp"
 #include "support/screenshots.hpp"
 #include "support/temp_folder.hpp"
 #include "support/test_league.hpp"
@@ -513,5 +514,5 @@ class TestMainMenuCommands : public QObject {
   }
 };
 
-QTEST_MAIN(TestMainMenuCommands)
+TOLVANE_GUI_SUITE(TestMainMenuCommands)
 #include "test_mainmenu_commands.moc"

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "support/free_port.hpp"
+#include "support/gui_suite.hpp"
 #include "core/data/text.hpp"
 #include "core/display/scoreboard.hpp"
 #include "support/sample_league.hpp"
@@ -308,5 +309,5 @@ class NetworkWindowsTest : public QObject {
 
 }  // namespace
 
-QTEST_MAIN(NetworkWindowsTest)
+TOLVANE_GUI_SUITE(NetworkWindowsTest)
 #include "test_network_windows.moc"

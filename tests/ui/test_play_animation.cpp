@@ -6,6 +6,7 @@
 
 #include "core/game/personnel.hpp"
 #include "core/game/play_options.hpp"
+#include "support/gui_suite.hpp"
 #include "support/sample_league.hpp"
 #include "support/screenshots.hpp"
 #include "core/data/offense_words.hpp"
@@ -203,5 +204,5 @@ class TestPlayAnimation : public QObject {
   }
 };
 
-QTEST_MAIN(TestPlayAnimation)
+TOLVANE_GUI_SUITE(TestPlayAnimation)
 #include "test_play_animation.moc"

@@ -13,6 +13,7 @@
 #include "core/data/team_load.hpp"
 #include "core/data/text.hpp"
 #include "core/teams/player_search.hpp"
+#include "support/gui_suite.hpp"
 #include "support/sample_league.hpp"
 #include "support/screenshots.hpp"
 #include "ui/coaching/coaching_windows.hpp"
@@ -388,5 +389,5 @@ class PlayerCardTest : public QObject {
   }
 };
 
-QTEST_MAIN(PlayerCardTest)
+TOLVANE_GUI_SUITE(PlayerCardTest)
 #include "test_player_card.moc"

@@ -10,6 +10,7 @@
 
 #include "core/data/files.hpp"
 #include "core/data/setup.hpp"
+#include "support/gui_suite.hpp"
 #include "support/sample_league.hpp"
 #include "support/screenshots.hpp"
 #include "support/window_fixture.hpp"
@@ -222,5 +223,5 @@ class PlayerCardsWindowTest : public QObject {
   }
 };
 
-QTEST_MAIN(PlayerCardsWindowTest)
+TOLVANE_GUI_SUITE(PlayerCardsWindowTest)
 #include "test_player_cards_window.moc"

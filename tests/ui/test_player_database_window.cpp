@@ -12,6 +12,7 @@
 #include "core/data/files.hpp"
 #include "core/data/setup.hpp"
 #include "core/reports/leaders.hpp"
+#include "support/gui_suite.hpp"
 #include "support/sample_league.hpp"
 #include "support/screenshots.hpp"
 #include "support/window_fixture.hpp"
@@ -271,5 +272,5 @@ class PlayerDatabaseWindowTest : public QObject {
   }
 };
 
-QTEST_MAIN(PlayerDatabaseWindowTest)
+TOLVANE_GUI_SUITE(PlayerDatabaseWindowTest)
 #include "test_player_database_window.moc"

@@ -13,6 +13,7 @@
 #include "core/data/team_load.hpp"
 #include "core/data/text.hpp"
 #include "core/teams/team_menu.hpp"
+#include "support/gui_suite.hpp"
 #include "support/roster_screen_fixture.hpp"
 #include "support/sample_league.hpp"
 #include "support/screenshots.hpp"
@@ -369,5 +370,5 @@ class PlayerMaintenanceTest : public QObject {
   }
 };
 
-QTEST_MAIN(PlayerMaintenanceTest)
+TOLVANE_GUI_SUITE(PlayerMaintenanceTest)
 #include "test_player_maintenance_windows.moc"

@@ -14,6 +14,7 @@
 #include "core/game/play_flags.hpp"
 #include "core/game/playbox.hpp"
 #include "core/season/league_teams.hpp"
+#include "support/gui_suite.hpp"
 #include "support/sample_league.hpp"
 #include "support/screenshots.hpp"
 #include "ui/common/message_service.hpp"
@@ -276,5 +277,5 @@ class PlayoffWindowTest : public QObject {
   }
 };
 
-QTEST_MAIN(PlayoffWindowTest)
+TOLVANE_GUI_SUITE(PlayoffWindowTest)
 #include "test_playoff_window.moc"

@@ -16,6 +16,7 @@
 #include "core/data/setup.hpp"
 #include "core/data/startup.hpp"
 #include "core/narration/phrases.hpp"
+#include "support/gui_suite.hpp"
 #include "support/sample_league.hpp"
 #include "support/screenshots.hpp"
 #include "support/temp_folder.hpp"
@@ -170,5 +171,5 @@ class ReadOnlyLeagueTest : public QObject {
   }
 };
 
-QTEST_MAIN(ReadOnlyLeagueTest)
+TOLVANE_GUI_SUITE(ReadOnlyLeagueTest)
 #include "test_read_only_league.moc"

@@ -25,6 +25,7 @@
 #include "core/network/address_book.hpp"
 #include "core/network/mail.hpp"
 #include "core/reports/report_handoff.hpp"
+#include "support/gui_suite.hpp"
 #include "support/screenshots.hpp"
 #include "support/temp_folder.hpp"
 #include "support/window_controls.hpp"
@@ -583,5 +584,5 @@ class ReportViewerTest : public QObject {
   }
 };
 
-QTEST_MAIN(ReportViewerTest)
+TOLVANE_GUI_SUITE(ReportViewerTest)
 #include "test_report_viewer.moc"

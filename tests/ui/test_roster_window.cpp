@@ -16,6 +16,7 @@
 #include "core/data/team_password.hpp"
 #include "core/data/text.hpp"
 #include "core/results/play_reports.hpp"
+#include "support/gui_suite.hpp"
 #include "support/roster_screen_fixture.hpp"
 #include "support/sample_league.hpp"
 #include "support/screenshots.hpp"
@@ -380,5 +381,5 @@ class RosterWindowTest : public QObject {
   }
 };
 
-QTEST_MAIN(RosterWindowTest)
+TOLVANE_GUI_SUITE(RosterWindowTest)
 #include "test_roster_window.moc"

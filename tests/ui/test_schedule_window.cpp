@@ -11,6 +11,7 @@
 #include "core/data/season_files.hpp"
 #include "core/season/league_teams.hpp"
 #include "core/season/schedule_editor.hpp"
+#include "support/gui_suite.hpp"
 #include "support/sample_league.hpp"
 #include "support/screenshots.hpp"
 #include "support/window_fixture.hpp"
@@ -312,5 +313,5 @@ class ScheduleWindowTest : public QObject {
   }
 };
 
-QTEST_MAIN(ScheduleWindowTest)
+TOLVANE_GUI_SUITE(ScheduleWindowTest)
 #include "test_schedule_window.moc"

@@ -14,6 +14,7 @@
 #include "core/data/setup.hpp"
 #include "core/data/team_load.hpp"
 #include "core/data/text.hpp"
+#include "support/gui_suite.hpp"
 #include "support/roster_screen_fixture.hpp"
 #include "support/sample_league.hpp"
 #include "support/screenshots.hpp"
@@ -208,5 +209,5 @@ class TeamDataWindowsTest : public QObject {
   }
 };
 
-QTEST_MAIN(TeamDataWindowsTest)
+TOLVANE_GUI_SUITE(TeamDataWindowsTest)
 #include "test_team_data_windows.moc"

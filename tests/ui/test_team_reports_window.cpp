@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/data/team_load.hpp"
+#include "support/gui_suite.hpp"
 #include "support/screenshots.hpp"
 #include "support/week_league.hpp"
 #include "support/window_controls.hpp"
@@ -214,5 +215,5 @@ class TeamReportsTest : public QObject {
   }
 };
 
-QTEST_MAIN(TeamReportsTest)
+TOLVANE_GUI_SUITE(TeamReportsTest)
 #include "test_team_reports_window.moc"

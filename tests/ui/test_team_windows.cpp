@@ -20,6 +20,7 @@
 #include "core/data/season_files.hpp"
 #include "core/data/setup.hpp"
 #include "core/data/text.hpp"
+#include "support/gui_suite.hpp"
 #include "support/sample_league.hpp"
 #include "support/screenshots.hpp"
 #include "support/test_league.hpp"
@@ -481,5 +482,5 @@ class TeamWindowsTest : public QObject {
   }
 };
 
-QTEST_MAIN(TeamWindowsTest)
+TOLVANE_GUI_SUITE(TeamWindowsTest)
 #include "test_team_windows.moc"

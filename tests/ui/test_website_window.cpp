@@ -8,6 +8,7 @@
 
 #include "core/data/files.hpp"
 #include "core/data/setup.hpp"
+#include "support/gui_suite.hpp"
 #include "support/sample_league.hpp"
 #include "support/screenshots.hpp"
 #include "support/window_fixture.hpp"
@@ -159,5 +160,5 @@ class WebsiteWindowTest : public QObject {
   }
 };
 
-QTEST_MAIN(WebsiteWindowTest)
+TOLVANE_GUI_SUITE(WebsiteWindowTest)
 #include "test_website_window.moc"

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "support/gui_suite.hpp"
 #include "support/screenshots.hpp"
 #include "support/week_league.hpp"
 #include "support/window_controls.hpp"
@@ -129,5 +130,5 @@ class WeekReportsTest : public QObject {
   }
 };
 
-QTEST_MAIN(WeekReportsTest)
+TOLVANE_GUI_SUITE(WeekReportsTest)
 #include "test_week_reports.moc"

@@ -17,6 +17,7 @@
 #include <fstream>
 
 #include "core/data/files.hpp"
+#include "support/gui_suite.hpp"
 #include "support/screenshots.hpp"
 #include "support/temp_folder.hpp"
 #include "ui/common/fonts.hpp"
@@ -307,5 +308,5 @@ class TestWindowLayer : public QObject {
   }
 };
 
-QTEST_MAIN(TestWindowLayer)
+TOLVANE_GUI_SUITE(TestWindowLayer)
 #include "test_window_layer.moc"

@@ -60,7 +60,7 @@ LiveReportContent LiveReportContentOf(const Game& game, std::string_view spreadT
 }
 
 std::string ReportIdText(long first, long second) {
-  char text[32];
+  char text[48];  // room for two numbers of any size
   std::snprintf(text, sizeof text, "%5ld%5ld", first, second);
   return text;
 }

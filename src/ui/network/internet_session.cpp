@@ -319,7 +319,7 @@ bool InternetSession::SendChat(const std::string& line) {
 
 void InternetSession::Disconnect() {
   const bool host = host_->Accepted();
-  if (host && hostGame_) PassToHostGame({GameItem::Kind::Lost, {}});
+  if (host && hostGame_) PassToHostGame({GameItem::Kind::Lost, {}, {}});
   if (host) host_->Close();
   if (client_->state() != ClientLink::State::Idle) client_->Cancel();
   DisconnectFromOpponent(state_.switches, state_.flow);
@@ -341,7 +341,7 @@ void InternetSession::CallerLeft(const std::string& message) {
 
 void InternetSession::OpponentLost(const std::string& message) {
   // The host plays on alone, its computer coaching the client's team.
-  if (hostGame_) PassToHostGame({GameItem::Kind::Lost, {}});
+  if (hostGame_) PassToHostGame({GameItem::Kind::Lost, {}, {}});
   LinkEnded(QString::fromStdString(message));
 }
 
@@ -349,7 +349,7 @@ void InternetSession::GameReady() {
   // While the game's thread works, it takes the news with the client's messages, in order.
   GameThread* thread = GameWindowThread();
   if (hostGame_ && thread != nullptr && thread->Running())
-    PassToHostGame({GameItem::Kind::Ready, {}});
+    PassToHostGame({GameItem::Kind::Ready, {}, {}});
   else
     state_.switches.InternetGameReady = true;
 }
@@ -433,10 +433,10 @@ void InternetSession::MessageReceived(const Frame& frame) {
   // that waits for the other machine (a decision window) must hear its next data.
   if (frame.kind == MessageKind::Chat) return;
   if (hostGame_ && host_->Accepted()) {
-    PassToHostGame({GameItem::Kind::Message, frame});
+    PassToHostGame({GameItem::Kind::Message, frame, {}});
     return;
   }
-  if (clientGame_ && clientPlaying_ && client_->Accepted()) PassToClientGame({GameItem::Kind::Message, frame});
+  if (clientGame_ && clientPlaying_ && client_->Accepted()) PassToClientGame({GameItem::Kind::Message, frame, {}});
 }
 
 void InternetSession::ShowRefusal(const std::string& text) {
