@@ -8,6 +8,8 @@ int main(int argc, char** argv) {
   using namespace tolvane::cli;
   CLI::App app{"Tolvane Football without windows: headless runs, checks and benchmarks", "tolvane-cli"};
   app.set_version_flag("--version", std::string("tolvane-cli ") + tolvane::kProgramVersion);
+  app.footer(
+      "The playoffs, reports, leaders, rosters, draft and website are in the desktop program, tolvane.");
   Context ctx;
   app.add_option("--program", ctx.programFolder,
                  "Program folder (default: Tolvane Football in $XDG_DATA_HOME, or in ~/.local/share)");

@@ -2,12 +2,14 @@
 // on the first start.
 #include <QApplication>
 #include <QMessageBox>
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <string_view>
 #include <system_error>
 
 #include "core/data/program_build.hpp"
@@ -118,6 +120,39 @@ bool TakeNetworkOptions(int& argc, char** argv, tolvane::ui::InternetOptions& op
   return true;
 }
 
+// Qt's own command-line options: those that take a value, and those that do not. Qt reads
+// each with one dash or two, and "-style=NAME" as well as "-style NAME".
+constexpr std::string_view kQtOptionsWithValue[] = {
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon",
+    "qwindowtitle", "session", "display", "geometry", "name", "title", "visual", "style", "stylesheet",
+    "qmljsdebugger", "dialogs", "fontengine"};
+constexpr std::string_view kQtFlags[] = {"reverse", "nograb", "dograb", "sync", "widgetcount", "testability"};
+
+// Names a word of the command line that neither this program nor Qt takes, before Qt is
+// started: Qt needs a display first, and would end without one before the word is told.
+bool OnlyKnownOptions(int argc, char** argv) {
+  for (int k = 1; k < argc; ++k) {
+    std::string_view word = argv[k];
+    std::string_view name = word;
+    if (name.starts_with("--")) name.remove_prefix(2);
+    else if (name.starts_with("-")) name.remove_prefix(1);
+    else name = {};
+    const bool inlineValue = name.find('=') != std::string_view::npos;
+    name = name.substr(0, name.find('='));
+    const auto among = [name](const auto& names) {
+      return std::find(std::begin(names), std::end(names), name) != std::end(names);
+    };
+    if (among(kQtOptionsWithValue)) {
+      if (!inlineValue) ++k;  // its value
+      continue;
+    }
+    if (among(kQtFlags) && !inlineValue) continue;
+    std::fprintf(stderr, "Unknown option \"%s\"; tolvane --help lists the options.\n", argv[k]);
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -125,6 +160,7 @@ int main(int argc, char** argv) {
   tolvane::ui::InternetOptions internet;
   tolvane::LeagueNetworkOptions leagueNetwork;
   if (!TakeNetworkOptions(argc, argv, internet, leagueNetwork)) return 2;
+  if (!OnlyKnownOptions(argc, argv)) return 2;
   tolvane::ui::PrepareScreenScaling();
   QApplication app(argc, argv);
   QApplication::setApplicationName("Tolvane Football");

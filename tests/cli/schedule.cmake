@@ -1,12 +1,19 @@
 # tolvane-cli schedule: a 32-team league gets its 256-game schedule in SKED, the same seed
 # gives the same file, a season too short for the division tables is reported as missing
 # games (a failure) and the league keeps its schedule; a league that has played games keeps
-# its schedule unless --replace is given.
+# its schedule unless --replace is given, and a league without teams gets none.
 include(${CMAKE_CURRENT_LIST_DIR}/cli_common.cmake)
 
 run_cli(startup)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "startup failed (${rc}): ${out} ${err}")
+endif()
+
+# A league without teams has nothing to schedule: refused, with the reason, and no SKED.
+run_cli(schedule)
+if(NOT rc EQUAL 1 OR NOT err MATCHES "^The league in .* has no teams, and a schedule needs two at least. the league keeps its schedule\\.\n$"
+   OR EXISTS ${WORK}/SKED)
+  message(FATAL_ERROR "a schedule without teams (${rc}): ${out} ${err}")
 endif()
 
 # CITY: 192 records of 15 characters; team numbers 1..32 named.

@@ -52,6 +52,11 @@ set(cases
   "help|frobnicate@2@^tolvane-cli: unknown command \"frobnicate\". the commands are startup, teams, schedule, "
   "--frobnicate@2@^tolvane-cli: unknown option \"--frobnicate\"\\. tolvane-cli help lists the commands\\.\n$"
   "reset-stats@1@^reset-stats zeroes every season statistic"
+  "play-game|1|1@2@^tolvane-cli play-game: Visiting and Home teams must be different! tolvane-cli help play-game shows its options\\.\n$"
+  "play-game|1|Nowhere@2@^tolvane-cli play-game: No team \"Nowhere\" in .* tolvane-cli teams lists the teams\\. tolvane-cli help play-game shows its options\\.\n$"
+  "sample-league|--name|../escape@2@^tolvane-cli sample-league: --name: \"\\.\\./escape\" is not a plain folder name inside the program folder\\. "
+  "sample-league|--name|..@2@^tolvane-cli sample-league: --name: \"\\.\\.\" is not a plain folder name"
+  "startup|--program|x@2@^tolvane-cli startup: \"--program\" is an option of tolvane-cli itself and goes before the command: tolvane-cli --program VALUE startup\\. "
 )
 
 snapshot(before)

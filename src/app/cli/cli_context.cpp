@@ -133,7 +133,8 @@ int WrongCommandLine(const std::string& command, const std::string& what) {
   std::string line = what;
   std::replace(line.begin(), line.end(), '\n', ' ');
   while (!line.empty() && (line.back() == ' ' || line.back() == '.')) line.pop_back();
-  std::cerr << "tolvane-cli" << (command.empty() ? "" : " " + command) << ": " << line << ". "
+  const bool ended = !line.empty() && (line.back() == '!' || line.back() == '?');
+  std::cerr << "tolvane-cli" << (command.empty() ? "" : " " + command) << ": " << line << (ended ? " " : ". ")
             << (command.empty() ? "tolvane-cli help lists the commands."
                                 : "tolvane-cli help " + command + " shows its options.")
             << "\n";

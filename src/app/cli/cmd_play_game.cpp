@@ -39,12 +39,10 @@ int CmdPlayGame(Context& ctx, const PlayGameOptions& options) {
   ComputerGameRequest request;
   const TeamChoice visitor = FindTeam(state, options.visitor);
   const TeamChoice home = FindTeam(state, options.home);
-  for (const TeamChoice& choice : {visitor, home}) {
-    if (choice.team == 0) {
-      std::cerr << choice.problem << "\n";
-      return 1;
-    }
-  }
+  // A team the league lacks, or one team twice, is a wrong command line.
+  for (const TeamChoice& choice : {visitor, home})
+    if (choice.team == 0) return WrongCommandLine("play-game", TerminalText(choice.problem));
+  if (visitor.team == home.team) return WrongCommandLine("play-game", "Visiting and Home teams must be different!");
   request.Visitor = visitor.team;
   request.Home = home.team;
   request.LeagueGame = options.league;

@@ -35,7 +35,14 @@ void AddSampleLeagueCommand(CLI::App& app, Context& ctx) {
   sample->add_option("--teams", sampleOptions->Teams, "Number of teams")
       ->check(WholeNumber(kMinSampleTeams, kMaxSampleTeams))->capture_default_str();
   sample->add_option("--seed", sampleOptions->Seed, "Seed: the same seed makes the same league")->check(SeedNumber())->capture_default_str();
-  sample->add_option("--name", sampleOptions->Name, "Name of the league folder")->capture_default_str();
+  sample->add_option("--name", sampleOptions->Name, "Name of the league folder")
+      ->check(CLI::Validator(
+          [](const std::string& name) {
+            return IsPlainLeagueName(name) ? std::string()
+                                           : "\"" + name + "\" is not a plain folder name inside the program folder";
+          },
+          "NAME"))
+      ->capture_default_str();
   sample->callback([&ctx, sampleOptions] { ctx.result = CmdSampleLeague(ctx, *sampleOptions); });
 }
 

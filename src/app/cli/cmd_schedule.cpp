@@ -7,6 +7,7 @@
 #include "app/cli/cli_context.hpp"
 #include "core/data/season_files.hpp"
 #include "core/results/game_scores.hpp"
+#include "core/season/league_teams.hpp"
 #include "core/season/schedule_generator.hpp"
 
 namespace tolvane::cli {
@@ -41,6 +42,13 @@ int CmdSchedule(Context& ctx, const ScheduleOptions& options) {
   if (!ctx.Start(LeagueAccess::Write)) return kWorkFailed;
   ProgramState& state = *ctx.state;
   const std::string league = state.setup.LeagueFolder.string();
+  // Two teams at least make a game.
+  const std::size_t teams = OccupiedTeams(state).size();
+  if (teams < 2) {
+    std::cerr << "The league in " << league << " has " << (teams == 0 ? "no teams" : "one team")
+              << ", and a schedule needs two at least; the league keeps its schedule.\n";
+    return kWorkFailed;
+  }
   const int played = PlayedGames(state);
   if (played > 0 && !options.replace) {
     std::cerr << "The league in " << league << " has played " << played << " game" << (played == 1 ? "" : "s")

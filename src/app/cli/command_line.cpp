@@ -35,6 +35,13 @@ int ParseFailure(CLI::App& app, const CLI::ParseError& e) {
     const std::vector<std::string> rest = where->remaining();
     // Words left over before any command: the first is a command this program lacks.
     if (command.empty() && !rest.empty() && !rest.front().starts_with("-")) return UnknownCommand(app, rest.front());
+    if (!rest.empty() && !command.empty()) {
+      // An option of the program itself, given after the command.
+      const std::string word = rest.front().substr(0, rest.front().find('='));
+      if (const CLI::Option* own = word.starts_with("--") ? app.get_option_no_throw(word) : nullptr)
+        return WrongCommandLine(command, "\"" + word + "\" is an option of tolvane-cli itself and goes before the command: tolvane-cli " +
+                                             word + (own->get_items_expected_min() > 0 ? " VALUE " : " ") + command);
+    }
     if (!rest.empty())
       return WrongCommandLine(command, (rest.front().starts_with("-") ? "unknown option \"" : "unexpected word \"") +
                                            rest.front() + "\"");

@@ -108,14 +108,8 @@ using Dice = SampleDice;
 
 // ---- the league's name and folder --------------------------------------------------
 
-// The name becomes a folder of the program folder and a quoted item of the preference
-// file: one plain folder name, nothing that reaches outside or breaks the file's line.
 void CheckLeagueName(const std::string& name) {
-  const std::string trimmed = Trim(name);
-  bool plain = !trimmed.empty() && trimmed == name && name != "." && name != ".." && name.size() <= 100;
-  for (unsigned char c : name)
-    if (c < 32 || c == '/' || c == '\\' || c == '"' || c == ':' || c == 127) plain = false;
-  if (!plain)
+  if (!IsPlainLeagueName(name))
     throw std::invalid_argument("\"" + name + "\" is not a plain folder name for a league.");
 }
 
@@ -807,6 +801,14 @@ std::vector<ScheduleInputs> SampleScheduleChoices(const std::vector<int>& teamNu
   // Without division tables every pairing is drawn.
   for (int games = 16; games >= 10; games -= 2) choices.push_back({games, games + 2, 0});
   return choices;
+}
+
+bool IsPlainLeagueName(const std::string& name) {
+  const std::string trimmed = Trim(name);
+  bool plain = !trimmed.empty() && trimmed == name && name != "." && name != ".." && name.size() <= 100;
+  for (unsigned char c : name)
+    if (c < 32 || c == '/' || c == '\\' || c == '"' || c == ':' || c == 127) plain = false;
+  return plain;
 }
 
 SampleLeagueSummary MakeSampleLeague(League& state, const Game& running, const SampleLeagueOptions& options) {

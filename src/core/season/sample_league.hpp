@@ -36,6 +36,12 @@ struct SampleLeagueOptions {
   std::string Name = kSampleLeagueName;  // the league folder, inside the program folder
 };
 
+// The name becomes a folder of the program folder and a quoted item of the preference
+// file: one plain folder name (no separator, quote, colon or control character, not "." or
+// "..", no blanks at its ends, at most 100 bytes), nothing that reaches outside or breaks
+// the file's line.
+bool IsPlainLeagueName(const std::string& name);
+
 struct SampleLeagueSummary {
   fs::path Folder;
   std::vector<int> TeamNumbers;
