@@ -1,5 +1,5 @@
 # The engine's folders are layers: each uses only itself and the folders below it, in the
-# order the README's "Layers" section states. This script fails on any include of a folder
+# order the README's "For contributors" section states. This script fails on any include of a folder
 # that is not below the including file's own. Run as a build step of tolvane_core:
 #   cmake -DCORE=<src/core> -P check_layers.cmake
 cmake_minimum_required(VERSION 3.25)

@@ -18,6 +18,11 @@ foreach(expected startup teams schedule box sample-league play play-game help)
   endif()
 endforeach()
 
+# The help ends by naming what only the desktop program does.
+if(NOT help MATCHES "\nThe playoffs, reports, leaders, rosters, draft and website are in the desktop program, tolvane\\.\n$")
+  message(FATAL_ERROR "--help does not end with the desktop program's line:\n${help}")
+endif()
+
 execute_process(COMMAND ${CLI} help RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0 OR NOT out STREQUAL help)
   message(FATAL_ERROR "help is not --help (${rc}):\n${out}\n${err}")
@@ -51,13 +56,29 @@ if(rc EQUAL 0 OR NOT err MATCHES "tolvane-cli needs a command" OR NOT err MATCHE
   message(FATAL_ERROR "no command (${rc}): ${out} ${err}")
 endif()
 
-# The README's command list: one "tolvane-cli [--program DIR] COMMAND" line per command of
-# --help but help itself, and no other.
-file(READ ${README} readme)
-string(REGEX MATCHALL "\ntolvane-cli \\[--program DIR\\] [a-z-]+" documented "${readme}")
-list(TRANSFORM documented REPLACE "^\ntolvane-cli \\[--program DIR\\] " "")
+# The command lists of the README and of the manual: one "tolvane-cli [--program DIR]
+# COMMAND" line per command of --help but help itself, in its order, and no other.
 set(expected ${commands})
 list(REMOVE_ITEM expected help)
-if(NOT documented STREQUAL expected)
-  message(FATAL_ERROR "the README lists the commands ${documented}; --help lists ${expected}")
+foreach(file ${README} ${MANUAL})
+  file(READ ${file} text)
+  string(REGEX MATCHALL "\ntolvane-cli \\[--program DIR\\] [a-z-]+" documented "${text}")
+  list(TRANSFORM documented REPLACE "^\ntolvane-cli \\[--program DIR\\] " "")
+  list(REMOVE_DUPLICATES documented)
+  if(NOT documented STREQUAL expected)
+    message(FATAL_ERROR "${file} lists the commands ${documented}; --help lists ${expected}")
+  endif()
+endforeach()
+
+# The desktop program reads its own options before it needs a display: a word it does not
+# take is named, with status 2, where no display is.
+if(DESKTOP)
+  foreach(word --bogus -bogus --game-port=1451)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
+                            ${DESKTOP} ${word}
+                    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT rc EQUAL 2 OR NOT err STREQUAL "Unknown option \"${word}\"; tolvane --help lists the options.\n")
+      message(FATAL_ERROR "tolvane ${word} without a display (${rc}): ${out} ${err}")
+    endif()
+  endforeach()
 endif()

@@ -1,44 +1,60 @@
-# The README's command-line section is the program's: every option its synopsis names is an
-# option of that command, every command has an example, and the example session runs, line
-# by line, on a fresh program folder (the README's /tmp/tolvane being the work folder here),
-# each command ending with 0; the lines play and box print have the README's form.
+# The command line as the README and the manual give it is the program's: every option a
+# synopsis names is an option of that command, every command of the manual's synopsis has
+# an example, and the manual's example session runs, line by line, on a fresh program
+# folder (its /tmp/tolvane being the work folder here), each command ending with 0; the
+# lines play and box print have the manual's form.
 include(${CMAKE_CURRENT_LIST_DIR}/cli_common.cmake)
-file(READ ${README} readme)
 
-# The section, from its heading to the next one.
-string(FIND "${readme}" "\n## The command-line companion\n" start)
-string(SUBSTRING "${readme}" ${start} -1 section)
+# check_synopsis(text where): the "tolvane-cli [--program DIR] COMMAND ..." lines of the
+# first sh block of `text`, and the option lines that continue them; sets `documented` to
+# the commands, in their order.
+function(check_synopsis text where)
+  string(REGEX MATCH "```sh\n([^`]*)```" block "${text}")
+  string(REPLACE ";" "," synopsis "${CMAKE_MATCH_1}")
+  string(REPLACE "\n" ";" synopsis "${synopsis}")
+  set(command "")
+  set(listed "")
+  foreach(line IN LISTS synopsis)
+    string(REGEX REPLACE "#.*$" "" line "${line}")
+    if(line MATCHES "^tolvane-cli \\[--program DIR\\] ([a-z-]+)(.*)$")
+      set(command ${CMAKE_MATCH_1})
+      set(rest "${CMAKE_MATCH_2}")
+      list(APPEND listed ${command})
+      execute_process(COMMAND ${CLI} help ${command} RESULT_VARIABLE rc OUTPUT_VARIABLE help_${command})
+      if(NOT rc EQUAL 0)
+        message(FATAL_ERROR "help ${command} (${rc})")
+      endif()
+    elseif(line MATCHES "^ +\\[")
+      set(rest "${line}")
+    else()
+      continue()
+    endif()
+    string(REGEX MATCHALL "--[a-z-]+" options "${rest}")
+    foreach(option IN LISTS options)
+      if(NOT help_${command} MATCHES "${option}[ ,=\n]")
+        message(FATAL_ERROR "the ${where} gives ${command} ${option}, which help ${command} does not list:\n${help_${command}}")
+      endif()
+    endforeach()
+  endforeach()
+  set(documented ${listed} PARENT_SCOPE)
+endfunction()
+
+# The README's synopsis, in its section "Help".
+file(READ ${README} readme)
+string(FIND "${readme}" "\n## Help\n" start)
+if(start LESS 0)
+  message(FATAL_ERROR "the README has no section \"Help\"")
+endif()
+string(SUBSTRING "${readme}" ${start} -1 help_section)
+check_synopsis("${help_section}" README)
+
+# The manual's command-line section, from its heading to the next one.
+file(READ ${MANUAL} manual)
+string(FIND "${manual}" "\n## The command-line companion\n" start)
+string(SUBSTRING "${manual}" ${start} -1 section)
 string(FIND "${section}" "\n## A league's files\n" end)
 string(SUBSTRING "${section}" 0 ${end} section)
-
-# The synopsis: the first sh block, "tolvane-cli [--program DIR] COMMAND ..." lines and the
-# option lines that continue them.
-string(REGEX MATCH "```sh\n([^`]*)```" block "${section}")
-string(REPLACE ";" "," synopsis "${CMAKE_MATCH_1}")
-string(REPLACE "\n" ";" synopsis "${synopsis}")
-set(command "")
-foreach(line IN LISTS synopsis)
-  string(REGEX REPLACE "#.*$" "" line "${line}")
-  if(line MATCHES "^tolvane-cli \\[--program DIR\\] ([a-z-]+)(.*)$")
-    set(command ${CMAKE_MATCH_1})
-    set(rest "${CMAKE_MATCH_2}")
-    list(APPEND documented ${command})
-    execute_process(COMMAND ${CLI} help ${command} RESULT_VARIABLE rc OUTPUT_VARIABLE help_${command})
-    if(NOT rc EQUAL 0)
-      message(FATAL_ERROR "help ${command} (${rc})")
-    endif()
-  elseif(line MATCHES "^ +\\[")
-    set(rest "${line}")
-  else()
-    continue()
-  endif()
-  string(REGEX MATCHALL "--[a-z-]+" options "${rest}")
-  foreach(option IN LISTS options)
-    if(NOT help_${command} MATCHES "${option}[ ,=\n]")
-      message(FATAL_ERROR "the README gives ${command} ${option}, which help ${command} does not list:\n${help_${command}}")
-    endif()
-  endforeach()
-endforeach()
+check_synopsis("${section}" manual)
 
 # The example session: the sh block after "A first session".
 string(FIND "${section}" "A first session" at)
@@ -67,7 +83,7 @@ foreach(line IN LISTS examples)
     string(REGEX REPLACE "\n[^\n]*(played|season is over)[^\n]*" "" games "${games}")
     string(REGEX REPLACE "\nWeek [0-9]+: [^\n]+ [0-9]+ @ [^\n]+ [0-9]+, game [0-9]+" "" left "${games}")
     if(NOT left STREQUAL "" OR games STREQUAL "")
-      message(FATAL_ERROR "${line} printed lines of another form than the README's:\n${out}")
+      message(FATAL_ERROR "${line} printed lines of another form than the manual's:\n${out}")
     endif()
   elseif(command STREQUAL "box" AND words MATCHES "box$")
     if(NOT out MATCHES "^(Game [0-9]+: [^\n]+ [0-9]+ @ [^\n]+ [0-9]+\n)+$")
@@ -80,6 +96,6 @@ endforeach()
 foreach(command IN LISTS documented)
   list(FIND ran ${command} found)
   if(found LESS 0)
-    message(FATAL_ERROR "the README's example session does not run ${command}")
+    message(FATAL_ERROR "the manual's example session does not run ${command}")
   endif()
 endforeach()
