@@ -14,6 +14,7 @@
 
 #include "core/data/program_build.hpp"
 
+#include "core/data/files.hpp"
 #include "core/data/league_lock.hpp"
 #include "core/data/startup.hpp"
 #include "ui/aftergame/after_game_windows.hpp"
@@ -188,6 +189,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   state->setup.ProgramFolder = folder;
+  // A program folder without preferences has never been started: its first start offers the
+  // sample league when it has no league of its own.
+  const bool firstStart = !tolvane::FileExists(tolvane::FindFile(folder, "SETWINFB.DAT"));
   // Reports reach the viewer through a folder of the user's own: the program folder may be
   // shared or read-only. Without one they go through the program folder.
   state->setup.ReportFolder = tolvane::DefaultReportFolder();
@@ -269,6 +273,7 @@ int main(int argc, char** argv) {
   tolvane::ui::RegisterLeagueNetworkWindows(window.Windows(), *state, window.Messages(), leagueNetwork, &window);
   window.RefreshCommands();
   if (!window.RunStartup()) return 1;
+  if (firstStart) window.OfferSampleLeague();
   // The loaders fall back to the program folder when the league folder cannot be entered.
   if (!tolvane::ViewingOnly(*state) && !tolvane::HoldLeague(*state, state->setup.LeagueFolder)) return 1;
   hold.KeepOnly(state->setup.LeagueFolder);

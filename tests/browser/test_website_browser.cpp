@@ -120,6 +120,9 @@ TEST(WebsiteInBrowser, LeagueTextsStayTextAndEveryLinkLeadsToAPage) {
   choices.boxScores = 1;
   choices.firstWeek = 1;
   choices.teamPages = choices.leaders = choices.teamCompare = true;
+  // The logo lies beside the pages, under its odd name: the team page shows it.
+  fs::create_directories(league.folder.path() / "WEBSITE");
+  WriteWholeFile(league.folder.path() / "WEBSITE" / "x.jpg onerror=alert(1)", std::string("jpg"));
   const WebsiteOutcome outcome = BuildWebsite(league.s, choices);
   ASSERT_TRUE(outcome.finished) << outcome.failure;
   const fs::path site = league.folder.path() / "WEBSITE";

@@ -634,5 +634,21 @@ TEST(LeaderChoicesTest, SettingsRoundTrip) {
   EXPECT_EQ(back.secondaryCounts, c.secondaryCounts);
 }
 
+TEST(LeaderChoicesTest, SettingsWithoutCountsStartFromTheWindowDefaults) {
+  // Never kept: every count 0.
+  SettingsRecord fresh;
+  const LeaderChoices first = LeaderChoicesFromSettings(fresh);
+  for (std::size_t k = 0; k < kLeaderCategories; ++k) {
+    EXPECT_EQ(first.primaryCounts[k], 40);
+    EXPECT_EQ(first.secondaryCounts[k], 10);
+  }
+  // One count kept: the zeros beside it are the user's own.
+  SettingsRecord kept;
+  kept.LeaderOptions[12] = 3;
+  const LeaderChoices back = LeaderChoicesFromSettings(kept);
+  EXPECT_EQ(back.primaryCounts[0], 0);
+  EXPECT_EQ(back.secondaryCounts[11], 3);
+}
+
 }  // namespace leaders_test
 }  // namespace tolvane

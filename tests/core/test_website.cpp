@@ -239,6 +239,9 @@ TEST(WebsiteHomePage, ASmallLeagueWithItsGamesWeeksAndTeams) {
   choices.boxScores = 1;
   choices.firstWeek = 19;
   choices.teamPages = true;
+  // The league's picture beside the pages: the home page shows it.
+  fs::create_directory(league.Site());
+  WriteWholeFile(league.Site() / "LEAGUE.BMP", std::string("BM"));
   const WebsiteOutcome outcome = BuildWebsite(league.s, choices);
   ASSERT_TRUE(outcome.finished) << outcome.failure;
 
@@ -256,6 +259,35 @@ TEST(WebsiteHomePage, ASmallLeagueWithItsGamesWeeksAndTeams) {
   shown.push_back("{standings}");
   shown.insert(shown.end(), base + 1 + static_cast<long>(standings.size()), lines.end());
   test::ExpectGolden("website_index.htm", shown);
+}
+
+TEST(WebsitePageSet, PagesLinkOnlyThePicturesBesideThem) {
+  WebsiteLeague league;
+  league.AddGames(2);
+  {
+    RecordFile misc(league.s.LeagueFile("TEAMMISC"), kTeamMiscRecordLength);
+    for (int team : {1, 2}) {
+      TeamMiscRecord extras = misc.read<TeamMiscRecord>(team);
+      extras.LogoFile = "logo" + std::to_string(team) + ".jpg";
+      misc.write(team, extras);
+    }
+  }
+  // Nothing beside the pages: no page links a picture.
+  ASSERT_TRUE(BuildWebsite(league.s, Everything(1)).finished);
+  for (const auto& [name, page] : league.SitePages())
+    EXPECT_EQ(page.find("<IMG"), std::string::npos) << name;
+  // The league's picture and team 2's logo put beside them: those, and only those, are shown;
+  // a link in a picture's place is no picture.
+  WriteWholeFile(league.Site() / "LEAGUE.BMP", std::string("BM"));
+  WriteWholeFile(league.Site() / "logo2.jpg", std::string("jpg"));
+  std::error_code ec;
+  fs::create_symlink(league.Site() / "logo2.jpg", league.Site() / "logo1.jpg", ec);
+  ASSERT_TRUE(BuildWebsite(league.s, Everything(1)).finished);
+  const std::map<std::string, std::string> pages = league.SitePages();
+  for (const char* name : {"Index.htm", "RECORDS.htm", "LEADERS.htm", "Offense.htm", "Defense.htm"})
+    EXPECT_NE(pages.at(name).find("<IMG SRC=\"LEAGUE.BMP\""), std::string::npos) << name;
+  EXPECT_NE(pages.at("TeamPage2.htm").find("<IMG SRC=\"logo2.jpg\""), std::string::npos);
+  EXPECT_EQ(pages.at("TeamPage1.htm").find("<IMG"), std::string::npos);
 }
 
 // ---- conversions of the report pages ----------------------------------------------------------
@@ -289,7 +321,7 @@ TEST(WebsitePageRules, LeaderHeadingsTeamSeparatorsAndBoxMarks) {
   longBox[349] = "line 350";
   const Case cases[] = {
       {"leaders",
-       LeadersPageText("L", {"  League Leaders: Rushing", "LEAGUE LEADERS", " League Le", "  1 Ames  <A>"}),
+       LeadersPageText("L", {"  League Leaders: Rushing", "LEAGUE LEADERS", " League Le", "  1 Ames  <A>"}, true),
        {"<HR>", "<FONT COLOR=\"RED\" FACE=\"ARIAL\">", "<H2>    League Leaders: Rushing</H2>", "</FONT>", "",
         "LEAGUE LEADERS", "<HR>", "<FONT COLOR=\"RED\" FACE=\"ARIAL\">", "<H2>   League Le</H2>", "</FONT>", "",
         "  1 Ames  &lt;A&gt;", "</PRE>"}},

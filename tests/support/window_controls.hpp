@@ -2,11 +2,13 @@
 // A window test's hands: a control found by its name (the test stops when it is
 // missing) and a button, check box or option clicked.
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QString>
 #include <QWidget>
 #include <QtGlobal>
@@ -35,6 +37,20 @@ inline QString UnnamedOrRichControl(QWidget& window) {
   }
   for (QLabel* l : window.findChildren<QLabel*>())
     if (l->pixmap().isNull() && l->textFormat() != Qt::PlainText) return l->objectName() + " is not plain text";
+  for (QWidget* w : window.findChildren<QWidget*>()) {
+    // A name a person never reads on the window (its internal name) where it shows words of its own.
+    QString shown;
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) shown = b->text().remove('&').trimmed();
+    if (auto* l = qobject_cast<QLabel*>(w)) shown = l->text().remove('&').trimmed();
+    if (!w->objectName().isEmpty() && w->accessibleName() == w->objectName() && shown != w->objectName() &&
+        (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w)))
+      return w->objectName() + " is named by its internal name";
+    // Tips reach assistive tools as the widget's description: words, not markup.
+    if (w->toolTip().isEmpty()) continue;
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
+    if (face != nullptr && Qt::mightBeRichText(face->text(QAccessible::Description)))
+      return w->objectName() + " describes itself in markup";
+  }
   return {};
 }
 

@@ -319,6 +319,23 @@ class DraftWindowsTest : public QObject {
     QCOMPARE(firstRound.size(), std::size_t{4});
   }
 
+  void ANewLeaguesRandomOrderAsksForTheRoundsFirst() {
+    DraftFixture f;  // a new league's draft log: no rounds
+    auto* order = qobject_cast<ui::DraftOrderWindow*>(f.host.Load("FBDRAFTORDER"));
+    order->PrepareFromMainMenu();
+    order->show();
+    QCOMPARE(order->List("RoundsList")->currentIndex(), -1);
+    order->Action("SetRandomDraftOrder")->trigger();
+    QVERIFY(f.Texts().last().startsWith("Choose the number of Rounds first"));
+    // With rounds chosen the same command draws the order.
+    order->List("RoundsList")->setCurrentIndex(1);
+    order->Action("SetRandomDraftOrder")->trigger();
+    QAbstractItemModel* grid = order->Grid()->model();
+    QCOMPARE(grid->columnCount(), 2);
+    for (int p = 0; p < 4; ++p) QVERIFY(!grid->index(p, 1).data().toString().isEmpty());
+    order->Ok_Click();
+  }
+
   void AllComputerManagersWritesOnlyTheListedTeams() {
     DraftFixture f;
     auto* managers = qobject_cast<ui::GeneralManagersWindow*>(f.host.Load("FBDRAFTGENERALMANAGERS"));

@@ -106,6 +106,62 @@ class LeadersWindowTest : public QObject {
     QVERIFY(test::ShownTexts(f.messages).isEmpty());
   }
 
+  void ANewLeaguesFirstReportHasLeadersWithoutAMessage() {
+    Fixture f;  // settings that never kept a count
+    QCOMPARE(f.s.setup.Settings.LeaderCounts[1], 0);
+    LeadersWindow w(f.s, f.host);
+    w.show();
+    QVERIFY(w.width() <= 1024 && w.height() <= 768);
+    for (int k = 1; k <= kLeaderCategories; ++k) {
+      QCOMPARE(w.PrimaryCount(k)->text(), QString("40"));
+      QCOMPARE(w.SecondaryCount(k)->text(), QString("10"));
+    }
+    // Every choice and both Default buttons whole in the window, none under another.
+    QList<QWidget*> controls;
+    for (const char* name : {"Command1", "Command3", "Command4", "Command5", "VIEWCommand", "Command6", "Command2",
+                             "PRIMARYText", "SECONDARYTEXT", "LeaderZlist", "ConferenceList"})
+      controls << w.findChild<QWidget*>(name);
+    for (int k = 1; k <= kLeaderCategories; ++k)
+      controls << w.CategoryCheck(k) << w.PrimaryCount(k) << w.SecondaryCount(k);
+    QList<QRect> places;
+    for (QWidget* c : controls) {
+      QVERIFY(c != nullptr);
+      QVERIFY2(c->isVisible(), qPrintable(c->objectName()));
+      const QRect place(c->mapTo(&w, QPoint(0, 0)), c->size());
+      QVERIFY2(w.rect().contains(place), qPrintable(c->objectName()));
+      for (const QRect& other : places) QVERIFY2(!other.intersects(place), qPrintable(c->objectName()));
+      places << place;
+    }
+    QVERIFY(test::SaveScreenshot(w, "LEADERFORM_new_league"));
+    // Each grid shows its last column whole.
+    for (QTableView* grid : {w.RushGrid(), w.CatchGrid(), w.PassGrid()}) {
+      int columns = 0;
+      for (int c = 0; c < grid->model()->columnCount(); ++c) columns += grid->columnWidth(c);
+      QVERIFY2(columns <= grid->viewport()->width(),
+               qPrintable(QString("%1: %2 > %3").arg(grid->objectName()).arg(columns).arg(grid->viewport()->width())));
+    }
+
+    // "Select All Categories", then "Build/View Report": every category with its leaders.
+    std::vector<std::string> shown;
+    f.host.SetModalScript([&](QWidget* v) {
+      auto* viewer = qobject_cast<ui::ReportViewerWindow*>(v);
+      QVERIFY(viewer != nullptr);
+      shown = viewer->Lines();
+      viewer->resize(1024, 768);
+      QVERIFY(test::SaveScreenshot(*viewer, "STATREPORT_new_league_leaders"));
+      viewer->ExitReport();
+    });
+    test::Click(&w, "Command4");
+    test::Click(&w, "VIEWCommand");
+    QVERIFY(test::ShownTexts(f.messages).isEmpty());
+    int titles = 0;
+    for (const std::string& line : shown)
+      if (line.rfind("  League Leaders:", 0) == 0) ++titles;
+    QCOMPARE(titles, 12);
+    QVERIFY(shown.size() > 12 * 20);
+    w.hide();
+  }
+
   void ChoicesKeptFromOneOpeningToTheNext() {
     Fixture f;
     std::vector<QStringList> before;

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "core/data/startup.hpp"
+#include "core/data/text.hpp"
 #include "support/gui_suite.hpp"
 #include "support/temp_folder.hpp"
 #include "support/test_league.hpp"
@@ -330,6 +331,47 @@ class TestMainMenu : public QObject {
     QCOMPARE(window.findChild<QLabel*>("CurrentLabel")->text(),
              "Current League " + QString::fromStdString(league.dir.path().string()));
     QCOMPARE(window.NewsStandingsLines()[2], std::string("Bravo City   10  5  1 320 200"));
+  }
+
+  void firstStartWithoutALeagueOffersTheSampleLeague() {
+    for (const bool yes : {false, true}) {
+      test::TempFolder dir;
+      auto state = std::make_unique<ProgramState>();
+      state->setup.ProgramFolder = dir.path();
+      InstallShippedFiles(dir.path());
+      ui::MessageService messages;
+      QStringList asked;
+      messages.SetScript([&](const ui::MessageRequest& r) {
+        asked << r.text;
+        return yes ? QMessageBox::Yes : QMessageBox::No;
+      });
+      ui::MainMenuWindow window(*state);
+      state->messages = &messages;  // in place of the window's own boxes
+      QVERIFY(window.RunStartup());
+      QCOMPARE(window.OfferSampleLeague(), yes);
+      QCOMPARE(asked.size(), 1);
+      QVERIFY(asked[0].contains("sample league"));
+      if (!yes) {
+        QCOMPARE(state->setup.LeagueFolder, dir.path());
+        state->messages = &state->silentMessages;
+        continue;
+      }
+      // One click: the sample league is made, current and kept in the preferences.
+      QCOMPARE(state->setup.LeagueFolder, dir.path() / "Sample League");
+      int teams = 0;
+      for (int n = 1; n <= kMaxTeams; ++n) teams += !TrimRight(state->league.TeamCities[n]).empty();
+      QCOMPARE(teams, 32);
+      window.resize(1024, 768);
+      window.show();
+      QVERIFY(Activate(window));
+      QTRY_VERIFY(!window.NewsStandingsLines().empty());
+      QVERIFY(test::SaveScreenshot(window, "MAINMENU-first-start-sample-league"));
+      // A league with teams is not offered another.
+      QVERIFY(!window.OfferSampleLeague());
+      QCOMPARE(asked.size(), 1);
+      window.hide();
+      state->messages = &state->silentMessages;
+    }
   }
 
   void tellsOnceTheFilesTheStartUpCouldNotUse() {

@@ -92,11 +92,21 @@ class PlayerDatabaseWindowTest : public QObject {
       QCOMPARE(window->TeamList()->count(), 4 + 2);
       QCOMPARE(window->TeamList()->itemText(5), QString("Free Agents Only"));
       QVERIFY(window->Button("RefreshCommand")->isDefault());
-      // Loaded with no report: rank, name and team of every player of the teams.
-      QCOMPARE(window->GridModel()->columnCount(), 3);
+      // Opened on the first real choices: the real statistics' "Rushing" report, its
+      // statistics filled without a Refresh.
+      QCOMPARE(window->Zlist()->currentText(), QString("Real Statistics"));
+      QCOMPARE(window->ReportList()->currentText(), QString("Rushing"));
+      {
+        const ui::DatabaseGridModel& first = *window->GridModel();
+        QCOMPARE(first.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), QString("Rushing"));
+        QVERIFY(first.columnCount() > 3);
+        QVERIFY(first.rowCount() > 0);
+        const QStringList attempts = Column(first, 3);
+        QVERIFY(std::any_of(attempts.begin(), attempts.end(), [](const QString& a) { return a.trimmed().toInt() > 0; }));
+        QVERIFY(test::SaveScreenshot(*w, "FBDATABASE-first-opening"));
+      }
       int rostered = 0;
       for (const DatabaseEntry& e : menu.Database().Entries) rostered += e.Player.TeamNumber != 255;
-      QCOMPARE(window->GridModel()->rowCount(), rostered);
       for (QWidget* c : w->findChildren<QWidget*>())
         if ((qobject_cast<QAbstractButton*>(c) || qobject_cast<QComboBox*>(c)) && !c->objectName().startsWith("qt_") &&
             c->accessibleName().isEmpty())
@@ -151,8 +161,8 @@ class PlayerDatabaseWindowTest : public QObject {
     w.TeamList()->setCurrentIndex(2);
     w.TeamList_Click(2);
     QCOMPARE(f.SavedByte(77), 2);
-    // None of these refills the grid.
-    QCOMPARE(w.GridModel()->columnCount(), 3);
+    // None of these refills the grid: it shows the report it opened on.
+    QCOMPARE(w.GridModel()->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), QString("Rushing"));
     w.Check("FreeAgentCheck")->setChecked(true);
     w.Check("FumbleCheck")->setChecked(true);
     w.Check("ValueCheck")->setChecked(true);

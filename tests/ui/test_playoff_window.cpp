@@ -3,6 +3,7 @@
 // game, clearing and leaving; and a season played from the autoplay window by the engine,
 // then its playoffs to a champion.
 #include <QApplication>
+#include <QScreen>
 #include <QtTest>
 #include <map>
 #include <memory>
@@ -101,6 +102,22 @@ class PlayoffWindowTest : public QObject {
     QCOMPARE(f.Caption(1), QString("No Game"));
     QCOMPARE(f.Caption(15), QString("No Game"));
     test::SaveScreenshot(*f.window, "playoffs_paired");
+    // The frame within the screen and within 1024 by 768; the whole bracket and all sixteen
+    // seeds fit 1024 pixels without scrolling.
+    const QRect room = f.window->screen()->availableGeometry();
+    QVERIFY(room.contains(f.window->frameGeometry()));
+    QVERIFY(f.window->frameGeometry().width() <= 1024 && f.window->frameGeometry().height() <= 768);
+    auto* bracket = f.window->findChild<QWidget*>("BracketPanel");
+    QVERIFY(bracket->sizeHint().width() + 20 <= 1024);
+    QVERIFY(f.window->minimumSizeHint().width() <= 1024 && f.window->minimumSizeHint().height() <= 768);
+    f.window->resize(1010, 730);
+    for (int g = 1; g <= kPlayoffGames; ++g)
+      QVERIFY(f.window->GameCommand(g)->visibleRegion().boundingRect().width() == f.window->GameCommand(g)->width());
+    for (int seed = 1; seed <= kPlayoffSeeds; ++seed) {
+      QWidget* list = f.window->findChild<QWidget*>(QString("TeamList%1").arg(seed));
+      QVERIFY(f.window->rect().contains(QRect(list->mapTo(f.window.get(), QPoint(0, 0)), list->size())));
+    }
+    test::SaveScreenshot(*f.window, "playoffs_1010x730");
   }
 
   void BetterSeedAtHomeAndCaptions() {

@@ -3,6 +3,7 @@
 // keys, the mouse and the ways out, the redraw of a game beneath it, printing to a PDF file,
 // saving as text and HTML with the header window and the overwrite question, and the
 // entry points every window shows its reports through.
+#include <QAccessible>
 #include <QAction>
 #include <QFile>
 #include <QFileDialog>
@@ -15,6 +16,7 @@
 #include <QScrollBar>
 #include <QtTest>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -254,6 +256,32 @@ class ReportViewerTest : public QObject {
     f.Show({"Team report", ".ROSTER", "Offensive Line"}, "TEAMREPORT");
     QCOMPARE(f.viewer->Kind(), std::string(".ROSTER"));
     QVERIFY(f.viewer->Row(3)->font().underline());
+  }
+
+  void AScreenReaderReadsEveryRowAndPageThroughTheAccessibility() {
+    Fixture f;
+    f.Show(kStandings, "STANDINGS");
+    // The window's accessible children, as a screen reader walks them: each row's text.
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(f.viewer.get());
+    QVERIFY(window != nullptr);
+    QStringList read;
+    std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* face) {
+      for (int c = 0; c < face->childCount(); ++c) {
+        QAccessibleInterface* child = face->child(c);
+        if (child == nullptr) continue;
+        if (child->role() == QAccessible::StaticText) read << child->text(QAccessible::Name);
+        walk(child);
+      }
+    };
+    walk(window);
+    QVERIFY(read.contains("Tolvane League Standings"));
+    QVERIFY(read.contains(QString::fromStdString(kStandings[4])));
+    QVERIFY(!read.filter("Report row").size());
+    // The next page is read as it is shown.
+    f.viewer->findChild<QScrollBar*>("VScroll1")->setValue(5);
+    QAccessibleInterface* row1 = QAccessible::queryAccessibleInterface(f.viewer->Row(1));
+    QCOMPARE(row1->text(QAccessible::Name), QString::fromStdString(kStandings[4]));
+    QCOMPARE(test::UnnamedOrRichControl(*f.viewer), QString());
   }
 
   void EscRightClickAndRowClickHideExitDeletes() {

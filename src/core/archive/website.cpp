@@ -191,6 +191,19 @@ std::string WebsiteGameText(const League& league, const GameScoreRecord& score) 
          " " + std::to_string(homePoints);
 }
 
+namespace {
+
+// Whether a picture a page would show lies beside the pages, as a file of that very name: a
+// page links no picture that is not there.
+bool PictureBeside(const fs::path& folder, const std::string& storedName) {
+  const std::string name = Trim(storedName);
+  if (PictureSource(name).empty()) return false;
+  std::error_code ec;
+  return fs::is_regular_file(fs::symlink_status(folder / name, ec));
+}
+
+}  // namespace
+
 WebsiteOutcome BuildWebsite(League& league, const WebsiteChoices& choices, const WebsiteProgress& progress) {
   WebsiteOutcome outcome;
   const bool boxPages = choices.boxScores > 0;
@@ -215,6 +228,8 @@ WebsiteOutcome BuildWebsite(League& league, const WebsiteChoices& choices, const
     writer->Begin(kHomePageFile);
     HomePage home;
     home.leagueName = league.rules.LeagueName;
+    const bool leaguePicture = PictureBeside(folder, kLeaguePictureFile);
+    home.leaguePicture = leaguePicture;
     home.standings = BuildStandings(league);
     home.linkLeaders = choices.leaders;
     home.linkCompare = choices.teamCompare;
@@ -232,11 +247,12 @@ WebsiteOutcome BuildWebsite(League& league, const WebsiteChoices& choices, const
     writer->Write(HomePageText(home));
 
     writer->Begin(kRecordsPageFile);
-    writer->Write(RecordsPageText(league.rules.LeagueName, BuildRecords(league)));
+    writer->Write(RecordsPageText(league.rules.LeagueName, BuildRecords(league), leaguePicture));
 
     if (choices.leaders) {
       writer->Begin(kLeadersPageFile);
-      writer->Write(LeadersPageText(league.rules.LeagueName, WebsiteLeadersReport(league, outcome.problems)));
+      writer->Write(
+          LeadersPageText(league.rules.LeagueName, WebsiteLeadersReport(league, outcome.problems), leaguePicture));
     }
 
     if (choices.teamCompare) {
@@ -250,12 +266,14 @@ WebsiteOutcome BuildWebsite(League& league, const WebsiteChoices& choices, const
       comparison.SelectSide(ChartSide::Offense);
       writer->Write(ComparePageText(league.rules.LeagueName,
                                     BuildCompareCharts(comparison, league.rules.LeagueName, kCompareMainCountDefault,
-                                                       kCompareSecondaryCountDefault)));
+                                                       kCompareSecondaryCountDefault),
+                                    leaguePicture));
       writer->Begin(kDefensePageFile);
       comparison.SelectSide(ChartSide::Defense);
       writer->Write(ComparePageText(league.rules.LeagueName,
                                     BuildCompareCharts(comparison, league.rules.LeagueName, kCompareMainCountDefault,
-                                                       kCompareSecondaryCountDefault)));
+                                                       kCompareSecondaryCountDefault),
+                                    leaguePicture));
     }
 
     if (choices.teamPages) {
@@ -280,6 +298,7 @@ WebsiteOutcome BuildWebsite(League& league, const WebsiteChoices& choices, const
         heading.nickname = teamRecords[i].Nickname;
         heading.coach = teamRecords[i].CoachName;
         heading.logo = miscFile.read<TeamMiscRecord>(team).LogoFile;
+        if (!PictureBeside(folder, heading.logo)) heading.logo.clear();
         writer->Write(TeamPageText(heading, out.TakeLines()));
       }
     }

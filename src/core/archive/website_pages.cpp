@@ -12,7 +12,7 @@ namespace tolvane {
 namespace {
 
 constexpr const char* kLineEnd = "\r\n";
-constexpr const char* kLeaguePicture = "LEAGUE.BMP";
+constexpr const char* kLeaguePicture = kLeaguePictureFile;
 constexpr const char* kCourierFont = "<FONT   FACE=\"COURIER NEW\">";
 constexpr const char* kBaseFont = "<BASEFONT FACE=\"COURIER NEW\">";
 constexpr const char* kNavyBaseFont = "<BASEFONT FACE=\"COURIER NEW\" COLOR=\"NAVY\">";
@@ -62,13 +62,15 @@ void PlainBody(Page& page, const std::vector<std::string>& report) {
 }
 
 // The heading of the record book, leaders and comparison pages, down to "<PRE>".
-void ReportPageStart(Page& page, std::string_view leagueName, std::string_view headingWords, bool leftPicture) {
+void ReportPageStart(Page& page, std::string_view leagueName, std::string_view headingWords, bool leftPicture,
+                     bool leaguePicture) {
   const std::string name = HtmlText(leagueName);
   PageStart(page);
   TitleLine(page, name);
-  if (leftPicture)
+  // A page links only a picture that lies beside it.
+  if (leaguePicture && leftPicture)
     page.Line("<IMG SRC=" + Quoted(kLeaguePicture) + " ALIGN=\"LEFT\" HEIGHT = \"100\">");
-  else
+  else if (leaguePicture)
     page.Line("<IMG SRC=" + Quoted(kLeaguePicture) + " ALIGN=\"RIGHT\">");
   page.Line(kBlueFont).Line(ZonedHeading(name + std::string(headingWords))).Line("</FONT>");
   if (leftPicture) page.Line("<HR>");
@@ -136,7 +138,8 @@ std::string HomePageText(const HomePage& home) {
   const std::string name = HtmlText(home.leagueName);
   PageStart(page);
   TitleLine(page, name);
-  page.Line("<IMG SRC=" + Quoted(kLeaguePicture) + " ALIGN=\"LEFT\" HEIGHT = \"100\">").Line("<HR>").Line(kBlueFont);
+  if (home.leaguePicture) page.Line("<IMG SRC=" + Quoted(kLeaguePicture) + " ALIGN=\"LEFT\" HEIGHT = \"100\">");
+  page.Line("<HR>").Line(kBlueFont);
   page.Line("<H1>" + name + "</H1>").Line("</FONT>").Line("<HR>").Line(kCourierFont).Line("<BODY>").Line("<PRE>");
   PlainBody(page, home.standings);
   page.Line("<HR>");
@@ -186,17 +189,17 @@ std::string HomePageText(const HomePage& home) {
   return page.Take();
 }
 
-std::string RecordsPageText(std::string_view leagueName, const std::vector<std::string>& report) {
+std::string RecordsPageText(std::string_view leagueName, const std::vector<std::string>& report, bool leaguePicture) {
   Page page;
-  ReportPageStart(page, leagueName, " Records", true);
+  ReportPageStart(page, leagueName, " Records", true, leaguePicture);
   PlainBody(page, report);
   PageEnd(page);
   return page.Take();
 }
 
-std::string LeadersPageText(std::string_view leagueName, const std::vector<std::string>& report) {
+std::string LeadersPageText(std::string_view leagueName, const std::vector<std::string>& report, bool leaguePicture) {
   Page page;
-  ReportPageStart(page, leagueName, " Leaders", false);
+  ReportPageStart(page, leagueName, " Leaders", false, leaguePicture);
   page.Line(kBaseFont);
   for (const std::string& line : report) {
     // Each category's heading, "  League Leaders: Rushing"; the same words in capitals are
@@ -212,9 +215,9 @@ std::string LeadersPageText(std::string_view leagueName, const std::vector<std::
   return page.Take();
 }
 
-std::string ComparePageText(std::string_view leagueName, const std::vector<std::string>& report) {
+std::string ComparePageText(std::string_view leagueName, const std::vector<std::string>& report, bool leaguePicture) {
   Page page;
-  ReportPageStart(page, leagueName, " Team Rankings", false);
+  ReportPageStart(page, leagueName, " Team Rankings", false, leaguePicture);
   PlainBody(page, report);
   PageEnd(page);
   return page.Take();

@@ -51,8 +51,12 @@ struct UpcomingWeek {
   std::vector<std::string> games;
 };
 
+// The league's picture the home and report pages show at their top, when it lies beside them.
+inline constexpr const char* kLeaguePictureFile = "LEAGUE.BMP";
+
 struct HomePage {
   std::string leagueName;              // as stored
+  bool leaguePicture = false;          // LEAGUE.BMP lies beside the page
   std::vector<std::string> standings;  // the standings report's lines
   // The pages beside the record book that this build writes, linked in the link block.
   bool linkLeaders = false;
@@ -69,9 +73,10 @@ std::string HomePageText(const HomePage& page);
 // The record book, leaders and team comparison pages: the league name heads each; the
 // leaders page turns each category heading ("League Le" after leading blanks) into a red
 // second-level heading after a rule.
-std::string RecordsPageText(std::string_view leagueName, const std::vector<std::string>& report);
-std::string LeadersPageText(std::string_view leagueName, const std::vector<std::string>& report);
-std::string ComparePageText(std::string_view leagueName, const std::vector<std::string>& report);
+// `leaguePicture`: LEAGUE.BMP lies beside the page, which then shows it.
+std::string RecordsPageText(std::string_view leagueName, const std::vector<std::string>& report, bool leaguePicture);
+std::string LeadersPageText(std::string_view leagueName, const std::vector<std::string>& report, bool leaguePicture);
+std::string ComparePageText(std::string_view leagueName, const std::vector<std::string>& report, bool leaguePicture);
 
 // A team page: its title is the trimmed name, and a blank and the trimmed nickname when the
 // nickname is not the name; the coach name is shown as stored, 20 characters; a separator

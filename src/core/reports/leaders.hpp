@@ -153,6 +153,10 @@ struct LeaderChoices {
   std::array<long long, kLeaderCategories> primaryCounts{};
   std::array<long long, kLeaderCategories> secondaryCounts{};
 };
+// The counts the window starts from when the settings keep none (every count 0, as in
+// settings never saved from the window): 40 primary and 10 secondary leaders.
+inline constexpr long long kDefaultPrimaryLeaders = 40;
+inline constexpr long long kDefaultSecondaryLeaders = 10;
 LeaderChoices LeaderChoicesFromSettings(const SettingsRecord& settings);
 void StoreLeaderChoices(const LeaderChoices& choices, SettingsRecord& settings);
 

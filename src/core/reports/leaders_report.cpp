@@ -139,6 +139,14 @@ LeaderChoices LeaderChoicesFromSettings(const SettingsRecord& s) {
     c.primaryCounts[i] = s.LeaderCounts[k];
     c.secondaryCounts[i] = s.LeaderOptions[k];
   }
+  // Settings that never kept a count (a new program folder) start from the window's own
+  // defaults, so the first report lists leaders; a count set to 0 beside others is kept.
+  const auto zero = [](long long n) { return n == 0; };
+  if (std::all_of(c.primaryCounts.begin(), c.primaryCounts.end(), zero) &&
+      std::all_of(c.secondaryCounts.begin(), c.secondaryCounts.end(), zero)) {
+    c.primaryCounts.fill(kDefaultPrimaryLeaders);
+    c.secondaryCounts.fill(kDefaultSecondaryLeaders);
+  }
   return c;
 }
 

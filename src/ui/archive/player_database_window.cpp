@@ -133,8 +133,7 @@ PlayerDatabaseWindow::PlayerDatabaseWindow(ProgramState& state, WindowHost* wind
   for (const char* e : DatabasePrintMaxEntries()) printDiskMax_->addItem(e);
   printDiskMax_->setCurrentIndex(0);
   zlist_->addItems({"Real Statistics", "Computer Statistics"});
-  zlist_->setCurrentIndex(-1);
-  zlist_->setEditText("Combo1");
+  zlist_->setCurrentIndex(0);
   for (const char* r : DatabaseReportNames()) reportList_->addItem(r);
   reportList_->setCurrentIndex(-1);
   reportList_->setEditText("REPORT");
@@ -231,6 +230,10 @@ void PlayerDatabaseWindow::Activate() {
   if (s.DatabaseStatScope >= 1) {
     zlist_->setCurrentIndex(s.DatabaseStatScope - 1);
     statKind_ = s.DatabaseStatScope == 2 ? StatKind::Season : StatKind::RealLife;
+  } else {
+    // Nothing chosen yet: the first source, which the statistics already come from.
+    zlist_->setCurrentIndex(0);
+    statKind_ = StatKind::RealLife;
   }
   fumbleCheck_->setChecked(s.LeaderCategoryChecks[kFumblesCategory] != 0);
   if (s.DatabaseTeam < teamList_->count()) teamList_->setCurrentIndex(s.DatabaseTeam);
@@ -321,6 +324,11 @@ void PlayerDatabaseWindow::closeEvent(QCloseEvent* event) {
 void PlayerDatabaseWindow::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   Activate();
+  // The first showing lists the restored report with its statistics, not names alone.
+  if (!activated_) {
+    activated_ = true;
+    DisplayGrid();
+  }
 }
 
 void PlayerDatabaseWindow::PrintDiskCommand_Click() {

@@ -95,6 +95,7 @@ class PlayerDatabaseWindow : public QDialog {
   int lastSortColumn_ = -1;
   int lastSortOrder_ = 0;
   DatabaseChoices shownChoices_;  // the choices the grid was filled with
+  bool activated_ = false;        // the first showing fills the grid with the restored choices
 };
 
 }  // namespace tolvane::ui

@@ -102,8 +102,8 @@ CareerToolsWindow::CareerToolsWindow(ProgramState& state, WindowHost* windows, E
   status->setObjectName("Frame2");
   auto* statusLayout = new QVBoxLayout(status);
   for (const char* name : kStatusLabels) {
+    // The label's own text is what a screen reader reads of it.
     QLabel* label = LeagueLabel(status, name, "");
-    label->setAccessibleName(name);
     statusLayout->addWidget(label);
   }
   statusLayout->addStretch(1);

@@ -255,6 +255,12 @@ void DraftOrderWindow::SetRandomDraftOrder_Click() {
     m.MessageBox("The draft has already begun!", "The draft has already begun!", MessageIcon::None);
     return;
   }
+  // Without rounds the order drawn would show nowhere: the user is told what is missing.
+  if (log.Rounds < 1) {
+    m.MessageBox("Choose the number of Rounds first: a random draft order is drawn for the rounds shown.",
+                 kOrderCaption, MessageIcon::Information);
+    return;
+  }
   if (!m.AskYesNo("Create random draft order?", "Create random draft order?", false)) return;
   RandomDraftOrder(log, teams_, state_.leagueRng);
   DisplayGrid();

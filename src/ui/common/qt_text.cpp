@@ -28,6 +28,10 @@ QString PlainToolTip(const QString& text) {
   return "<p style='white-space:pre'>" + text.toHtmlEscaped() + "</p>";
 }
 
-void SetPlainToolTip(QWidget* widget, const QString& text) { widget->setToolTip(PlainToolTip(text)); }
+void SetPlainToolTip(QWidget* widget, const QString& text) {
+  widget->setToolTip(PlainToolTip(text));
+  // Assistive tools read the description in the tip's place: the words, not the markup.
+  widget->setAccessibleDescription(text);
+}
 
 }  // namespace tolvane::ui

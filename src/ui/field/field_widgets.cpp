@@ -40,7 +40,7 @@ ScoreboardWidget::ScoreboardWidget(QWidget* parent) : QWidget(parent) {
 
 void ScoreboardWidget::Refresh(const ProgramState& state) {
   board_ = display::BuildScoreboard(state, state.rules, state.setup.LogoFolder);
-  setToolTip(PlainToolTip(FromFileText(board_.caption)));
+  SetPlainToolTip(this, FromFileText(board_.caption));
   update();
 }
 
@@ -232,6 +232,10 @@ std::array<QRectF, 22> VerticalFieldView::Frames() const {
   for (std::size_t k = 0; k < 22; ++k) {
     const display::Marker& m = k < 11 ? field_.offense[k] : field_.defense[k - 11];
     frames[k] = QRectF(m.left * sx, m.top * sy, mw, mh);
+    // A marker that reaches past an edge of the field stays on it whole, its caption
+    // readable; one placed wholly off the field (not in play) stays there.
+    if (frames[k].left() < width() && frames[k].right() > width()) frames[k].moveRight(width());
+    if (frames[k].right() > 0 && frames[k].left() < 0) frames[k].moveLeft(0);
   }
   // A frame ends short of the next frame to its right that shares its row; a frame that
   // lies wholly over another (an empty place) is left as it is.

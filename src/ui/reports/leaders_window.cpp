@@ -8,9 +8,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QScrollArea>
 #include <QScrollBar>
-#include <QSplitter>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -142,35 +140,35 @@ void LeadersWindow::BuildControls() {
   top->addWidget(grids_[1], 1);
   root->addLayout(top, 1);
 
-  // The passing grid and the choices share the lower half; the user may move the border.
-  auto* bottom = new QSplitter(Qt::Horizontal, this);
-  bottom->setObjectName("LowerSplitter");
-  bottom->setChildrenCollapsible(false);
-  bottom->addWidget(grids_[2]);
+  // The passing grid beside the choices, which keep their whole size: every choice and
+  // both Default buttons in view at 1024 by 768, the passing grid the rest of the width.
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(grids_[2], 1);
 
-  auto* choices = new QWidget;
+  auto* choices = new QWidget(this);
+  choices->setObjectName("ChoicesPanel");
   auto* side = new QVBoxLayout(choices);
   side->setContentsMargins(0, 0, 0, 0);
+  side->setSpacing(4);
 
-  // Source and team filter, with Refresh and Exit under the source.
+  // Source with Refresh and Exit, the team filter, and the defaults for every count.
   auto* lists = new QHBoxLayout;
   source_ = new QListWidget(choices);
   source_->setObjectName("LeaderZlist");
-  source_->setAccessibleName("Statistics source");
+  source_->setAccessibleName("Statistics");
   source_->addItems({"Real Statistics", "Computer Statistics"});
   source_->setFixedHeight(source_->sizeHintForRow(0) * 2 + 2 * source_->frameWidth() + 2);
+  source_->setFixedWidth(source_->sizeHintForColumn(0) + 2 * source_->frameWidth() + 8);
   auto* sourceBox = new QVBoxLayout;
   sourceBox->addWidget(LeagueLabel(choices, "SourceLabel", "Statistics"));
   sourceBox->addWidget(source_);
-  auto* commands = new QHBoxLayout;
   auto* refresh = new QPushButton("Refresh", choices);
   refresh->setObjectName("Command6");
   refresh->setAccessibleName("Refresh");
   refresh->setDefault(true);
   auto* exit = LeagueButton(choices, "Command2", "E&xit ");
-  commands->addWidget(refresh);
-  commands->addWidget(exit);
-  sourceBox->addLayout(commands);
+  sourceBox->addWidget(refresh);
+  sourceBox->addWidget(exit);
   sourceBox->addStretch();
   lists->addLayout(sourceBox);
   connect(refresh, &QPushButton::clicked, this, &LeadersWindow::Command6_Click);
@@ -181,20 +179,48 @@ void LeadersWindow::BuildControls() {
   conferenceLayout->setContentsMargins(4, 2, 4, 4);
   teams_ = new QListWidget(conference);
   teams_->setObjectName("ConferenceList");
-  teams_->setAccessibleName("Teams");
+  teams_->setAccessibleName("Conference");
   teams_->addItems({"All Teams", "Conference 1", "Conference 2"});
   for (int d = 1; d <= kLeaderDivisions; ++d)
     teams_->addItem("Division:" + FromFileText(state_.league.DivisionNames[d]));
-  teams_->setFixedHeight(teams_->sizeHintForRow(0) * 4 + 2 * teams_->frameWidth());
+  teams_->setFixedHeight(teams_->sizeHintForRow(0) * 5 + 2 * teams_->frameWidth());
+  // As wide as a division's entry, not the list's default width: the passing grid has the rest.
+  teams_->setMinimumWidth(teams_->fontMetrics().horizontalAdvance("Division:Lakeshore") +
+                          teams_->verticalScrollBar()->sizeHint().width() + 2 * teams_->frameWidth() + 8);
+  teams_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
   conferenceLayout->addWidget(teams_);
   lists->addWidget(conference, 1);
-  side->addLayout(lists);
   connect(source_, &QListWidget::currentRowChanged, this, [this](int row) {
     if (!filling_) LeaderZlist_Click(row);
   });
   connect(teams_, &QListWidget::currentRowChanged, this, [this](int row) {
     if (!filling_) ConferenceList_Click(row);
   });
+
+  // The defaults for every count, one frame for each column of counts.
+  auto* defaults = new QVBoxLayout;
+  auto makeDefault = [&](const char* frameName, const char* title, const char* textName, const char* buttonName,
+                         QLineEdit*& text) {
+    auto* frame = new QGroupBox(title, choices);
+    frame->setObjectName(frameName);
+    auto* layout = new QHBoxLayout(frame);
+    layout->setContentsMargins(4, 2, 4, 4);
+    text = LeagueText(frame, textName, QString(title) + " default", 3);
+    text->setText(frameName == QString("PrimaryFrame") ? "40" : "10");
+    text->setFixedWidth(text->fontMetrics().horizontalAdvance("0000") + 12);
+    auto* button = LeagueButton(frame, buttonName, "Default");
+    layout->addWidget(text);
+    layout->addWidget(button);
+    defaults->addWidget(frame);
+    return button;
+  };
+  auto* primaryButton = makeDefault("PrimaryFrame", "Primary Leaders", "PRIMARYText", "Command1", primaryDefault_);
+  auto* secondaryButton = makeDefault("SecondaryFrame", "Secondary", "SECONDARYTEXT", "Command3", secondaryDefault_);
+  connect(primaryButton, &QPushButton::clicked, this, &LeadersWindow::Command1_Click);
+  connect(secondaryButton, &QPushButton::clicked, this, &LeadersWindow::Command3_Click);
+  defaults->addStretch();
+  lists->addLayout(defaults);
+  side->addLayout(lists);
 
   // The categories with their counts, in two columns of six.
   auto* options = new QGroupBox("Custom Leader Board Options", choices);
@@ -239,29 +265,6 @@ void LeadersWindow::BuildControls() {
   connect(all, &QPushButton::clicked, this, &LeadersWindow::Command4_Click);
   connect(view, &QPushButton::clicked, this, &LeadersWindow::VIEWCommand_Click);
 
-  // The defaults for every count.
-  auto* defaults = new QHBoxLayout;
-  auto makeDefault = [&](const char* frameName, const char* title, const char* textName, const char* buttonName,
-                         QLineEdit*& text) {
-    auto* frame = new QGroupBox(title, choices);
-    frame->setObjectName(frameName);
-    auto* layout = new QHBoxLayout(frame);
-    text = LeagueText(frame, textName, QString(title) + " default", 3);
-    text->setText(frameName == QString("PrimaryFrame") ? "40" : "10");
-    text->setMaximumWidth(text->fontMetrics().horizontalAdvance("0000") + 12);
-    auto* button = LeagueButton(frame, buttonName, "Default");
-    button->setAccessibleName(QString(title) + " default");
-    layout->addWidget(text);
-    layout->addWidget(button);
-    defaults->addWidget(frame);
-    return button;
-  };
-  auto* primaryButton = makeDefault("PrimaryFrame", "Primary Leaders", "PRIMARYText", "Command1", primaryDefault_);
-  auto* secondaryButton = makeDefault("SecondaryFrame", "Secondary", "SECONDARYTEXT", "Command3", secondaryDefault_);
-  connect(primaryButton, &QPushButton::clicked, this, &LeadersWindow::Command1_Click);
-  connect(secondaryButton, &QPushButton::clicked, this, &LeadersWindow::Command3_Click);
-  side->addLayout(defaults);
-
   progress_ = new QProgressBar(choices);
   progress_->setObjectName("LoadProgress");
   progress_->setAccessibleName("Loading the leaders");
@@ -269,19 +272,10 @@ void LeadersWindow::BuildControls() {
   side->addWidget(progress_);
   side->addStretch();
 
-  auto* scroll = new QScrollArea(this);
-  scroll->setObjectName("ChoicesArea");
-  scroll->setWidget(choices);
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  bottom->addWidget(scroll);
-  bottom->setStretchFactor(0, 1);
-  bottom->setStretchFactor(1, 0);
-  root->addWidget(bottom, 1);
+  choices->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  bottom->addWidget(choices, 0, Qt::AlignTop);
+  root->addLayout(bottom, 0);
   resize(1016, 728);
-  // The choices at their full width, the passing grid the rest.
-  const int choicesWidth = choices->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width();
-  bottom->setSizes({width() - choicesWidth, choicesWidth});
 }
 
 bool LeadersWindow::SavePreferences() {
@@ -309,14 +303,14 @@ void LeadersWindow::ConferenceList_Click(int index) {
 }
 
 void LeadersWindow::LoadLeaders() {
-  const SettingsRecord& s = state_.setup.Settings;
+  // The counts as kept, or the defaults where the settings keep none.
+  const LeaderChoices choices = LeaderChoicesFromSettings(state_.setup.Settings);
   for (int k = 1; k <= kLeaderCategories; ++k) {
     const std::size_t i = static_cast<std::size_t>(k - 1);
-    primary_[i]->setText(Whole(s.LeaderCounts[k]));
-    secondary_[i]->setText(Whole(s.LeaderOptions[k]));
-    checks_[i]->setChecked(s.LeaderCategoryChecks[k] != 0);
+    primary_[i]->setText(Whole(choices.primaryCounts[i]));
+    secondary_[i]->setText(Whole(choices.secondaryCounts[i]));
+    checks_[i]->setChecked(choices.checked[i]);
   }
-  const LeaderChoices choices = LeaderChoicesFromSettings(s);
   HourglassPointer hourglass;
   progress_->setValue(0);
   set_ = tolvane::LoadLeaders(state_, choices.source, choices.teamFilter, [this](int done, int total) {

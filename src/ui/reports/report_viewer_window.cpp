@@ -79,7 +79,6 @@ ReportViewerWindow::ReportViewerWindow(League& league, std::unique_ptr<GameRedra
   for (int r = 1; r <= kReportRows; ++r) {
     auto* row = new ClickableLabel(QString(), rowsArea_);
     row->setObjectName(QString("StatLabel%1").arg(r));
-    row->setAccessibleName(QString("Report row %1").arg(r));
     row->setFixedHeight(rowHeight);
     // A narrow window cuts the rows off on the right rather than growing to their width.
     row->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
@@ -183,7 +182,10 @@ void ReportViewerWindow::ShowPage() {
     QFont font = CourierNewFont(kRowPoints, shown.emphasis.bold);
     font.setUnderline(shown.emphasis.underline);
     rows_[at]->setFont(font);
-    rows_[at]->setText(FromFileText(shown.caption));
+    const QString text = FromFileText(shown.caption);
+    rows_[at]->setText(text);
+    // A screen reader reads the row's words, without the blanks that pad it to its width.
+    rows_[at]->setAccessibleName(text.trimmed());
   }
 }
 

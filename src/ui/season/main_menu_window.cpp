@@ -23,11 +23,14 @@
 #include <exception>
 
 #include "core/data/rules.hpp"
+#include "core/league/league_folders.hpp"
 #include "core/data/season_files.hpp"
+#include "core/data/text.hpp"
 #include "core/season/main_menu.hpp"
 #include "core/season/main_menu_commands.hpp"
 #include "core/season/news_panels.hpp"
 #include "core/season/resume.hpp"
+#include "core/season/sample_league.hpp"
 #include "ui/career/draft_board_window.hpp"
 #include "ui/career/draft_order_window.hpp"
 #include "ui/career/general_managers_window.hpp"
@@ -661,6 +664,31 @@ bool MainMenuWindow::RunStartup() {
   if (ready && ViewingOnly(state_))
     state_.messages->MessageBox(ViewOnlyNotice(state_), "Read-only league", MessageIcon::Information);
   return ready;
+}
+
+bool MainMenuWindow::OfferSampleLeague() {
+  for (int n = 1; n <= kMaxTeams; ++n)
+    if (!TrimRight(state_.league.TeamCities[n]).empty()) return false;
+  const std::string question =
+      "This program folder has no league yet. Make the sample league (32 teams with their players and "
+      "schedule) and open it?";
+  if (!state_.messages->AskYesNo(question, "Sample league", false)) return false;
+  const std::filesystem::path before = state_.setup.LeagueFolder;
+  SampleLeagueSummary made;
+  try {
+    HourglassPointer hourglass;
+    made = MakeSampleLeague(state_, state_, SampleLeagueOptions{});
+  } catch (const std::exception& e) {
+    state_.setup.LeagueFolder = before;
+    state_.messages->MessageBox(std::string("The sample league could not be made: ") + e.what(), "Sample league",
+                                MessageIcon::Exclamation);
+    return false;
+  }
+  state_.setup.LeagueFolder = before;
+  if (!ChooseLeagueFolder(state_, state_, made.Folder)) return false;
+  state_.switches.RefreshNews = true;
+  RefreshCommands();
+  return true;
 }
 
 void MainMenuWindow::ShowStartupProblems() {

@@ -61,6 +61,9 @@ class MainMenuWindow : public QMainWindow {
   // Creation, then loading, then one message naming the files the loaders could not use
   // (none when all went well); false after the fatal stop (the program must end).
   bool RunStartup();
+  // The first start of a program folder whose league has no team: one question offers the
+  // sample league, which is made and opened on Yes. True when it was.
+  bool OfferSampleLeague();
   bool Form_Initialize();
   bool Form_Load();
   // Runs whenever the window becomes active again from another window of the program.

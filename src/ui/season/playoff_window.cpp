@@ -4,8 +4,13 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 
 #include "core/data/season_files.hpp"
@@ -48,28 +53,38 @@ PlayoffWindow::PlayoffWindow(ProgramState& state, WindowHost* windows, QWidget* 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(10, 8, 10, 8);
 
-  // The bracket.
-  auto* bracket = new QGridLayout;
+  // The bracket, in an area that scrolls sideways when its captions are wider than the screen.
+  auto* bracketArea = new QScrollArea(this);
+  bracketArea->setObjectName("BracketArea");
+  bracketArea->setFrameShape(QFrame::NoFrame);
+  bracketArea->setWidgetResizable(true);
+  bracketArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  auto* bracketPanel = new QWidget(bracketArea);
+  bracketPanel->setObjectName("BracketPanel");
+  auto* bracket = new QGridLayout(bracketPanel);
+  bracket->setContentsMargins(0, 0, 0, 0);
   bracket->setHorizontalSpacing(8);
   bracket->setVerticalSpacing(10);
-  auto* champion = PlainLabel("Championship", this);
+  auto* champion = PlainLabel("Championship", bracketPanel);
   champion->setObjectName("ChampionshipLabel");
   champion->setAlignment(Qt::AlignCenter);
   champion->setFont(ArialFont(10, true));
   bracket->addWidget(champion, 0, 3);
   for (int g = 1; g <= kPlayoffGames; ++g) {
-    auto* b = new QPushButton("No Game", this);
+    auto* b = new QPushButton("No Game", bracketPanel);
     b->setObjectName(QString("GameCommand%1").arg(g));
     b->setAccessibleName(QString("Game %1").arg(g));
     b->setAutoDefault(false);
-    b->setMinimumWidth(TwipsToPixels(2400));
+    // Seven columns of these fit a screen 1024 pixels wide.
+    b->setMinimumWidth(TwipsToPixels(1900));
     b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(b, &QPushButton::clicked, this, [this, g] { GameCommand_Click(g); });
     gameCommands_[g] = b;
     const BracketPlace& p = kPlaces[g];
     bracket->addWidget(b, p.row, p.column, p.span, 1, Qt::AlignVCenter);
   }
-  layout->addLayout(bracket, 1);
+  bracketArea->setWidget(bracketPanel);
+  layout->addWidget(bracketArea, 1);
   layout->addSpacing(TwipsToPixels(150));
 
   // The seeds of the two halves and the tools.
@@ -122,6 +137,21 @@ PlayoffWindow::PlayoffWindow(ProgramState& state, WindowHost* windows, QWidget* 
   layout->addLayout(bottom);
 
   Form_Load();
+  FitToScreen(bracketArea, bracketPanel);
+}
+
+void PlayoffWindow::FitToScreen(QScrollArea* area, QWidget* bracket) {
+  // The whole bracket where the screen has room for it; the rest of the screen otherwise.
+  area->setMinimumHeight(bracket->minimumSizeHint().height() + area->horizontalScrollBar()->sizeHint().height());
+  QSize wanted = sizeHint();
+  wanted.setWidth(std::max(wanted.width(), bracket->sizeHint().width() + layout()->contentsMargins().left() +
+                                               layout()->contentsMargins().right()));
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    // Room left for the window manager's frame.
+    const QSize room = screen->availableGeometry().size() - QSize(16, 40);
+    wanted = wanted.boundedTo(room);
+  }
+  resize(wanted);
 }
 
 QPushButton* PlayoffWindow::Button(const QString& control) const {

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QPushButton>
+#include <QScrollArea>
 #include <vector>
 
 #include "core/data/state.hpp"
@@ -47,6 +48,7 @@ class PlayoffWindow : public QDialog {
 
  private:
   void FillSeedList(int seed);
+  void FitToScreen(QScrollArea* area, QWidget* bracket);
 
   ProgramState& state_;
   WindowHost* windows_;
