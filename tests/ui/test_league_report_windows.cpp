@@ -23,6 +23,7 @@
 #include "core/reports/team_compare.hpp"
 #include "support/sample_league.hpp"
 #include "support/screenshots.hpp"
+#include "support/window_controls.hpp"
 #include "ui/common/message_service.hpp"
 #include "ui/common/window_host.hpp"
 #include "ui/game/analysis_windows.hpp"
@@ -139,6 +140,8 @@ struct Fixture {
       viewer->Command("EXITFILE")->trigger();
     });
     show();
+    // A report that loads every team is built on a worker: the viewer opens once it is built.
+    test::WorkDone(owner);
     host.SetModalScript({});
     return shown;
   }
