@@ -286,11 +286,11 @@ TEST_F(ControlsTest, LinebackerSafetyFitsByPlaceAndPlatoon) {
       {6, 9, "S", false},   {2, 3, "LB-S", false}, {2, 5, "LB-S", true}, {1, 10, "CB", false},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(FitsReplacedPosition("LB-S", c.candidate, c.lineup, c.place), c.fits)
+    EXPECT_EQ(FitsReplacedPosition(positions::CodeOf("LB-S"), positions::CodeOf(c.candidate), c.lineup, c.place), c.fits)
         << "line-up " << c.lineup << " place " << c.place << " " << c.candidate;
-  EXPECT_TRUE(FitsReplacedPosition("HB", "TE", 1, 1));
-  EXPECT_FALSE(FitsReplacedPosition("TE", "HB", 1, 5));
-  EXPECT_FALSE(FitsReplacedPosition("K", "K", 1, 1));
+  EXPECT_TRUE(FitsReplacedPosition(positions::CodeOf("HB"), positions::CodeOf("TE"), 1, 1));
+  EXPECT_FALSE(FitsReplacedPosition(positions::CodeOf("TE"), positions::CodeOf("HB"), 1, 5));
+  EXPECT_FALSE(FitsReplacedPosition(positions::CodeOf("K"), positions::CodeOf("K"), 1, 1));
 }
 
 TEST_F(ControlsTest, QuickSubstitutionCandidatesAndExclusions) {

@@ -10,8 +10,11 @@
 #include <QPlainTextEdit>
 #include <QTextDocument>
 #include <QString>
+#include <QTest>
 #include <QWidget>
 #include <QtGlobal>
+
+#include "ui/common/window_worker.hpp"
 
 namespace tolvane::test {
 
@@ -24,6 +27,18 @@ T* Child(QWidget* w, const char* name) {
 
 // A button, check box or option as a click on it selects it.
 inline void Click(QWidget* w, const char* name) { Child<QAbstractButton>(w, name)->click(); }
+
+// Waits until the long work a window runs on its workers is done (false when it is not
+// within `timeout` ms).
+inline bool WorkDone(const QWidget& window, int timeout = 60000) {
+  return QTest::qWaitFor(
+      [&] {
+        for (const ui::WindowWorker* worker : window.findChildren<ui::WindowWorker*>())
+          if (worker->Running()) return false;
+        return true;
+      },
+      timeout);
+}
 
 // What a window lacks: the first named control without an accessible name, or label whose
 // text is not plain; empty when there is nothing.

@@ -18,6 +18,7 @@
 #include "support/sample_league.hpp"
 #include "support/screenshots.hpp"
 #include "support/window_fixture.hpp"
+#include "support/window_controls.hpp"
 #include "ui/career/career_tools_window.hpp"
 #include "ui/career/career_windows.hpp"
 #include "ui/common/message_service.hpp"
@@ -141,6 +142,7 @@ class CareerWindowsTest : public QObject {
     QCOMPARE(opened.count("DRAFTFORM"), 1);
     tools->show();
     tools->BeginCommand_Click();
+    QVERIFY(test::WorkDone(*tools));
     QCOMPARE(opened.count("DRAFTFORM"), 2);
     QVERIFY(!f.s.agents.AgentsLoaded);
   }
@@ -228,6 +230,7 @@ class CareerWindowsTest : public QObject {
       v->close();
     });
     w.BeginCommand_Click();
+    QVERIFY(test::WorkDone(w));
     QVERIFY(!w.isVisible());
     QCOMPARE(kind, std::string("CAREER"));
 

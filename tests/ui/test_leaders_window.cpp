@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QListWidget>
 #include <QtTest>
+#include <condition_variable>
+#include <mutex>
 
 #include "core/data/files.hpp"
 #include "core/data/player_records.hpp"
@@ -56,6 +58,28 @@ struct Fixture {
   ~Fixture() { s.messages = &s.silentMessages; }
 };
 
+// Waits until the window's players are loaded (the load runs on its worker).
+bool Loaded(const LeadersWindow& w, int timeout = 20000) {
+  return QTest::qWaitFor([&] { return !w.Loading(); }, timeout);
+}
+
+// Counts the paint events of a window and its controls.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QWidget* window) : window_(window) { qApp->installEventFilter(this); }
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Paint)
+      if (auto* w = qobject_cast<QWidget*>(o); w != nullptr && w->window() == window_) ++paints;
+    return false;
+  }
+
+ private:
+  QWidget* window_;
+};
+
 // The teams of a grid's rows, by their letters.
 QStringList GridColumn(QTableView* grid, int column) {
   QStringList out;
@@ -86,6 +110,7 @@ class LeadersWindowTest : public QObject {
       seen << w->objectName();
       auto* leaders = qobject_cast<LeadersWindow*>(w);
       QVERIFY(leaders != nullptr);
+      QVERIFY(Loaded(*leaders));
       QCOMPARE(leaders->windowTitle(), QString("Tolvane Football League Leaders"));
       QCOMPARE(test::UnnamedOrRichControl(*leaders), QString());
       QVERIFY(leaders->width() <= 1024 && leaders->height() <= 768);
@@ -169,6 +194,7 @@ class LeadersWindowTest : public QObject {
       LeadersWindow w(f.s, f.host);
       w.resize(1000, 720);
       w.show();
+      QVERIFY(Loaded(w));
       const QStringList allNames = GridColumn(w.RushGrid(), 1);
       QCOMPARE(allNames.size(), 100);
       // Choosing only records the choice: nothing changes on screen until Refresh.
@@ -185,6 +211,7 @@ class LeadersWindowTest : public QObject {
       w.SecondaryCount(12)->setText("7");
       w.PrimaryCount(5)->setText("abc");  // not a number: 0
       test::Click(&w, "Command6");        // Refresh
+      QVERIFY(Loaded(w));
       // League lines of conference 1's even teams only.
       const QStringList allowed = LettersOf(w.Leaders(), {{2, 2}, {4, 4}, {6, 6}, {8, 8}, {18, 18}, {20, 20},
                                                           {22, 22}, {24, 24}});
@@ -212,6 +239,7 @@ class LeadersWindowTest : public QObject {
     Fixture f;
     LeadersWindow w(f.s, f.host);
     w.resize(1000, 720);
+    QVERIFY(Loaded(w));
     test::Click(&w, "Command4");  // every category
     w.PrimaryDefault()->setText("12");
     test::Click(&w, "Command1");
@@ -240,10 +268,82 @@ class LeadersWindowTest : public QObject {
     // The report the website asks for: the saved choices, every category.
     w.PrimaryCount(1)->setText("12");
     test::Click(&w, "Command6");
+    QVERIFY(Loaded(w));
     std::vector<std::string> problems;
     f.s.setup.Settings.LeaderCategoryChecks.fill(0);
     QCOMPARE(SavedLeadersReport(f.s, problems), shown[0]);
     QVERIFY(problems.empty());
+  }
+
+  void WindowDrawsAndRefusesCommandsWhileManyTeamsLoad() {
+    test::SampleLeague league{192, 5};
+    ProgramState& s = *league.state;
+    SaveSetup(s);
+    ui::MessageService messages;
+    messages.SetScript([](const ui::MessageRequest&) { return QMessageBox::Ok; });
+    s.messages = &messages;
+    QWidget owner;
+    ui::WindowHost host{&owner};
+    {
+      LeadersWindow w(s, host);
+      w.resize(1000, 720);
+      w.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&w));
+      QVERIFY(Loaded(w, 120000));
+      // The next load is held on its worker after its first team until the test lets it go.
+      std::mutex mutex;
+      std::condition_variable wake;
+      bool held = false;
+      bool release = false;
+      int steps = 0;
+      w.SetLoadStep([&](int done) {
+        std::unique_lock lock(mutex);
+        ++steps;
+        if (done != 1) return;
+        held = true;
+        wake.wait(lock, [&] { return release; });
+      });
+      struct Release {
+        std::mutex& mutex;
+        std::condition_variable& wake;
+        bool& release;
+        ~Release() {
+          const std::lock_guard lock(mutex);
+          release = true;
+          wake.notify_all();
+        }
+      } letGo{mutex, wake, release};
+      PaintCounter counter(&w);
+      test::Click(&w, "Command6");  // Refresh
+      QVERIFY(w.Loading());
+      QVERIFY(QTest::qWaitFor([&] {
+        const std::lock_guard lock(mutex);
+        return held;
+      }, 120000));
+      // The window thread is free: the window is drawn again while the load waits.
+      const int before = counter.paints;
+      w.update();
+      QVERIFY(QTest::qWaitFor([&] { return counter.paints > before; }));
+      QVERIFY(w.Loading());
+      QVERIFY(!test::Child<QPushButton>(&w, "Command6")->isEnabled());
+      // A second Refresh and the Exit wait for the load: nothing runs inside it.
+      w.Command6_Click();
+      w.Command2_Click();
+      QVERIFY(w.isVisible());
+      {
+        const std::lock_guard lock(mutex);
+        release = true;
+        wake.notify_all();
+      }
+      QVERIFY(Loaded(w, 120000));
+      QCOMPARE(steps, 192);
+      QVERIFY(test::Child<QPushButton>(&w, "Command6")->isEnabled());
+      QCOMPARE(w.RushGrid()->model()->rowCount(), 100);
+      QVERIFY(test::ShownTexts(messages).isEmpty());
+      test::Click(&w, "Command2");
+      QVERIFY(!w.isVisible());
+    }
+    s.messages = &s.silentMessages;
   }
 };
 

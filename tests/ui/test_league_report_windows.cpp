@@ -24,6 +24,7 @@
 #include "support/gui_suite.hpp"
 #include "support/sample_league.hpp"
 #include "support/screenshots.hpp"
+#include "support/window_controls.hpp"
 #include "ui/common/message_service.hpp"
 #include "ui/common/window_host.hpp"
 #include "ui/game/analysis_windows.hpp"
@@ -140,6 +141,8 @@ struct Fixture {
       viewer->Command("EXITFILE")->trigger();
     });
     show();
+    // A report that loads every team is built on a worker: the viewer opens once it is built.
+    test::WorkDone(owner);
     host.SetModalScript({});
     return shown;
   }

@@ -28,6 +28,7 @@
 #include "support/temp_folder.hpp"
 #include "support/test_league.hpp"
 #include "support/window_fixture.hpp"
+#include "support/window_controls.hpp"
 #include "ui/common/message_service.hpp"
 #include "ui/league/backup_window.hpp"
 #include "ui/league/blank_league_window.hpp"
@@ -439,6 +440,7 @@ class LeagueWindowsTest : public QObject {
     f.answer = QMessageBox::Yes;
     f.s.switches.RefreshNews = false;
     w.Button("Command2")->click();
+    QVERIFY(test::WorkDone(w));
     QVERIFY(!w.isVisible());
     QCOMPARE(int(test::ReadRoster(f.folder, 1)[0].Player.InjuryGames), 0);
     QVERIFY(!fs::exists(f.folder / "GAME1.HAL"));
@@ -459,6 +461,7 @@ class LeagueWindowsTest : public QObject {
     w.Check("USAGECheck")->setChecked(true);
     f.messages.ClearHistory();
     w.Button("Command3")->click();
+    QVERIFY(test::WorkDone(w));
     QCOMPARE(f.Texts().size(), 2);
     QCOMPARE(f.Texts()[0], QString::fromStdString(RosterTasksQuestion(f.s)));
     QVERIFY(f.Texts()[1].startsWith("Not everything could be done:"));
@@ -475,6 +478,7 @@ class LeagueWindowsTest : public QObject {
     w.show();
     w.Check("RELEASEPLAYERSCheck")->setChecked(true);
     w.Button("Command4")->click();
+    QVERIFY(test::WorkDone(w));
     QCOMPARE(f.Texts().front(), QString::fromStdString(DraftTasksQuestion(f.s)));
     QVERIFY(test::ReadRoster(f.folder, 1).empty());
     QVERIFY(test::ReadRoster(f.folder, 2).empty());
@@ -483,6 +487,7 @@ class LeagueWindowsTest : public QObject {
     w.Check("EraseTeamsCheck")->setChecked(true);
     const std::uintmax_t agents = FileLength(f.s.LeagueFile("AGENTS"));
     w.Button("Command4")->click();
+    QVERIFY(test::WorkDone(w));
     QVERIFY(!fs::exists(f.s.LeagueFile("TEAMS")));
     QCOMPARE(FileLength(f.s.LeagueFile("AGENTS")), agents);
     QCOMPARE(f.Texts().size(), 2);  // the two questions, no failure
@@ -596,6 +601,7 @@ class LeagueWindowsTest : public QObject {
     QVERIFY(backup.PleaseWait()->text().isEmpty());
     backup.Browser()->SetFolder(Folder(target.path()));
     backup.Button("Command2")->click();
+    QVERIFY(test::WorkDone(backup));
     QCOMPARE(f.Texts(), QStringList{"Backup Complete!"});
     QVERIFY(!backup.isVisible());
     QVERIFY(backup.PleaseWait()->text().isEmpty());

@@ -21,6 +21,7 @@
 #include "support/temp_folder.hpp"
 #include "support/test_league.hpp"
 #include "support/window_fixture.hpp"
+#include "support/window_controls.hpp"
 #include "ui/coaching/coaching_windows.hpp"
 #include "ui/common/message_service.hpp"
 #include "ui/common/qt_text.hpp"
@@ -159,6 +160,7 @@ class TeamDataWindowsTest : public QObject {
     QCOMPARE(w->NewText()->text(), QString::fromStdString((f.s.setup.ProgramFolder / "New Folder").string()));
 
     QTest::mouseClick(w->BeginButton(), Qt::LeftButton);
+    QVERIFY(test::WorkDone(*w));
     QCOMPARE(f.messages.History().back().title, QString("Missing folder"));
     QCOMPARE(f.messages.History().back().text, QString("You must specify a folder to obtain data from!"));
 
@@ -168,6 +170,7 @@ class TeamDataWindowsTest : public QObject {
     w->resize(900, 600);
     QVERIFY(test::SaveScreenshot(*w, "FBMODEL"));
     QTest::mouseClick(w->BeginButton(), Qt::LeftButton);
+    QVERIFY(test::WorkDone(*w));
     QVERIFY2(w->Built(), qPrintable(f.Texts().join(" / ")));
     QCOMPARE(f.s.setup.LeagueFolder, target);
     // Every player found his own team again; the league starts its season afresh.

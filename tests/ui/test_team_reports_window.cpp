@@ -154,6 +154,7 @@ class TeamReportsTest : public QObject {
     f.Check("RUNANALYSISCheck");
     f.nextViewerPicture = "team_reports_report";
     test::Click(f.window, "Command4");
+    QVERIFY(test::WorkDone(*f.window));
     QCOMPARE(f.shown.size(), 2u);
     QCOMPARE(f.shown[1].first, std::string("RUNANALYSIS"));
     QVERIFY(HasLine(f.shown[1].second, "Lakeport Rushing Analysis"));
@@ -162,6 +163,7 @@ class TeamReportsTest : public QObject {
     // All teams: one block per listed team, in the list's order.
     f.window->SetAllTeams(true);
     test::Click(f.window, "Command4");
+    QVERIFY(test::WorkDone(*f.window));
     QCOMPARE(f.shown.size(), 3u);
     QCOMPARE(f.shown[2].first, std::string("RUNANALYSIS"));
     std::vector<std::string> blocks;
@@ -176,6 +178,7 @@ class TeamReportsTest : public QObject {
     // No section: an empty report, and the kind stays as it was.
     for (const char* name : {"Check2", "Check4", "RUNANALYSISCheck"}) f.Check(name, false);
     test::Click(f.window, "Command4");
+    QVERIFY(test::WorkDone(*f.window));
     QCOMPARE(f.shown.size(), 4u);
     QCOMPARE(f.shown[3].first, std::string("RUNANALYSIS"));
     QVERIFY(f.shown[3].second.empty());

@@ -10,6 +10,7 @@
 #include "core/data/files.hpp"
 #include "core/data/number_patterns.hpp"
 #include "core/data/passer_rating.hpp"
+#include "core/data/position_codes.hpp"
 #include "core/data/text.hpp"
 
 namespace tolvane {
@@ -187,7 +188,8 @@ void SmallCard(CardPen& pen, const PrintedCard& c, const CardTeam& team, double 
   pen.StartColumn(X0 + 0.49 * cw, Y0 + pen.Height(regular) + 75);
   if (p.Age != 0) pen.Line(bold, "Age ", regular, std::to_string(p.Age));
   const std::string off = Trim(p.OffensePosition);
-  if (!off.empty() && off != "WR" && off != "QB") {
+  const positions::CodeSet offCode = positions::CodeOf(off);
+  if (!off.empty() && !positions::In(offCode, positions::Codes({"WR", "QB"}))) {
     pen.Piece(heading, "Block");
     pen.EndLine(heading);
     pen.Line(bold, "Run  ", regular, std::to_string(p.RunBlock));
@@ -282,7 +284,8 @@ void LargeCard(CardPen& pen, const PrintedCard& c, const CardTeam& team, double 
   pen.StartColumn(X0 + 0.47 * cw, Y0 + pen.Height(regular) + 240);
   if (p.Age != 0) pen.Line(bold, "Age ", regular, std::to_string(p.Age));
   const std::string off = Trim(p.OffensePosition);
-  if (!off.empty() && off != "WR" && off != "QB") {
+  const positions::CodeSet offCode = positions::CodeOf(off);
+  if (!off.empty() && !positions::In(offCode, positions::Codes({"WR", "QB"}))) {
     pen.Line(bold, "Run Block  ", regular, std::to_string(p.RunBlock));
     pen.Line(bold, "Pass Block ", regular, std::to_string(p.PassBlock));
     pen.EndLine(regular);
@@ -296,7 +299,7 @@ void LargeCard(CardPen& pen, const PrintedCard& c, const CardTeam& team, double 
   }
   pen.Line(bold, "Durability   ", regular, std::to_string(p.Durability));
   pen.EndLine(regular);
-  if (off == "RB" || off == "RB-WR") {
+  if (positions::In(offCode, positions::Codes({"RB", "RB-WR"}))) {
     pen.Line(bold, "Short Yardage ", regular, std::to_string(p.ShortYardage));
     pen.Line(bold, "Breakaway     ", regular, std::to_string(p.Breakaway));
   }

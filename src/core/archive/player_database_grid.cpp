@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/data/number_patterns.hpp"
+#include "core/data/position_codes.hpp"
 #include "core/data/text.hpp"
 #include "core/reports/database_columns.hpp"
 
@@ -68,10 +69,6 @@ Steps StepsOf(int report) {
     case BlockingRating: return {Range(1, 10, 1), " Points"};
     default: return {};
   }
-}
-
-bool OneOf(std::string_view code, std::initializer_list<std::string_view> codes) {
-  return std::find(codes.begin(), codes.end(), code) != codes.end();
 }
 
 constexpr Byte kFreeAgentTeamNumber = 255;
@@ -140,37 +137,38 @@ DatabaseTeamList BuildDatabaseTeamList(const League& league) {
 }
 
 bool PassesPositionGroup(const PlayerRecord& p, std::string_view group) {
-  using database_choices::OneOf;
   const std::string off = TrimRight(p.OffensePosition);
   const std::string def = TrimRight(p.DefensePosition);
-  const std::string spe = TrimRight(p.SpecialPosition);
+  const positions::CodeSet offCode = positions::CodeOf(off);
+  const positions::CodeSet defCode = positions::CodeOf(def);
+  const positions::CodeSet speCode = positions::CodeOfFieldAsWritten(p.SpecialPosition);
   const std::string g = UpperCase(group);
   if (g == "ALL PLAYERS") return true;
   // Offensive players are those with an offensive code, as defensive players have a defensive one.
   if (g == "OFFENSIVE PLAYERS") return !off.empty();
-  if (g == "OFFENSIVE LINEMEN") return OneOf(off, {"G", "T", "C", "G-T", "C-G", "C-T", "OL"});
-  if (g == "SKILL PLAYERS") return OneOf(off, {"RB", "WR", "TE", "RB-WR", "TE-WR", "QB-WR", "QB-RB"});
-  if (g == "QB") return OneOf(off, {"QB", "QB-RB", "QB-WR"});
-  if (g == "RB") return OneOf(off, {"RB", "QB-RB", "RB-WR", "HB"});
-  if (g == "WR") return OneOf(off, {"WR", "RB-WR", "QB-WR", "TE-WR"});
-  if (g == "TE") return OneOf(off, {"TE", "TE-WR", "HB"});
-  if (g == "G") return OneOf(off, {"G", "C-G", "G-T", "OL"});
-  if (g == "T") return OneOf(off, {"T", "G-T", "C-T", "OL"});
-  if (g == "C") return OneOf(off, {"C", "C-G", "C-T", "OL"});
+  if (g == "OFFENSIVE LINEMEN") return positions::In(offCode, positions::Codes({"G", "T", "C", "G-T", "C-G", "C-T", "OL"}));
+  if (g == "SKILL PLAYERS") return positions::In(offCode, positions::Codes({"RB", "WR", "TE", "RB-WR", "TE-WR", "QB-WR", "QB-RB"}));
+  if (g == "QB") return positions::In(offCode, positions::Codes({"QB", "QB-RB", "QB-WR"}));
+  if (g == "RB") return positions::In(offCode, positions::Codes({"RB", "QB-RB", "RB-WR", "HB"}));
+  if (g == "WR") return positions::In(offCode, positions::Codes({"WR", "RB-WR", "QB-WR", "TE-WR"}));
+  if (g == "TE") return positions::In(offCode, positions::Codes({"TE", "TE-WR", "HB"}));
+  if (g == "G") return positions::In(offCode, positions::Codes({"G", "C-G", "G-T", "OL"}));
+  if (g == "T") return positions::In(offCode, positions::Codes({"T", "G-T", "C-T", "OL"}));
+  if (g == "C") return positions::In(offCode, positions::Codes({"C", "C-G", "C-T", "OL"}));
   if (g == "DEFENSIVE PLAYERS") return !def.empty();
-  if (g == "DEFENSIVE LINEMEN") return OneOf(def, {"DE", "DL", "DT", "DE-LB"});
-  if (g == "LINEBACKERS") return OneOf(def, {"OLB", "LB", "ILB", "DE-LB", "LB-S"});
-  if (g == "DEFENSIVE BACKS") return OneOf(def, {"CB", "S", "DB", "LB-S"});
-  if (g == "DT") return OneOf(def, {"DT", "DL"});
-  if (g == "DE") return OneOf(def, {"DE", "DL", "DE-LB"});
-  if (g == "ILB") return OneOf(def, {"ILB", "LB"});
-  if (g == "OLB") return OneOf(def, {"OLB", "LB", "DE-LB"});
-  if (g == "CB") return OneOf(def, {"CB", "DB"});
-  if (g == "S") return OneOf(def, {"S", "DB", "LB-S"});
-  if (g == "K") return OneOf(spe, {"K", "K-P"});
-  if (g == "P") return OneOf(spe, {"P", "K-P"});
-  if (g == "KR") return OneOf(spe, {"KR", "RET"});
-  if (g == "PR") return OneOf(spe, {"PR", "RET"});
+  if (g == "DEFENSIVE LINEMEN") return positions::In(defCode, positions::Codes({"DE", "DL", "DT", "DE-LB"}));
+  if (g == "LINEBACKERS") return positions::In(defCode, positions::Codes({"OLB", "LB", "ILB", "DE-LB", "LB-S"}));
+  if (g == "DEFENSIVE BACKS") return positions::In(defCode, positions::Codes({"CB", "S", "DB", "LB-S"}));
+  if (g == "DT") return positions::In(defCode, positions::Codes({"DT", "DL"}));
+  if (g == "DE") return positions::In(defCode, positions::Codes({"DE", "DL", "DE-LB"}));
+  if (g == "ILB") return positions::In(defCode, positions::Codes({"ILB", "LB"}));
+  if (g == "OLB") return positions::In(defCode, positions::Codes({"OLB", "LB", "DE-LB"}));
+  if (g == "CB") return positions::In(defCode, positions::Codes({"CB", "DB"}));
+  if (g == "S") return positions::In(defCode, positions::Codes({"S", "DB", "LB-S"}));
+  if (g == "K") return positions::In(speCode, positions::Codes({"K", "K-P"}));
+  if (g == "P") return positions::In(speCode, positions::Codes({"P", "K-P"}));
+  if (g == "KR") return positions::In(speCode, positions::Codes({"KR", "RET"}));
+  if (g == "PR") return positions::In(speCode, positions::Codes({"PR", "RET"}));
   if (g == "LONG SNAPPERS") return p.LongSnapSpecialist == 1;
   if (g == "HOLDERS") return p.HoldSpecialist == 1;
   if (g == "GUNNERS") return p.GunnerSpecialist == 1;

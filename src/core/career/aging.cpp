@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/career/career_walk.hpp"
+#include "core/data/position_codes.hpp"
 #include "core/data/team_save.hpp"
 #include "core/data/text.hpp"
 
@@ -117,8 +118,8 @@ struct AgingPlayer {
   int oldGames = 8;
   int newGames = 8;
   AgingTrend trend = AgingTrend::None;
-  std::string offense;  // trimmed positions
-  std::string defense;
+  positions::CodeSet offense = positions::kBlank;  // the codes of the trimmed positions
+  positions::CodeSet defense = positions::kBlank;
   bool better() const { return trend == AgingTrend::Better; }
   bool worse() const { return trend == AgingTrend::Worse; }
   double Scale(double v) const { return ScaleByGames(v, newGames, oldGames); }
@@ -136,9 +137,9 @@ void AgeRushing(const AgingPlayer& a, StatLineRecord& s, CareerDice& d) {
   if (a.better()) g += d.U() / 2;
   // 2.
   double v = TrendScale(a.Scale(s.RushAttempts), a.trend, d);
-  if (a.better() && a.offense == "RB" && v < d.R(100)) v += static_cast<double>(d.R(100));
+  if (a.better() && a.offense == positions::Codes({"RB"}) && v < d.R(100)) v += static_cast<double>(d.R(100));
   // 3.
-  if (a.offense == "RB" && v < d.R(30)) v = static_cast<double>(d.R(75));
+  if (a.offense == positions::Codes({"RB"}) && v < d.R(30)) v = static_cast<double>(d.R(75));
   // 4.
   if (v > 300) v = static_cast<double>(d.R(100) + 300);
   else if (v >= 50 && v <= 299) v = d.Jitter(v, 75);
@@ -165,9 +166,9 @@ void AgeReceiving(const AgingPlayer& a, StatLineRecord& s, CareerDice& d) {
   if (a.better()) g += 2 * d.U();
   // 2.
   double v = TrendScale(a.Scale(s.Receptions), a.trend, d);
-  if (!a.worse() && a.offense == "WR" && v < d.R(20)) v = static_cast<double>(a.better() ? d.R(60) : d.R(30));
+  if (!a.worse() && a.offense == positions::Codes({"WR"}) && v < d.R(20)) v = static_cast<double>(a.better() ? d.R(60) : d.R(30));
   // 3.
-  if (a.offense == "WR" && v < d.R(10)) v = static_cast<double>(d.R(30));
+  if (a.offense == positions::Codes({"WR"}) && v < d.R(10)) v = static_cast<double>(d.R(30));
   // 4.
   if (v >= 80) v = static_cast<double>(d.R(30) + 80);
   else if (v >= 30 && v <= 79) v = d.Jitter(v, 20);
@@ -208,10 +209,10 @@ void AgePassing(const AgingPlayer& a, StatLineRecord& s, CareerDice& d) {
   // 2.
   double v = a.Scale(s.PassAttempts);
   if (a.trend == AgingTrend::None) {
-    if (a.offense == "QB" && v < d.R(50)) v = static_cast<double>(d.R(200));
+    if (a.offense == positions::Codes({"QB"}) && v < d.R(50)) v = static_cast<double>(d.R(200));
   } else {
     v = TrendScale(v, a.trend, d);
-    if (a.better() && a.offense == "QB" && v < d.R(100)) v += static_cast<double>(d.R(100));
+    if (a.better() && a.offense == positions::Codes({"QB"}) && v < d.R(100)) v += static_cast<double>(d.R(100));
   }
   // 3.
   if (v >= 300) {
@@ -378,9 +379,8 @@ void AgeFumbles(double fumbleRate, StatLineRecord& s, CareerDice& d) {
   s.Fumbles = StoredByte(std::floor(rate * (Touches(s) + 1)));
 }
 
-bool IsBlocker(const std::string& offense) {
-  return offense == "C" || offense == "G" || offense == "T" || offense == "C-G" || offense == "C-T" ||
-         offense == "OL" || offense == "G-T";
+bool IsBlocker(positions::CodeSet offense) {
+  return positions::In(offense, positions::Codes({"C", "G", "T", "C-G", "C-T", "OL", "G-T"}));
 }
 
 // R(4) picks one of the two blocking ratings to move by one.
@@ -496,7 +496,7 @@ double PassRushFromSacks(const StatLineRecord& s, double v) {
 }
 
 void AgeDefensiveRatings(const AgingPlayer& a, PlayerRecord& p, const StatLineRecord& s, CareerDice& d) {
-  if (a.defense.empty()) return;
+  if (a.defense == positions::kBlank) return;
   // 1.
   double v = static_cast<double>(p.RunDefense) + p.PassRush + p.PassDefense;
   const long nudge = d.R(10);
@@ -513,14 +513,14 @@ void AgeDefensiveRatings(const AgingPlayer& a, PlayerRecord& p, const StatLineRe
   v = std::clamp(v, 3.0, 10.0);
   if (a.newGames < 10 && v > 6) v = 6;
   // 4.
-  const std::string& pos = a.defense;
-  if (pos == "DE" || pos == "DT" || pos == "DL") {
+  const positions::CodeSet pos = a.defense;
+  if (positions::In(pos, positions::Codes({"DE", "DT", "DL"}))) {
     const double rush = PassRushFromSacks(s, v);
     v = std::max(v, rush);
     p.PassDefense = 0;
     p.PassRush = StoredByte(rush);
     p.RunDefense = StoredByte(v - rush);
-  } else if (pos == "OLB" || pos == "ILB" || pos == "LB" || pos == "DE-LB") {
+  } else if (positions::In(pos, positions::Codes({"OLB", "ILB", "LB", "DE-LB"}))) {
     double cover = static_cast<double>(d.R(2));
     if (v > 8) cover = static_cast<double>(d.R(3));
     if (v <= 4) cover = 1;
@@ -529,11 +529,11 @@ void AgeDefensiveRatings(const AgingPlayer& a, PlayerRecord& p, const StatLineRe
     p.PassDefense = StoredByte(cover);
     p.PassRush = StoredByte(rush);
     p.RunDefense = StoredByte(v - rush - cover);
-  } else if (pos == "CB" || pos == "DB") {
+  } else if (positions::In(pos, positions::Codes({"CB", "DB"}))) {
     p.RunDefense = 0;
     p.PassRush = 0;
     p.PassDefense = StoredByte(v);
-  } else if (pos == "S") {
+  } else if (pos == positions::Codes({"S"})) {
     p.RunDefense = 1;
     p.PassRush = 0;
     p.PassDefense = StoredByte(v - 1);
@@ -544,8 +544,8 @@ void AgeDefensiveRatings(const AgingPlayer& a, PlayerRecord& p, const StatLineRe
 
 void AgePlayer(PlayerRecord& player, StatLineRecord& s, CareerDice& d) {
   AgingPlayer a;
-  a.offense = Trim(player.OffensePosition);
-  a.defense = Trim(player.DefensePosition);
+  a.offense = positions::CodeOfField(player.OffensePosition);
+  a.defense = positions::CodeOfField(player.DefensePosition);
   // 1. Age.
   int age = player.Age + 1;
   if (age < 20) age = 22;

@@ -5,6 +5,7 @@
 #include "core/data/files.hpp"
 #include "core/data/numbers.hpp"
 #include "core/data/passer_rating.hpp"
+#include "core/data/position_codes.hpp"
 #include "core/data/text.hpp"
 
 namespace tolvane {
@@ -74,11 +75,11 @@ long LinemanValue(const PlayerRecord& p, Random& rng) {
 }
 
 long OffenseValue(const PlayerRecord& p, const StatLineRecord& s, Random& rng) {
-  const std::string code = TrimRight(p.OffensePosition);
-  if (code.empty()) return 0;
-  if (code == "QB" || code == "QB-WR" || code == "QB-RB") return PasserValue(s);
-  if (code == "RB" || code == "RB-WR") return RunnerValue(p, s, rng);
-  if (code == "WR" || code == "TE-WR" || code == "TE" || code == "HB") return ReceiverValue(p, s, rng);
+  const positions::CodeSet code = positions::CodeOfFieldAsWritten(p.OffensePosition);
+  if (code == positions::kBlank) return 0;
+  if (positions::In(code, positions::Codes({"QB", "QB-WR", "QB-RB"}))) return PasserValue(s);
+  if (positions::In(code, positions::Codes({"RB", "RB-WR"}))) return RunnerValue(p, s, rng);
+  if (positions::In(code, positions::Codes({"WR", "TE-WR", "TE", "HB"}))) return ReceiverValue(p, s, rng);
   return LinemanValue(p, rng);
 }
 
@@ -102,22 +103,22 @@ long ReturnerValue(double yards, double returns, double touchdowns, double other
 }
 
 long SpecialValue(const PlayerRecord& p, const StatLineRecord& s, Random& rng) {
-  const std::string code = TrimRight(p.SpecialPosition);
-  if (code == "K") {
+  const positions::CodeSet code = positions::CodeOfFieldAsWritten(p.SpecialPosition);
+  if (code == positions::Codes({"K"})) {
     long value = WholeValue(s.FieldGoalsMade / (s.FieldGoalAttempts + 1.0) * 65);
     value = WholeValue(value + s.ExtraPointsMade / (s.ExtraPointAttempts + 1.0) * 15);
     if (s.FieldGoalLong > 50) value += s.FieldGoalLong - 50;
     if (s.FieldGoalAttempts < 20) value = WholeValue(value * static_cast<double>(s.FieldGoalAttempts) / 20);
     return value;
   }
-  if (code == "P") {
+  if (code == positions::Codes({"P"})) {
     long value = WholeValue(s.PuntYards / (s.Punts + 1.0) * 1.5);
     if (s.Punts < 20) value = WholeValue(value * static_cast<double>(s.Punts) / 20);
     return value;
   }
-  if (code == "PR")
+  if (code == positions::Codes({"PR"}))
     return ReturnerValue(s.PuntReturnYards, s.PuntReturns, s.PuntReturnTouchdowns, s.KickReturnYards, 6, rng);
-  if (code == "KR")
+  if (code == positions::Codes({"KR"}))
     return ReturnerValue(s.KickReturnYards, s.KickReturns, s.KickReturnTouchdowns, s.PuntReturnYards, 2.5, rng);
   return 0;  // blank, "ALL", "RET", "K-P" ...
 }

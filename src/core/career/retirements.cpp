@@ -3,6 +3,7 @@
 #include "core/career/career_walk.hpp"
 #include "core/data/directory.hpp"
 #include "core/data/files.hpp"
+#include "core/data/position_codes.hpp"
 #include "core/data/roster_entries.hpp"
 #include "core/data/text.hpp"
 
@@ -18,8 +19,8 @@ std::string ChangeLineField(const std::string& text, std::size_t width) {
   return out;
 }
 
-bool RetiresLateAsPasserOrLineman(const std::string& offense) {
-  return offense == "QB" || offense == "T" || offense == "G" || offense == "C";
+bool RetiresLateAsPasserOrLineman(positions::CodeSet offense) {
+  return positions::In(offense, positions::Codes({"QB", "T", "G", "C"}));
 }
 
 }  // namespace
@@ -28,7 +29,7 @@ bool RetiresThisSeason(const PlayerRecord& player, CareerDice& d) {
   const int age = player.Age;
   if (age == 0) return d.OneIn(25);
   if (age <= 26) return d.OneIn(200);
-  if (RetiresLateAsPasserOrLineman(Trim(player.OffensePosition))) {
+  if (RetiresLateAsPasserOrLineman(positions::CodeOfField(player.OffensePosition))) {
     if (age <= d.R(10) + 33) return age > d.R(15) + 27 && d.OneIn(6);
     return d.OneIn(4);
   }

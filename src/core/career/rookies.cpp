@@ -8,6 +8,7 @@
 #include "core/career/career_dice.hpp"
 #include "core/data/files.hpp"
 #include "core/data/numbers.hpp"
+#include "core/data/position_codes.hpp"
 #include "core/data/text.hpp"
 #include "core/data/word_lists.hpp"
 
@@ -202,29 +203,30 @@ void PuntReturnerLine(Dice& d, StatLineRecord& line) {
 void DefensiveRatings(Dice& d, PlayerRecord& player) {
   const long b = RatingBase(d);
   const std::string& pos = player.DefensePosition;
+  const positions::CodeSet posCode = positions::CodeOf(pos);
   long rush = 0;
   long cover = 0;
   long run = 0;
-  if (pos == "DE") {
+  if (posCode == positions::Codes({"DE"})) {
     rush = d.R(3);
     run = b - rush;
     if (run == 0) run = 1;
-  } else if (pos == "DT" || pos == "DL") {
+  } else if (positions::In(posCode, positions::Codes({"DT", "DL"}))) {
     rush = d.R(2);
     run = b - rush;
-  } else if (pos == "OLB") {
+  } else if (posCode == positions::Codes({"OLB"})) {
     rush = d.R(2);
     cover = d.R(2);
     if (rush > 1) cover = 1;
     run = b - rush - cover;
     if (run == 0) run = 1;
-  } else if (pos == "LB" || pos == "ILB") {
+  } else if (positions::In(posCode, positions::Codes({"LB", "ILB"}))) {
     if (d.OneIn(2)) rush = 1;
     cover = d.R(2);
     run = b;
-  } else if (pos == "CB" || pos == "DB") {
+  } else if (positions::In(posCode, positions::Codes({"CB", "DB"}))) {
     cover = b;
-  } else if (pos == "S") {
+  } else if (posCode == positions::Codes({"S"})) {
     cover = b - 1;
     run = 1;
     if (d.OneIn(50)) {
@@ -239,6 +241,7 @@ void DefensiveRatings(Dice& d, PlayerRecord& player) {
 
 void DefensiveLine(Dice& d, const PlayerRecord& player, StatLineRecord& line) {
   const std::string& pos = player.DefensePosition;
+  const positions::CodeSet posCode = positions::CodeOf(pos);
   const double rush = player.PassRush;
   const double run = player.RunDefense;
   const double cover = player.PassDefense;
@@ -255,11 +258,11 @@ void DefensiveLine(Dice& d, const PlayerRecord& player, StatLineRecord& line) {
 
   const double total = run + rush + cover;
   double tackles = 0;
-  if (IsOneOf(pos, {"DL", "DT", "DE"}))
+  if (positions::In(posCode, positions::Codes({"DL", "DT", "DE"})))
     tackles = static_cast<double>(d.R(4) + 2) * total;
-  else if (IsOneOf(pos, {"LB", "OLB", "ILB"}))
+  else if (positions::In(posCode, positions::Codes({"LB", "OLB", "ILB"})))
     tackles = static_cast<double>(d.R(4) + 6) * total;
-  else if (IsOneOf(pos, {"DB", "S", "CB"}))
+  else if (positions::In(posCode, positions::Codes({"DB", "S", "CB"})))
     tackles = static_cast<double>(d.R(4) + 2) * total;
   if (tackles > 50)
     tackles = d.Jitter(tackles, 25);
@@ -279,7 +282,7 @@ void DefensiveLine(Dice& d, const PlayerRecord& player, StatLineRecord& line) {
     returnAverage = static_cast<double>(d.R(45));
   else if (kind >= 4)
     returnAverage = static_cast<double>(d.R(25));
-  if (!IsOneOf(pos, {"CB", "S", "DB", "OLB", "LB", "ILB"})) interceptions = 0;
+  if (!positions::In(posCode, positions::Codes({"CB", "S", "DB", "OLB", "LB", "ILB"}))) interceptions = 0;
   line.Interceptions = ToByte(RoundHalfEven(interceptions));
   line.InterceptionYards = ToInteger(RoundHalfEven(interceptions * returnAverage));
   line.InterceptionTouchdowns = ToByte(Int(static_cast<double>(line.InterceptionYards) / 50.0));
@@ -437,8 +440,8 @@ void ScoringAndFumbles(Dice& d, const PlayerRecord& player, StatLineRecord& line
   }
   // Quarterbacks put the ball on the ground most, every-down backs least.
   double factor = d.U() / 15;
-  if (player.OffensePosition == "QB") factor = d.U() / 5;
-  if (player.OffensePosition == "RB" && player.SpecialPosition.empty()) factor = d.U() / 25;
+  if (positions::CodeOf(player.OffensePosition) == positions::Codes({"QB"})) factor = d.U() / 5;
+  if (positions::CodeOf(player.OffensePosition) == positions::Codes({"RB"}) && player.SpecialPosition.empty()) factor = d.U() / 25;
   const double touches = static_cast<double>(line.RushAttempts) + line.Receptions + line.TimesSacked +
                          line.KickReturns + static_cast<double>(line.PuntReturns);
   line.Fumbles = ToByte(Int(0.5 + factor * touches));
@@ -461,7 +464,7 @@ PlayerEntry MakeRookie(Random& rng, const RookieNameLists& names) {
   DrawName(d, names, player);
   DrawPosition(d, player);
 
-  if (IsOneOf(player.OffensePosition, {"RB", "WR"}) || IsOneOf(player.DefensePosition, {"DB", "CB", "S"})) {
+  if (positions::In(positions::CodeOf(player.OffensePosition), positions::Codes({"RB", "WR"})) || positions::In(positions::CodeOf(player.DefensePosition), positions::Codes({"DB", "CB", "S"}))) {
     if (d.OneIn(4)) player.SpecialPosition = "PR";
     if (d.OneIn(4)) player.SpecialPosition = "KR";
   }
@@ -490,11 +493,11 @@ PlayerEntry MakeRookie(Random& rng, const RookieNameLists& names) {
   if (d.OneIn(20)) age = d.R(6) + 19;
   player.Age = ToByte(age);
 
-  const std::string& special = player.SpecialPosition;
-  if (special == "K" || special == "K-P") KickerLine(d, player, line);
-  if (special == "P" || special == "K-P") PunterLine(d, line);
-  if (special == "KR" || special == "RET") KickReturnerLine(d, line);
-  if (special == "PR" || special == "RET") PuntReturnerLine(d, line);
+  const positions::CodeSet special = positions::CodeOf(player.SpecialPosition);
+  if (positions::In(special, positions::Codes({"K", "K-P"}))) KickerLine(d, player, line);
+  if (positions::In(special, positions::Codes({"P", "K-P"}))) PunterLine(d, line);
+  if (positions::In(special, positions::Codes({"KR", "RET"}))) KickReturnerLine(d, line);
+  if (positions::In(special, positions::Codes({"PR", "RET"}))) PuntReturnerLine(d, line);
 
   const bool defender = !player.DefensePosition.empty();
   if (defender) DefensiveRatings(d, player);
@@ -504,15 +507,16 @@ PlayerEntry MakeRookie(Random& rng, const RookieNameLists& names) {
   line.InterceptionLong = 0;
   if (defender) DefensiveLine(d, player, line);
 
-  if (IsOneOf(player.OffensePosition, {"G", "T", "C", "G-T", "C-G", "C-T"})) BlockingRatings(d, player);
+  const positions::CodeSet offense = positions::CodeOf(player.OffensePosition);
+  if (positions::In(offense, positions::Codes({"G", "T", "C", "G-T", "C-G", "C-T"}))) BlockingRatings(d, player);
 
-  if (player.OffensePosition == "QB")
+  if (offense == positions::Codes({"QB"}))
     QuarterbackLine(d, player, line);
-  else if (player.OffensePosition == "RB")
+  else if (offense == positions::Codes({"RB"}))
     RunningBackLine(d, player, line);
-  else if (player.OffensePosition == "WR")
+  else if (offense == positions::Codes({"WR"}))
     ReceiverLine(d, player, line);
-  else if (player.OffensePosition == "TE")
+  else if (offense == positions::Codes({"TE"}))
     TightEndLine(d, player, line);
 
   ScoringAndFumbles(d, player, line);

@@ -6,6 +6,7 @@
 #include "core/data/files.hpp"
 #include "core/data/numbers.hpp"
 #include "core/data/passer_rating.hpp"
+#include "core/data/position_codes.hpp"
 #include "core/data/text.hpp"
 
 namespace tolvane {
@@ -30,11 +31,11 @@ double ReceiverWorth(const StatLineRecord& s) {
 }
 
 // How much one own player at `code` lowers that position's weight.
-void LowerOffenseNeed(PositionNeeds& need, const std::string& code, const NeedPlayer& own) {
+void LowerOffenseNeed(PositionNeeds& need, positions::CodeSet code, const NeedPlayer& own) {
   const PlayerRecord& p = own.player;
   const StatLineRecord& s = own.realLine;
   const double g = NeedGames(s);
-  if (code == "QB") {
+  if (code == positions::Codes({"QB"})) {
     double volume = 0;
     if (s.PassAttempts >= 301) volume = 1.2;
     else if (s.PassAttempts >= 201) volume = 1;
@@ -43,19 +44,19 @@ void LowerOffenseNeed(PositionNeeds& need, const std::string& code, const NeedPl
     else if (s.PassAttempts >= 6) volume = 0.15;
     const double v = std::min(LeadersPasserRating(s) * volume, 100.0);
     need[NP::QB] -= v / 100;
-  } else if (code == "RB") {
+  } else if (code == positions::Codes({"RB"})) {
     const double v = std::min(s.RushYards / g + (s.RushYards / (s.RushAttempts + 1.0) - 4) * 15 + s.RushTouchdowns -
                                   2.0 * s.Fumbles + (s.ReceivingYards / g) / 2 + 10.0 * p.RunBlock - 10,
                               100.0);
     need[NP::RB] -= v / 100 * 0.5;
-  } else if (code == "WR") {
+  } else if (code == positions::Codes({"WR"})) {
     need[NP::WR] -= std::min(ReceiverWorth(s), 100.0) / 100 * 0.5;
-  } else if (code == "TE") {
+  } else if (code == positions::Codes({"TE"})) {
     need[NP::TE] -= std::min(ReceiverWorth(s) + 10.0 * p.RunBlock, 100.0) / 100;
-  } else if (code == "C" || code == "G" || code == "T") {
+  } else if (positions::In(code, positions::Codes({"C", "G", "T"}))) {
     const double v = (p.RunBlock * 1.01 + p.PassBlock) / 2 * 10 + p.Durability / 2.0;
-    if (code == "C") need[NP::C] -= v / 100;
-    else need[code == "G" ? NP::G : NP::T] -= v / 100 * 0.5;
+    if (code == positions::Codes({"C"})) need[NP::C] -= v / 100;
+    else need[code == positions::Codes({"G"}) ? NP::G : NP::T] -= v / 100 * 0.5;
   }
 }
 
@@ -69,23 +70,23 @@ void LowerDefenseNeed(PositionNeeds& need, const std::string& code, const NeedPl
   need[at] -= v / 100 * 0.5;
 }
 
-void LowerSpecialNeed(PositionNeeds& need, const std::string& code, const NeedPlayer& own, Random& rng) {
+void LowerSpecialNeed(PositionNeeds& need, positions::CodeSet code, const NeedPlayer& own, Random& rng) {
   const StatLineRecord& s = own.realLine;
-  if (code == "K") {
+  if (code == positions::Codes({"K"})) {
     double v = s.FieldGoalsMade / (s.FieldGoalAttempts + 1.0) * 65 + s.ExtraPointsMade / (s.ExtraPointAttempts + 1.0) * 15;
     if (s.FieldGoalLong > 50) v += s.FieldGoalLong - 50;
     if (s.FieldGoalAttempts < 20) v = v * s.FieldGoalAttempts / 20;
     need[NP::K] -= v / 60;
-  } else if (code == "P") {
+  } else if (code == positions::Codes({"P"})) {
     double v = s.PuntYards / (s.Punts + 1.0) * 1.3;
     if (s.Punts < 20) v = v * s.Punts / 20;
     need[NP::P] -= v / 60;
-  } else if (code == "KR") {
+  } else if (code == positions::Codes({"KR"})) {
     double v = s.KickReturnYards * 3.0 / (s.KickReturns + 1);
     if (s.KickReturns < 16) v = v * s.KickReturns / 20;
     v = std::min(v + 10.0 * s.KickReturnTouchdowns + 0.01 * s.PuntReturnYards, 60.0) + rng.Uniform();
     need[NP::KR] -= v / 80;
-  } else if (code == "PR") {
+  } else if (code == positions::Codes({"PR"})) {
     double v = s.PuntReturnYards * 6.0 / (s.PuntReturns + 1);
     if (s.PuntReturns < 16) v = v * s.PuntReturns / 20;
     v = std::min(v + 10.0 * s.PuntReturnTouchdowns + 0.01 * s.PuntReturnYards, 80.0) + rng.Uniform();
@@ -105,38 +106,38 @@ RosterCounts CountNeedRoster(std::span<const NeedPlayer> own) {
   RosterCounts c;
   for (const NeedPlayer& o : own) {
     c.n += 1;
-    const std::string off = Trim(o.player.OffensePosition);
-    const std::string def = Trim(o.player.DefensePosition);
-    const std::string spe = Trim(o.player.SpecialPosition);
+    const positions::CodeSet off = positions::CodeOfField(o.player.OffensePosition);
+    const positions::CodeSet def = positions::CodeOfField(o.player.DefensePosition);
+    const positions::CodeSet spe = positions::CodeOfField(o.player.SpecialPosition);
     const StatLineRecord& s = o.realLine;
-    if (off == "C") c.c += 1;
-    if (off == "G") c.g += 1;
-    if (off == "T") c.t += 1;
-    if (off == "QB") {
+    if (off == positions::Codes({"C"})) c.c += 1;
+    if (off == positions::Codes({"G"})) c.g += 1;
+    if (off == positions::Codes({"T"})) c.t += 1;
+    if (off == positions::Codes({"QB"})) {
       c.qb += 1;
       c.qbAtt += s.PassAttempts;
     }
-    if (off == "RB") {
+    if (off == positions::Codes({"RB"})) {
       c.rb += 1;
       c.rbAtt += s.RushAttempts;
     }
-    if (off == "WR") {
+    if (off == positions::Codes({"WR"})) {
       c.wr += 1;
       c.wrRec += s.Receptions;
     }
-    if (off == "TE") c.te += 1;
-    if (def == "DE") c.de += 1;
-    if (def == "DT") c.dt += 1;
-    if (def == "OLB") c.olb += 1;
-    if (def == "ILB") c.ilb += 1;
-    if (def == "CB") c.cb += 1;
-    if (def == "S") c.s += 1;
-    if (def == "DL") c.de += 0.5, c.dt += 0.5;
-    if (def == "LB") c.olb += 0.5, c.ilb += 0.5;
-    if (def == "DB") c.cb += 0.5, c.s += 0.5;
-    if (spe == "K") c.k += 1;
-    if (spe == "P") c.p += 1;
-    if (spe == "K-P") c.k += 0.5, c.p += 0.5;
+    if (off == positions::Codes({"TE"})) c.te += 1;
+    if (def == positions::Codes({"DE"})) c.de += 1;
+    if (def == positions::Codes({"DT"})) c.dt += 1;
+    if (def == positions::Codes({"OLB"})) c.olb += 1;
+    if (def == positions::Codes({"ILB"})) c.ilb += 1;
+    if (def == positions::Codes({"CB"})) c.cb += 1;
+    if (def == positions::Codes({"S"})) c.s += 1;
+    if (def == positions::Codes({"DL"})) c.de += 0.5, c.dt += 0.5;
+    if (def == positions::Codes({"LB"})) c.olb += 0.5, c.ilb += 0.5;
+    if (def == positions::Codes({"DB"})) c.cb += 0.5, c.s += 0.5;
+    if (spe == positions::Codes({"K"})) c.k += 1;
+    if (spe == positions::Codes({"P"})) c.p += 1;
+    if (spe == positions::Codes({"K-P"})) c.k += 0.5, c.p += 0.5;
     c.krTot += s.KickReturns;
     c.prTot += s.PuntReturns;
   }
@@ -292,14 +293,15 @@ bool NeedPositionOf(std::string_view word, NeedPosition& out) {
 
 std::string SplitOffenseCode(std::string_view raw, Random& rng) {
   const std::string code = Trim(raw);
-  if (code == "QB-WR") return EitherCode("QB", "WR", rng);
-  if (code == "QB-RB") return EitherCode("QB", "RB", rng);
-  if (code == "RB-WR") return EitherCode("RB", "WR", rng);
-  if (code == "TE-WR") return EitherCode("TE", "WR", rng);
-  if (code == "C-G") return EitherCode("C", "G", rng);
-  if (code == "C-T") return EitherCode("C", "T", rng);
-  if (code == "G-T") return EitherCode("G", "T", rng);
-  if (code == "OL") {
+  const positions::CodeSet at = positions::CodeOf(code);
+  if (at == positions::Codes({"QB-WR"})) return EitherCode("QB", "WR", rng);
+  if (at == positions::Codes({"QB-RB"})) return EitherCode("QB", "RB", rng);
+  if (at == positions::Codes({"RB-WR"})) return EitherCode("RB", "WR", rng);
+  if (at == positions::Codes({"TE-WR"})) return EitherCode("TE", "WR", rng);
+  if (at == positions::Codes({"C-G"})) return EitherCode("C", "G", rng);
+  if (at == positions::Codes({"C-T"})) return EitherCode("C", "T", rng);
+  if (at == positions::Codes({"G-T"})) return EitherCode("G", "T", rng);
+  if (at == positions::Codes({"OL"})) {
     std::string resolved = "C";
     if (rng.RandomNumber(3) == 1) resolved = "T";
     if (rng.RandomNumber(2) == 1) resolved = "G";
@@ -310,17 +312,19 @@ std::string SplitOffenseCode(std::string_view raw, Random& rng) {
 
 std::string SplitDefenseCode(std::string_view raw, Random& rng) {
   const std::string code = Trim(raw);
-  if (code == "DL") return EitherCode("DE", "DT", rng);
-  if (code == "DE-LB") return EitherCode("DE", "OLB", rng);
-  if (code == "LB") return EitherCode("OLB", "ILB", rng);
-  if (code == "DB") return EitherCode("CB", "S", rng);
+  const positions::CodeSet at = positions::CodeOf(code);
+  if (at == positions::Codes({"DL"})) return EitherCode("DE", "DT", rng);
+  if (at == positions::Codes({"DE-LB"})) return EitherCode("DE", "OLB", rng);
+  if (at == positions::Codes({"LB"})) return EitherCode("OLB", "ILB", rng);
+  if (at == positions::Codes({"DB"})) return EitherCode("CB", "S", rng);
   return code;
 }
 
 std::string SplitSpecialCode(std::string_view raw, const StatLineRecord& realLine) {
   const std::string code = Trim(raw);
-  if (code == "RET") return realLine.PuntReturns > 15 ? "PR" : "KR";
-  if (code == "K-P") return realLine.Punts > 10 ? "P" : "K";
+  const positions::CodeSet at = positions::CodeOf(code);
+  if (at == positions::Codes({"RET"})) return realLine.PuntReturns > 15 ? "PR" : "KR";
+  if (at == positions::Codes({"K-P"})) return realLine.Punts > 10 ? "P" : "K";
   return code;
 }
 
@@ -370,9 +374,9 @@ PositionNeeds TeamNeed(std::span<const NeedPlayer> own, Random& rng) {
     const std::string off = SplitOffenseCode(o.player.OffensePosition, rng);
     const std::string def = SplitDefenseCode(o.player.DefensePosition, rng);
     const std::string spe = SplitSpecialCode(o.player.SpecialPosition, o.realLine);
-    LowerOffenseNeed(w, off, o);
+    LowerOffenseNeed(w, positions::CodeOf(off), o);
     LowerDefenseNeed(w, def, o);
-    LowerSpecialNeed(w, spe, o, rng);
+    LowerSpecialNeed(w, positions::CodeOf(spe), o, rng);
   }
   // 3. and 4.
   ApplyRosterRules(w, CountNeedRoster(own), rng);

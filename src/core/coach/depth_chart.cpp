@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/data/position_codes.hpp"
 #include "core/data/text.hpp"
 
 namespace tolvane {
@@ -57,16 +58,16 @@ void ComputerDepth(SlotState& ts, int slot) {
   for (int p = 1; p <= count; ++p) {
     const PlayerRecord& r = ts.Players(slot, p);
     const StatLineRecord& real = ts.PlayerStats(StatKind::RealLife, slot, p);
-    const std::string position = Trim(r.OffensePosition);
-    if (position == "QB" || position == "QB-RB") quarterbacks.push_back({p, static_cast<double>(real.PassAttempts)});
-    if (position == "RB" || position == "HB" || position == "RB-WR") {
+    const positions::CodeSet position = positions::CodeOfField(r.OffensePosition);
+    if (positions::In(position, positions::Codes({"QB", "QB-RB"}))) quarterbacks.push_back({p, static_cast<double>(real.PassAttempts)});
+    if (positions::In(position, positions::Codes({"RB", "HB", "RB-WR"}))) {
       const double carries = real.RushAttempts + real.Receptions / 2.0;
       runners.push_back({p, carries});
       blockers.push_back({p, carries + 1000.0 * r.RunBlock});
     }
-    if (position == "TE" || position == "TE-WR" || position == "HB")
+    if (positions::In(position, positions::Codes({"TE", "TE-WR", "HB"})))
       tightEnds.push_back({p, real.Receptions + 20.0 * r.RunBlock});
-    if (position == "WR" || position == "TE-WR" || position == "RB-WR")
+    if (positions::In(position, positions::Codes({"WR", "TE-WR", "RB-WR"})))
       receivers.push_back({p, static_cast<double>(real.Receptions)});
   }
   Rank(ts, slot, quarterbacks, &DepthRankRecord::QuarterbackRank);

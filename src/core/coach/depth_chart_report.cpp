@@ -7,6 +7,7 @@
 #include "core/coach/lineups.hpp"
 #include "core/data/lineups.hpp"
 #include "core/data/numbers.hpp"
+#include "core/data/position_codes.hpp"
 #include "core/data/printed_text.hpp"
 #include "core/data/state.hpp"
 #include "core/data/text.hpp"
@@ -15,24 +16,20 @@ namespace tolvane {
 
 namespace {
 
-using Positions = std::initializer_list<std::string_view>;
-
-bool IsOneOf(std::string_view position, Positions positions) {
-  return std::find(positions.begin(), positions.end(), position) != positions.end();
-}
-
 // Whether an offensive lineman listed at `position` belongs at line place 7..11.
-bool FitsLinePlace(int place, std::string_view position) {
+bool FitsLinePlace(int place, positions::CodeSet position) {
   switch (place) {
     case 7:
-    case 11: return IsOneOf(position, {"T", "G-T", "C-T", "OL"});
+    case 11: return positions::In(position, positions::Codes({"T", "G-T", "C-T", "OL"}));
     case 8:
-    case 10: return IsOneOf(position, {"G", "G-T", "C-G", "OL"});
-    default: return IsOneOf(position, {"C", "C-T", "C-G", "OL"});
+    case 10: return positions::In(position, positions::Codes({"G", "G-T", "C-G", "OL"}));
+    default: return positions::In(position, positions::Codes({"C", "C-T", "C-G", "OL"}));
   }
 }
 
-bool IsLinePosition(std::string_view position) { return IsOneOf(position, {"C", "G", "T", "C-G", "OL", "C-T", "G-T"}); }
+bool IsLinePosition(positions::CodeSet position) {
+  return positions::In(position, positions::Codes({"C", "G", "T", "C-G", "OL", "C-T", "G-T"}));
+}
 
 // The first `width` characters of a field of `stored` characters as the file holds it.
 std::string Cell(const std::string& text, std::size_t stored, std::size_t width) {
@@ -48,7 +45,7 @@ void RateOffense(SlotState& ts, int slot, int platoon) {
     const int p = ts.OffenseLineups(platoon, place, slot);
     if (p < 1 || p > kMaxPlayers || place == 6) continue;
     const PlayerRecord& r = ts.Players(slot, p);
-    const std::string_view position = Trimmed(r.OffensePosition);
+    const positions::CodeSet position = positions::CodeOfField(r.OffensePosition);
     if (place >= 7) {
       int runBlock = r.RunBlock;
       int passBlock = r.PassBlock;

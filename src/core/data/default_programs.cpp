@@ -5,6 +5,7 @@
 
 #include "core/data/coach_program.hpp"
 #include "core/data/numbers.hpp"
+#include "core/data/position_codes.hpp"
 #include "core/data/text.hpp"
 
 namespace tolvane {
@@ -221,8 +222,8 @@ void BuildDefaultDefenseProgram(SlotState& ts, int slot) {
   // 1. Blitz base: the sacks of everyone but the down linemen.
   long long blitzBase = 0;
   for (int p = 1; p <= ts.PlayerCounts[slot]; ++p) {
-    const std::string code = Trim(ts.Players(slot, p).DefensePosition);
-    if (code != "DL" && code != "DE" && code != "DT") blitzBase += ts.PlayerStats(StatKind::RealLife, slot, p).Sacks;
+    const positions::CodeSet code = positions::CodeOfField(ts.Players(slot, p).DefensePosition);
+    if (!positions::In(code, positions::Codes({"DL", "DE", "DT"}))) blitzBase += ts.PlayerStats(StatKind::RealLife, slot, p).Sacks;
   }
   if (blitzBase < 1) blitzBase = 1;
 

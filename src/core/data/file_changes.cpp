@@ -94,8 +94,7 @@ FileChangeLook LookForChange(const fs::path& path) {
   return WithNormalKey(path, [](const std::string& key) {
     FileChangeLook look;
     look.stamp = StampOfKey(key);
-    const FileTransaction* open = FileTransaction::Active();
-    look.staged = open != nullptr && open->HoldsNormal(key);
+    look.staged = HeldStagedNormal(key);
     return look;
   });
 }
@@ -127,8 +126,7 @@ FileChangeWatch::FileChangeWatch(const fs::path& path) : thread_(ThreadSerial())
     stamp_ = &it->second;
     first_.stamp = std::max(it->second, s.allFiles);
   }
-  const FileTransaction* open = FileTransaction::Active();
-  first_.staged = open != nullptr && open->HoldsNormal(key);
+  first_.staged = HeldStagedNormal(key);
 }
 
 bool FileChangeWatch::Unchanged(const fs::path& path) const {
@@ -143,8 +141,7 @@ bool FileChangeWatch::Unchanged(const fs::path& path) const {
   }
   // Every file a transaction of this thread takes up or lets go moves the file's stamp.
   if (thread_ == ThreadSerial()) return true;
-  const FileTransaction* open = FileTransaction::Active();
-  return (open != nullptr && open->HoldsNormal(path.native())) == first_.staged;
+  return HeldStagedNormal(path.native()) == first_.staged;
 }
 
 // ---- Disk identity ------------------------------------------------------------------

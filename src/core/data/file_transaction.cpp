@@ -27,56 +27,6 @@ namespace tolvane {
 
 using namespace files_detail;
 
-namespace files_detail {
-
-constinit thread_local FileTransaction* activeTransaction = nullptr;
-
-}  // namespace files_detail
-
-namespace {
-
-// What the thread may do with files: anything, read beside others (ReadingThrough) and
-// write nothing, or nothing at all (FilesShut).
-enum class FileAccess { Free, ReadOnly, None };
-constinit thread_local FileAccess fileAccess = FileAccess::Free;
-
-// Throws when the thread may not read: the files may be half written by another thread.
-void RefuseReadWhileShut(const fs::path& path) {
-  if (fileAccess == FileAccess::None)
-    throw FileError("Cannot read " + path.string() + " while games are played side by side");
-}
-
-}  // namespace
-
-namespace files_detail {
-
-// Throws when the thread reads beside others: a write now would change what they read.
-void RefuseWriteWhileReadingThrough(const fs::path& path) {
-  if (fileAccess != FileAccess::Free)
-    throw FileError("Cannot write " + path.string() + " while games are set up and played side by side");
-}
-
-const Bytes* Staged(const fs::path& path) {
-  RefuseReadWhileShut(path);
-  return activeTransaction ? activeTransaction->Find(path) : nullptr;
-}
-
-// The length of a staged file, which a file written out by its batch tells without being
-// read back; nothing when no transaction of this thread holds the file.
-std::optional<std::size_t> StagedLength(const fs::path& path) {
-  RefuseReadWhileShut(path);
-  return activeTransaction ? activeTransaction->StagedLength(path) : std::nullopt;
-}
-
-// Whether a transaction of this thread holds the file, whatever its length.
-bool HeldStaged(const fs::path& path) {
-  RefuseReadWhileShut(path);
-  const FileTransaction* open = activeTransaction;
-  return open != nullptr && WithNormalKey(path, [open](const std::string& key) { return open->HoldsNormal(key); });
-}
-
-}  // namespace files_detail
-
 // ---- FileTransaction ----------------------------------------------------------------
 
 // The thread of a batch's transaction that writes its files written out while the games go
@@ -357,22 +307,22 @@ class FileTransaction::Writer {
   std::thread thread_;  // last: started once the rest is in place
 };
 
-FileTransaction::FileTransaction() : outer_(activeTransaction) {
+FileTransaction::FileTransaction() : outer_(Active()) {
   if (fileAccess != FileAccess::Free)
     throw FileError("A file transaction cannot open while games are set up and played side by side");
-  activeTransaction = this;
+  heldFiles = this;
 }
 
-ReadingThrough::ReadingThrough(FileTransaction* open) : before_(activeTransaction) {
+ReadingThrough::ReadingThrough(FileTransaction* open) : before_(FileTransaction::Active()) {
   if (before_ != nullptr && before_ != open)
     throw std::logic_error("A thread with a transaction of its own reads through another");
   if (fileAccess != FileAccess::Free) throw std::logic_error("A thread that reads beside others reads through again");
-  activeTransaction = open;
+  heldFiles = open;
   fileAccess = FileAccess::ReadOnly;
 }
 
 ReadingThrough::~ReadingThrough() {
-  activeTransaction = before_;
+  heldFiles = before_;
   fileAccess = FileAccess::Free;
 }
 
@@ -393,10 +343,11 @@ FileTransaction::~FileTransaction() {
     std::copy(it->oldBytes.begin(), it->oldBytes.end(), data.begin() + static_cast<std::ptrdiff_t>(it->offset));
     data.resize(it->oldSize);
   }
-  activeTransaction = outer_;
+  heldFiles = outer_;
 }
 
-FileTransaction* FileTransaction::Active() { return activeTransaction; }
+// A transaction is the only holder of a thread's files.
+FileTransaction* FileTransaction::Active() { return static_cast<FileTransaction*>(heldFiles); }
 
 FileTransaction::Spilled::~Spilled() {
   if (fd_ >= 0) ::close(fd_);

@@ -141,6 +141,50 @@ const fs::path& SpelledPath(const fs::path& folder, std::string_view name) {
 
 }  // namespace
 
+namespace files_detail {
+
+constinit thread_local HeldFiles* heldFiles = nullptr;
+constinit thread_local FileAccess fileAccess = FileAccess::Free;
+
+namespace {
+
+// Throws when the thread may not read: the files may be half written by another thread.
+void RefuseReadWhileShut(const fs::path& path) {
+  if (fileAccess == FileAccess::None)
+    throw FileError("Cannot read " + path.string() + " while games are played side by side");
+}
+
+}  // namespace
+
+// Throws when the thread reads beside others: a write now would change what they read.
+void RefuseWriteWhileReadingThrough(const fs::path& path) {
+  if (fileAccess != FileAccess::Free)
+    throw FileError("Cannot write " + path.string() + " while games are set up and played side by side");
+}
+
+const Bytes* Staged(const fs::path& path) {
+  RefuseReadWhileShut(path);
+  return heldFiles ? heldFiles->Find(path) : nullptr;
+}
+
+// The length of a staged file, which a file written out by its batch tells without being
+// read back; nothing when no transaction of this thread holds the file.
+std::optional<std::size_t> StagedLength(const fs::path& path) {
+  RefuseReadWhileShut(path);
+  return heldFiles ? heldFiles->StagedLength(path) : std::nullopt;
+}
+
+// Whether a transaction of this thread holds the file, whatever its length.
+bool HeldStaged(const fs::path& path) {
+  RefuseReadWhileShut(path);
+  const HeldFiles* held = heldFiles;
+  return held != nullptr && WithNormalKey(path, [held](const std::string& key) { return held->HoldsNormal(key); });
+}
+
+bool HeldStagedNormal(const std::string& key) { return heldFiles != nullptr && heldFiles->HoldsNormal(key); }
+
+}  // namespace files_detail
+
 fs::path FindFile(const fs::path& folder, std::string_view name) {
   const fs::path& exact = SpelledPath(folder, name);
   // A file this thread has staged exists for it, on the disk or not yet, and is the one
@@ -430,7 +474,7 @@ std::size_t FileLength(const fs::path& path) {
 bool FileExists(const fs::path& path) {
   std::error_code ec;
   if (HeldStaged(path))
-    return !WithNormalKey(path, [](const std::string& key) { return activeTransaction->RemovedNormal(key); });
+    return !WithNormalKey(path, [](const std::string& key) { return heldFiles->RemovedNormal(key); });
   return fs::exists(path, ec);
 }
 
@@ -453,16 +497,16 @@ void WriteThrough(const fs::path& path, std::span<const Byte> bytes, int unnamed
 }  // namespace files_detail
 
 void WriteWholeFile(const fs::path& path, std::span<const Byte> bytes) {
-  if (activeTransaction) {
-    activeTransaction->Stage(path, Bytes(bytes.begin(), bytes.end()));
+  if (heldFiles) {
+    heldFiles->Stage(path, Bytes(bytes.begin(), bytes.end()));
     return;
   }
   WriteThrough(path, bytes);
 }
 
 void WriteWholeFile(const fs::path& path, Bytes&& bytes) {
-  if (activeTransaction) {
-    activeTransaction->Stage(path, std::move(bytes));
+  if (heldFiles) {
+    heldFiles->Stage(path, std::move(bytes));
     return;
   }
   WriteThrough(path, bytes);
@@ -554,8 +598,8 @@ void RemoveFile(const fs::path& path) {
 }
 
 void RemoveFileWithTransaction(const fs::path& path) {
-  if (!activeTransaction) return RemoveFile(path);
-  activeTransaction->StageRemoval(path);
+  if (!heldFiles) return RemoveFile(path);
+  heldFiles->StageRemoval(path);
 }
 
 void DeleteTempFile(const fs::path& folder) { RemoveFile(FindFile(folder, "TEMPQVF")); }

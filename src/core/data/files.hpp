@@ -118,7 +118,28 @@ void SyncFolder(const fs::path& folder);
 // the commit, and every read sees the file as before. The bytes are written by a thread of
 // the batch while the games go on; a read of such a file, and the commit, wait for its
 // write, and a write that failed fails the commit (or the read) with its error.
-class FileTransaction {
+namespace files_detail {
+
+// The writes held for a thread, as the file routines see them: every read of the thread
+// finds them first, and a whole-file write or a removal goes to them rather than the disk.
+// A FileTransaction holds them; the file routines know it only as this, so the
+// transaction is built on the file routines and not the reverse.
+class HeldFiles {
+ public:
+  virtual const Bytes* Find(const fs::path& path) = 0;
+  virtual void Stage(const fs::path& path, Bytes bytes) = 0;
+  virtual void StageRemoval(const fs::path& path) = 0;
+  virtual bool RemovedNormal(const std::string& key) const = 0;
+  virtual std::optional<std::size_t> StagedLength(const fs::path& path) = 0;
+  virtual bool HoldsNormal(const std::string& key) const = 0;
+
+ protected:
+  ~HeldFiles() = default;
+};
+
+}  // namespace files_detail
+
+class FileTransaction final : public files_detail::HeldFiles {
  public:
   FileTransaction();
   ~FileTransaction();
@@ -136,8 +157,8 @@ class FileTransaction {
   static FileTransaction* Active();
   // The staged contents of `path` in this transaction or an outer one; null when none. A
   // file written out is read back into memory first (throws FileError when it cannot be).
-  const Bytes* Find(const fs::path& path);
-  void Stage(const fs::path& path, Bytes bytes);
+  const Bytes* Find(const fs::path& path) override;
+  void Stage(const fs::path& path, Bytes bytes) override;
   // The contents of `path` staged in this transaction, to change in place: staged first,
   // from an outer transaction or the disk, when it is not.
   Bytes& StagedForChange(const fs::path& path);
@@ -149,16 +170,16 @@ class FileTransaction {
 
   // Stages the removal of `path`: every read sees it missing at once, and the commit
   // removes it together with the other files. A later write of the file stages it again.
-  void StageRemoval(const fs::path& path);
+  void StageRemoval(const fs::path& path) override;
   // Whether the innermost transaction that holds the file of `key` (normal) holds its removal.
-  bool RemovedNormal(const std::string& key) const;
+  bool RemovedNormal(const std::string& key) const override;
 
   // The length of `path` as staged here or in an outer transaction, without reading a file
   // written out back in; nothing when none holds it.
-  std::optional<std::size_t> StagedLength(const fs::path& path);
+  std::optional<std::size_t> StagedLength(const fs::path& path) override;
   // Whether this transaction or an outer one holds the file of `key`, a path in its normal
   // form.
-  bool HoldsNormal(const std::string& key) const;
+  bool HoldsNormal(const std::string& key) const override;
   // How many staged files this transaction holds written out rather than in memory.
   std::size_t writtenOut() const { return spilled_.size(); }
   // Waits until the files this transaction hands to its writer are on their handles.

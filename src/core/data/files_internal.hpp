@@ -1,7 +1,7 @@
 #pragma once
 // What the source files behind files.hpp share among themselves, and nothing else uses:
-// files.cpp (reads, temporary files, write steps), file_changes.cpp (normal paths and change
-// stamps), file_transaction.cpp (the thread's open transaction), file_commit.cpp (the commit
+// files.cpp (reads, temporary files, write steps, the files held for the thread), file_changes.cpp (normal paths and change
+// stamps), file_transaction.cpp (the transaction), file_commit.cpp (the commit
 // and its journal) and file_records.cpp (records and comma-separated lines).
 
 #include <cstddef>
@@ -36,6 +36,20 @@ void WriteThrough(const fs::path& path, std::span<const Byte> bytes, int unnamed
 
 bool FaultPlanned();
 
+// The files held for this thread (its innermost FileTransaction), if any, and what the
+// thread may do with files: anything, read beside others (ReadingThrough) and write
+// nothing, or nothing at all (FilesShut). The transaction and its readers set them.
+enum class FileAccess { Free, ReadOnly, None };
+extern constinit thread_local HeldFiles* heldFiles;
+extern constinit thread_local FileAccess fileAccess;
+
+void RefuseWriteWhileReadingThrough(const fs::path& path);
+const Bytes* Staged(const fs::path& path);
+std::optional<std::size_t> StagedLength(const fs::path& path);
+bool HeldStaged(const fs::path& path);
+// Whether the files held for this thread hold the file of `key`, a path in its normal form.
+bool HeldStagedNormal(const std::string& key);
+
 // ---- file_changes.cpp -------------------------------------------------------------------
 
 bool IsPlainAbsolute(const std::string& text);
@@ -53,15 +67,5 @@ decltype(auto) WithNormalKey(const fs::path& path, F&& f) {
 void NoteChangeOfKey(const std::string& key);
 void NoteChange(const fs::path& path);
 void NoteChangeOfEveryFile();
-
-// ---- file_transaction.cpp ---------------------------------------------------------------
-
-// The transaction open on this thread, if any (FileTransaction::Active).
-extern constinit thread_local FileTransaction* activeTransaction;
-
-void RefuseWriteWhileReadingThrough(const fs::path& path);
-const Bytes* Staged(const fs::path& path);
-std::optional<std::size_t> StagedLength(const fs::path& path);
-bool HeldStaged(const fs::path& path);
 
 }  // namespace tolvane::files_detail

@@ -89,6 +89,12 @@ inline CodeSet CodeOfFieldAsWritten(std::string_view field) { return CodeOf(Trim
 
 inline constexpr CodeSet kBlank = Codes({""});
 
+// Groups of the league code, by what they are for.
+// The awards: the kickers' table, the punters' and the returners'.
+inline constexpr CodeSet kAwardKickers = Codes({"K", "K-P"});
+inline constexpr CodeSet kAwardPunters = Codes({"P", "K-P"});
+inline constexpr CodeSet kAwardReturners = Codes({"PR", "RET", "KR"});
+
 // A player's position codes, each read from its text without the blanks around it; a
 // team slot keeps them for every player it holds (SlotState::PositionCodes). The personnel
 // count and the pass coverage have always read the offence and defence texts with only

@@ -231,18 +231,18 @@ void ApplyPlayerSeasonRepairs(SlotState& ts, int slot, int p) {
   if (baseYear <= 1929) {
     // Before 1930 the statistics credit pass defence to the wrong men: linemen only
     // stopped the run, linebackers covered little, backs tackled less.
-    const std::string code = Trim(r.DefensePosition);
-    if (code == "DT" || code == "DE" || code == "DL") {
+    const positions::CodeSet code = positions::CodeOfField(r.DefensePosition);
+    if (positions::In(code, positions::Codes({"DT", "DE", "DL"}))) {
       if (r.PassDefense > 0) {
         r.RunDefense = ToByte(r.RunDefense + r.PassDefense);
         r.PassDefense = 0;
       }
-    } else if (code == "LB" || code == "DE-LB" || code == "OLB" || code == "ILB") {
+    } else if (positions::In(code, positions::Codes({"LB", "DE-LB", "OLB", "ILB"}))) {
       if (r.PassDefense >= 4) {
         r.RunDefense = ToByte(r.RunDefense + r.PassDefense - 3);
         r.PassDefense = 3;
       }
-    } else if (code == "S" || code == "CB" || code == "DB") {
+    } else if (positions::In(code, positions::Codes({"S", "CB", "DB"}))) {
       if (r.RunDefense >= 5) {
         r.PassDefense = ToByte(r.PassDefense + r.RunDefense - 4);
         r.RunDefense = 4;

@@ -10,6 +10,7 @@
 #include "core/data/files.hpp"
 #include "core/data/lineups.hpp"
 #include "core/data/numbers.hpp"
+#include "core/data/position_codes.hpp"
 #include "core/data/record_in_place.hpp"
 #include "core/data/roster_entries.hpp"
 #include "core/data/team_password.hpp"
@@ -169,13 +170,13 @@ double SalaryEraFactor(int baseYear) {
 }  // namespace
 
 Long DefaultSalary(const PlayerRecord& r, const StatLineRecord& s, int eraYear) {
-  const std::string offense = Trim(r.OffensePosition);
-  const std::string defense = Trim(r.DefensePosition);
-  const std::string special = Trim(r.SpecialPosition);
+  const positions::CodeSet offense = positions::CodeOfField(r.OffensePosition);
+  const positions::CodeSet defense = positions::CodeOfField(r.DefensePosition);
+  const positions::CodeSet special = positions::CodeOfField(r.SpecialPosition);
   double v = 0;
 
   // 2. Offence.
-  if (offense == "QB") {
+  if (offense == positions::Codes({"QB"})) {
     const double rating = PasserRating(s);
     const int attempts = s.PassAttempts;
     double f = attempts / 7.0;
@@ -190,8 +191,7 @@ Long DefaultSalary(const PlayerRecord& r, const StatLineRecord& s, int eraYear) 
     v = rating * f;
     if (s.PassTouchdowns > 25) v += 50.0 * s.PassTouchdowns - 1250;
     v += attempts / 3.0;
-  } else if (offense == "RB" || offense == "HB" || offense == "WR" || offense == "TE" || offense == "RB-WR" ||
-             offense == "TE-WR") {
+  } else if (positions::In(offense, positions::Codes({"RB", "HB", "WR", "TE", "RB-WR", "TE-WR"}))) {
     v = 2.0 * (s.RushYards + s.ReceivingYards);
     const double a = static_cast<double>(s.RushYards) / (s.RushAttempts + 1);
     if (s.RushAttempts > 250)
@@ -202,14 +202,14 @@ Long DefaultSalary(const PlayerRecord& r, const StatLineRecord& s, int eraYear) 
     if (s.ReceivingTouchdowns > 12) v += 45.0 * s.ReceivingTouchdowns - 540;
     if (s.Receptions > 60) v += 12.0 * s.Receptions - 720;
     v += 125.0 * r.RunBlock - 125;
-  } else if (!offense.empty()) {
+  } else if (offense != positions::kBlank) {
     const long long w = RoundHalfEven((r.RunBlock + r.PassBlock) / 2.0);
     v += 355.0 * w - 1065;
     if (w > 5) v += 375.0 * w - 1875;
   }
 
   // 3. Defence.
-  if (!defense.empty()) {
+  if (defense != positions::kBlank) {
     const int w = r.RunDefense + r.PassDefense + r.PassRush;
     v += 335.0 * w - 1005;
     if (w > 5) v += 365.0 * w - 1825;
@@ -217,7 +217,7 @@ Long DefaultSalary(const PlayerRecord& r, const StatLineRecord& s, int eraYear) 
   }
 
   // 4. Special teams.
-  if (!special.empty()) {
+  if (special != positions::kBlank) {
     v += s.PuntReturnYards / 3.0 + s.KickReturnYards / 3.0;
     const double p = static_cast<double>(s.FieldGoalsMade) / (s.FieldGoalAttempts + 1);
     if (s.FieldGoalsMade > 15) v += 400 * p;

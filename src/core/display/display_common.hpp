@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data/position_codes.hpp"
 #include "core/data/numbers.hpp"
 #include "core/data/state.hpp"
 #include "core/data/word_lists.hpp"
@@ -18,15 +19,15 @@ inline int Platoon(int number) { return number >= 1 && number <= kLineups ? numb
 inline bool ValidPlayer(int player) { return player >= 1 && player <= kMaxPlayers; }
 inline std::size_t At(int place) { return static_cast<std::size_t>(place - 1); }
 
-// Keys of the receivers (places 1..5 whose role is "WR"): listed in place order with their
+// Keys of the receivers (places 1..5 whose role is the code "WR"): listed in place order with their
 // real-life receptions, sorted most first by exchange (each later entry with more catches
 // changes places with the entry at the current position); the w-th receiver in place order
 // takes the place-order number found at rank w. Places without a key get 0.
 inline std::array<int, 5> ReceiverKeys(const Game& state, int slot, int platoon,
-                                       const std::array<std::string, 5>& roles) {
+                                       const std::array<positions::CodeSet, 5>& roles) {
   std::vector<int> receivers;
   for (int place = 1; place <= 5; ++place) {
-    if (roles[At(place)] == "WR") receivers.push_back(place);
+    if (roles[At(place)] == positions::Codes({"WR"})) receivers.push_back(place);
   }
   std::vector<int> order(receivers.size());
   std::vector<int> catches(receivers.size());

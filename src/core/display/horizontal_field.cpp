@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "core/data/numbers.hpp"
+#include "core/data/position_codes.hpp"
 #include "core/data/text.hpp"
 #include "core/display/display_common.hpp"
 #include "core/display/field_views.hpp"
@@ -31,24 +32,27 @@ std::string UniformOr(const SettingsRecord& settings, const PlayerRecord* p, con
   return text;
 }
 
-std::string TextRole(const std::string& code, int place) {
-  if (code == "RB" || code == "TE" || code == "WR") return code;
-  if (code == "HB") return place <= 3 ? "RB" : "TE";
-  if (code == "TE-WR") return place == 5 ? "TE" : "WR";
-  if (code == "RB-WR") return place <= 2 ? "RB" : "WR";
-  if (code == "QB-RB") return "RB";
-  if (code == "QB-WR") return "WR";
-  return place <= 2 ? "RB" : place <= 4 ? "WR" : "TE";
+// A role is the code of the position the place is played as: "RB", "TE" or "WR".
+positions::CodeSet TextRole(positions::CodeSet code, int place) {
+  const positions::CodeSet rb = positions::Codes({"RB"}), te = positions::Codes({"TE"}), wr = positions::Codes({"WR"});
+  if (positions::In(code, positions::Codes({"RB", "TE", "WR"}))) return code;
+  if (code == positions::Codes({"HB"})) return place <= 3 ? rb : te;
+  if (code == positions::Codes({"TE-WR"})) return place == 5 ? te : wr;
+  if (code == positions::Codes({"RB-WR"})) return place <= 2 ? rb : wr;
+  if (code == positions::Codes({"QB-RB"})) return rb;
+  if (code == positions::Codes({"QB-WR"})) return wr;
+  return place <= 2 ? rb : place <= 4 ? wr : te;
 }
 
-std::string RankingRole(const std::string& code, int place) {
-  if (code == "HB") return place <= 4 ? "RB" : "TE";
+positions::CodeSet RankingRole(positions::CodeSet code, int place) {
+  if (code == positions::Codes({"HB"})) return place <= 4 ? positions::Codes({"RB"}) : positions::Codes({"TE"});
   return TextRole(code, place);
 }
 
-std::string PlacingRole(const std::string& code, int place) {
-  if (code == "HB") return place <= 2 ? "RB" : place <= 4 ? "WR" : "TE";
-  if (code == "RB" || code == "TE" || code == "WR") return code;
+positions::CodeSet PlacingRole(positions::CodeSet code, int place) {
+  if (code == positions::Codes({"HB"}))
+    return place <= 2 ? positions::Codes({"RB"}) : place <= 4 ? positions::Codes({"WR"}) : positions::Codes({"TE"});
+  if (positions::In(code, positions::Codes({"RB", "TE", "WR"}))) return code;
   return TextRole(code, place);
 }
 
@@ -116,12 +120,12 @@ void Offense(const Game& state, const SettingsRecord& settings, FormationFrame& 
   }
 
   // Scrimmage. Texts first.
-  std::array<std::string, 5> code{};
+  std::array<positions::CodeSet, 5> code{};
   for (int place = 1; place <= 5; ++place) {
     const PlayerRecord* p = record(place);
-    code[At(place)] = p != nullptr ? TrimRight(p->OffensePosition) : "";
-    const std::string role = TextRole(code[At(place)], place);
-    std::string text = role == "WR" ? "W" : role == "RB" ? " R" : " T";
+    code[At(place)] = p != nullptr ? positions::CodeOfFieldAsWritten(p->OffensePosition) : positions::kBlank;
+    const positions::CodeSet role = TextRole(code[At(place)], place);
+    std::string text = role == positions::Codes({"WR"}) ? "W" : role == positions::Codes({"RB"}) ? " R" : " T";
     if (text == " R" && place == f.LeadBlockerSlot) text = " F";
     fr.offenseTexts[At(place)] = UniformOr(settings, p, text);
     const int cover = ValidPlayer(player(place)) ? c.CoverageAssignments[player(place)] : 0;
@@ -141,9 +145,9 @@ void Offense(const Game& state, const SettingsRecord& settings, FormationFrame& 
   for (int place = 7; place <= 11; ++place) set(place, 6 - 3 * (place - 7), 0);
 
   // Receivers ranked by real-life receptions.
-  std::array<std::string, 5> ranking{};
+  std::array<positions::CodeSet, 5> ranking{};
   for (int place = 1; place <= 5; ++place) ranking[At(place)] = RankingRole(code[At(place)], place);
-  fr.wideReceivers = static_cast<int>(std::count(ranking.begin(), ranking.end(), "WR"));
+  fr.wideReceivers = static_cast<int>(std::count(ranking.begin(), ranking.end(), positions::Codes({"WR"})));
   const std::array<int, 5> key = detail::ReceiverKeys(state, off, op, ranking);
 
   const int widePlaces[2] = {c.RbWideFlags[1] == 1 ? c.RbWideSlots[1] : 0, c.RbWideFlags[2] == 1 ? c.RbWideSlots[2] : 0};
@@ -151,8 +155,8 @@ void Offense(const Game& state, const SettingsRecord& settings, FormationFrame& 
   int tightEnd = 0;
   int back = 0;
   for (int place = 1; place <= 5; ++place) {
-    const std::string role = PlacingRole(code[At(place)], place);
-    if (role == "TE") {
+    const positions::CodeSet role = PlacingRole(code[At(place)], place);
+    if (role == positions::Codes({"TE"})) {
       ++tightEnd;
       const int count = std::max(f.TightEndCount, tightEnd);
       if (count <= 1) {
@@ -162,7 +166,7 @@ void Offense(const Game& state, const SettingsRecord& settings, FormationFrame& 
       } else {
         set(place, -12, -3);
       }
-    } else if (role == "WR") {
+    } else if (role == positions::Codes({"WR"})) {
       const int k = key[At(place)];
       const int depth = k + f.TightEndCount > 2 ? -1 : 0;
       static constexpr std::array<int, 6> kLaterals{0, -14, 14, -17, 17, -20};
@@ -224,7 +228,7 @@ void Defense(const Game& state, const SettingsRecord& settings, FormationFrame& 
   auto player = [&](int place) { return t.DefenseLineups(dp, place, def); };
   auto position = [&](int place) {
     const int p = player(place);
-    return ValidPlayer(p) ? TrimRight(t.Players(def, p).DefensePosition) : std::string();
+    return ValidPlayer(p) ? positions::CodeOfFieldAsWritten(t.Players(def, p).DefensePosition) : positions::kBlank;
   };
   auto set = [&](int place, int lateral, int depth) {
     fr.defenseLateral[At(place)] = lateral;
@@ -270,8 +274,8 @@ void Defense(const Game& state, const SettingsRecord& settings, FormationFrame& 
   if (cover == CoverDepth::Deep) lb = -6, cb = -6, sf = -14;
   if (cover == CoverDepth::VeryDeep) lb = -7, cb = -8, sf = -17;
 
-  const std::string four = position(4);
-  const bool three = IsOneOf(four, {"LB", "DE-LB", "ILB", "OLB", "LB-S"});
+  const positions::CodeSet four = position(4);
+  const bool three = positions::In(four, positions::Codes({"LB", "DE-LB", "ILB", "OLB", "LB-S"}));
   if (three) {
     set(1, 6, 0);
     set(2, -6, 0);
@@ -370,9 +374,9 @@ void Defense(const Game& state, const SettingsRecord& settings, FormationFrame& 
   if (c.PassSpread == Spread::Out || c.PassSpread == Spread::In) {
     const int sign = c.PassSpread == Spread::Out ? 1 : -1;
     for (int place = 4; place <= 11; ++place) {
-      std::string pos = position(place);
-      if (pos == "LB-S") pos = place < 7 ? "LB" : "S";
-      if (pos != "S" && pos != "CB" && pos != "DB") continue;
+      positions::CodeSet pos = position(place);
+      if (pos == positions::Codes({"LB-S"})) pos = place < 7 ? positions::Codes({"LB"}) : positions::Codes({"S"});
+      if (!positions::In(pos, positions::Codes({"S", "CB", "DB"}))) continue;
       int& lateral = fr.defenseLateral[At(place)];
       int move = 0;
       if (lateral < -5) move = -3;
@@ -385,7 +389,7 @@ void Defense(const Game& state, const SettingsRecord& settings, FormationFrame& 
   // The linemen shade.
   const int linemen = (three ? 4 : 5) + (dp == 6 ? 1 : dp == 7 ? 2 : 0);
   for (int place = 1; place <= std::min(linemen, 11); ++place) {
-    if (!IsOneOf(position(place), {"DE", "DE-LB", "DT", "DL"})) continue;
+    if (!positions::In(position(place), positions::Codes({"DE", "DE-LB", "DT", "DL"}))) continue;
     int& lateral = fr.defenseLateral[At(place)];
     const Shade shade = c.LineShading;
     if (shade == Shade::Left) lateral += 2;

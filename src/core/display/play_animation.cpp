@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/data/numbers.hpp"
+#include "core/data/position_codes.hpp"
 #include "core/data/text.hpp"
 #include "core/data/word_lists.hpp"
 #include "core/display/display_common.hpp"
@@ -124,19 +125,19 @@ class Planner {
     return found;
   }
   // The offence position as the plans read it; `hbAsTe` for the receivers' routes.
-  std::string Position(int slot, bool hbAsTe = false) const {
+  positions::CodeSet Position(int slot, bool hbAsTe = false) const {
     const PlayerRecord* r = OffRecord(slot);
-    const std::string code = r != nullptr ? Trim(r->OffensePosition) : std::string();
-    if (code == "RB-WR") return slot <= 2 ? "RB" : "WR";
-    if (code == "TE-WR") return slot == 5 ? "TE" : "WR";
-    if (hbAsTe && code == "HB") return "TE";
+    const positions::CodeSet code = r != nullptr ? positions::CodeOfField(r->OffensePosition) : positions::kBlank;
+    if (code == positions::Codes({"RB-WR"})) return slot <= 2 ? positions::Codes({"RB"}) : positions::Codes({"WR"});
+    if (code == positions::Codes({"TE-WR"})) return slot == 5 ? positions::Codes({"TE"}) : positions::Codes({"WR"});
+    if (hbAsTe && code == positions::Codes({"HB"})) return positions::Codes({"TE"});
     return code;
   }
-  std::string DefPosition(int slot) const {
+  positions::CodeSet DefPosition(int slot) const {
     const PlayerRecord* r = DefRecord(slot);
-    return r != nullptr ? Trim(r->DefensePosition) : std::string();
+    return r != nullptr ? positions::CodeOfField(r->DefensePosition) : positions::kBlank;
   }
-  bool DefLineman(int slot) const { return IsOneOf(DefPosition(slot), {"DE", "DT", "DL"}); }
+  bool DefLineman(int slot) const { return positions::In(DefPosition(slot), positions::Codes({"DE", "DT", "DL"})); }
   bool Blitzes(int slot) const {
     const int p = DefPlayer(slot);
     return ValidPlayer(p) && c_.BlitzingPlayers[p] == 1;
@@ -273,8 +274,8 @@ void Planner::PlanRunPlay() {
     for (int slot = 1; slot <= 5; ++slot) PlanReceiverRoute(slot);
   // 9. Release and drift of the line, the tight ends and the other backs.
   auto drifts = [&](int slot) {
-    const std::string pos = Position(slot);
-    return slot >= 7 || pos == "TE" || (pos == "RB" && slot != k);
+    const positions::CodeSet pos = Position(slot);
+    return slot >= 7 || pos == positions::Codes({"TE"}) || (pos == positions::Codes({"RB"}) && slot != k);
   };
   auto firstStep = [&] { return Chance(2) ? static_cast<int>(R(2) - R(2)) : 0; };
   for (int slot = 1; slot <= 11; ++slot) {
@@ -292,7 +293,7 @@ void Planner::PlanRunPlay() {
       }
       OD(f, slot) = OD(f - 1, slot) + step;
     }
-    if (slot <= 5 && Position(slot) == "TE") OD(2, slot) = firstStep();
+    if (slot <= 5 && Position(slot) == positions::Codes({"TE"})) OD(2, slot) = firstStep();
   }
   // 10. The line spreads on its own spacing.
   for (int slot = 7; slot <= 11; ++slot) {
@@ -334,11 +335,11 @@ void Planner::PlanRunPlay() {
   // 15. Receivers and backs run downfield in their lanes.
   for (int slot = 1; slot <= 5; ++slot) {
     if (slot == k) continue;
-    const std::string pos = Position(slot);
+    const positions::CodeSet pos = Position(slot);
     for (int f = 2; f <= 9; ++f) {
       int step = 0;
-      if (pos == "TE" || pos == "HB" || pos == "RB") step = 1;
-      else if (pos == "WR") step = f <= R(2) + 3 ? 4 : 3;
+      if (positions::In(pos, positions::Codes({"TE", "HB", "RB"}))) step = 1;
+      else if (pos == positions::Codes({"WR"})) step = f <= R(2) + 3 ? 4 : 3;
       OD(f, slot) = OD(f - 1, slot) + step;
       OL(f, slot) = Lane(slot) + static_cast<int>(R(3) - R(3));
     }
@@ -458,22 +459,22 @@ void Planner::PlanReceiverRoute(int p) {
   auto r = [&](long n) { return static_cast<int>(R(n)); };
   runLateral_ = Lane(carrier_);
   const int L = Lane(p);
-  const std::string pos = Position(p, true);
+  const positions::CodeSet pos = Position(p, true);
   const bool target = p == carrier_;
   const bool called = ValidPlayer(OffPlayer(p)) && OffPlayer(p) == p_.OriginalBallCarrier;
   // 2. The depth class.
   const int w = r(100);
   OffenseCall depthClass = OffenseCall::None;
-  if (pos == "RB") depthClass = w <= 95 ? OffenseCall::Short : OffenseCall::Medium;
-  else if (pos == "TE") depthClass = w <= 60 ? OffenseCall::Short : w <= 62 ? OffenseCall::Long : OffenseCall::Medium;
-  else if (pos == "WR") depthClass = w <= 10 ? OffenseCall::Short : w <= 31 ? OffenseCall::Long : w <= 75 ? OffenseCall::Bomb : OffenseCall::Medium;
+  if (pos == positions::Codes({"RB"})) depthClass = w <= 95 ? OffenseCall::Short : OffenseCall::Medium;
+  else if (pos == positions::Codes({"TE"})) depthClass = w <= 60 ? OffenseCall::Short : w <= 62 ? OffenseCall::Long : OffenseCall::Medium;
+  else if (pos == positions::Codes({"WR"})) depthClass = w <= 10 ? OffenseCall::Short : w <= 31 ? OffenseCall::Long : w <= 75 ? OffenseCall::Bomb : OffenseCall::Medium;
   else depthClass = w <= 60 ? OffenseCall::Short : (w == 81 || w == 82) ? OffenseCall::Long : OffenseCall::Medium;
   Route route = Chance(5) ? Route::Slant : Route::Hitch;
   if (target) depthClass = c_.PlayCall, route = c_.PassRoute;
   if (called) depthClass = p_.OriginalPlayCall;
   // 3. The depth.
   if (depthClass == OffenseCall::Short || depthClass == OffenseCall::Secondary) {
-    if ((pos == "RB" && R(3) <= 2) || (pos == "TE" && Chance(3))) route = Route::Flat;
+    if ((pos == positions::Codes({"RB"}) && R(3) <= 2) || (pos == positions::Codes({"TE"}) && Chance(3))) route = Route::Flat;
     routeDepth_ = route == Route::Flat ? -3 - r(3) : r(3) + 2;
   } else if (depthClass == OffenseCall::Medium) {
     routeDepth_ = route == Route::Fade ? s_.YardsToGoal + r(5) : r(4) + 7;
@@ -646,10 +647,10 @@ void Planner::PlanPassPlay() {
     if (ValidPlayer(c_.Passer) && OffPlayer(slot) == c_.Passer) trickPasser = slot;
   for (int slot = 1; slot <= 5; ++slot) {
     if (s_.SpecialFormation == 5 && slot == 1) continue;
-    const std::string pos = Position(slot);
+    const positions::CodeSet pos = Position(slot);
     const int lane = Lane(slot);
     bool blocks = false;
-    if ((pos == "RB" || pos == "TE") && slot != carrier_ && slot != calledTarget_)
+    if ((positions::In(pos, positions::Codes({"RB", "TE"}))) && slot != carrier_ && slot != calledTarget_)
       blocks = c_.MaxProtectOption || R(5) < 5;
     if (trickPass && slot == trickPasser) blocks = true;
     if (fleaFlicker && slot == 1) blocks = true;
@@ -657,16 +658,16 @@ void Planner::PlanPassPlay() {
       PlanReceiverRoute(slot);
       continue;
     }
-    if (pos == "TE") {
+    if (pos == positions::Codes({"TE"})) {
       OD(2, slot) = -r(2);
       OL(2, slot) = lane + r(2) - r(2);
-    } else if (pos == "RB" && !(fleaFlicker && slot == 1)) {
+    } else if (pos == positions::Codes({"RB"}) && !(fleaFlicker && slot == 1)) {
       OD(2, slot) = -r(3);
       OL(2, slot) = lane + r(2) - r(2);
     }
   }
   // 6. The play fake and the flea flicker.
-  if (Position(1) == "RB" && (c_.PlayFakeOption || fleaFlicker)) {
+  if (Position(1) == positions::Codes({"RB"}) && (c_.PlayFakeOption || fleaFlicker)) {
     OD(2, 1) = -3, OL(2, 1) = 0;
     OD(3, 1) = 0, OL(3, 1) = 0;
     if (fleaFlicker) {
@@ -852,7 +853,7 @@ void Planner::PlanDefenseAndPursuit() {
   // 7. The pass rush.
   if (passing) {
     for (int d = 1; d <= 11; ++d) {
-      if (!IsOneOf(DefPosition(d), {"DL", "DT", "DE", "DE-LB"})) continue;
+      if (!positions::In(DefPosition(d), positions::Codes({"DL", "DT", "DE", "DE-LB"}))) continue;
       const PlayerRecord* rec = DefRecord(d);
       const int rush = rec != nullptr ? rec->PassRush : 0;
       auto push = [&] { return r(2) + (Chance(2) && R(2) < rush ? 1 : 0); };

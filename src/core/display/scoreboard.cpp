@@ -3,6 +3,7 @@
 #include "core/data/file_names.hpp"
 #include "core/data/files.hpp"
 #include "core/data/numbers.hpp"
+#include "core/data/position_codes.hpp"
 #include "core/display/display_common.hpp"
 #include "core/data/text.hpp"
 #include "core/data/word_lists.hpp"
@@ -153,12 +154,14 @@ std::string OffenseStatCaption(const Game& state, int place) {
   if (player < 1 || player > kMaxPlayers) return "";
   const std::string position =
       place == 6 ? "QB" : TrimRight(state.teamSlots.Players(slot, player).OffensePosition);
+  const positions::CodeSet code = positions::CodeOf(position);
   const StatLineRecord& line = GameLine(state, slot, player);
-  if (position == "QB") {
+  if (code == positions::Codes({"QB"})) {
     if (line.PassAttempts <= 0) return "";
     return Plain(line.PassCompletions) + "-" + Plain(line.PassAttempts) + "-" + Plain(line.PassYards) + " yds";
   }
-  if (position == "RB" || position == "RB-WR" || position == "QB-RB" || position == "FB") {
+  // "FB" is no code the program knows, but a text a roster may hold.
+  if (positions::In(code, positions::Codes({"RB", "RB-WR", "QB-RB"})) || position == "FB") {
     if (line.RushAttempts <= 0) return "";
     return Plain(line.RushAttempts) + "-" + Plain(line.RushYards) + " yds";
   }

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "core/data/numbers.hpp"
+#include "core/data/position_codes.hpp"
 #include "core/data/text.hpp"
 #include "core/display/display_common.hpp"
 #include "core/display/field_views.hpp"
@@ -15,25 +16,29 @@ using detail::Plain;
 using detail::Platoon;
 using detail::ValidPlayer;
 
-// The role of an offensive place 1..5 for ranking receivers and for placing the marker.
-std::string RoleByPlace(int place) { return place <= 2 ? "RB" : place <= 4 ? "WR" : "TE"; }
+// The role of an offensive place 1..5 for ranking receivers and for placing the marker: the
+// code of the position it is played as, "RB", "TE" or "WR".
+positions::CodeSet RoleByPlace(int place) {
+  return place <= 2 ? positions::Codes({"RB"}) : place <= 4 ? positions::Codes({"WR"}) : positions::Codes({"TE"});
+}
 
-std::string RankingRole(const std::string& code, int place) {
-  if (code == "RB" || code == "TE" || code == "WR") return code;
-  if (code == "HB") return place >= 4 ? "TE" : "RB";
-  if (code == "TE-WR") return place == 5 ? "TE" : "WR";
-  if (code == "RB-WR") return place <= 2 ? "RB" : "WR";
-  if (code == "QB-RB") return "RB";
-  if (code == "QB-WR") return "WR";
+positions::CodeSet RankingRole(positions::CodeSet code, int place) {
+  const positions::CodeSet rb = positions::Codes({"RB"}), te = positions::Codes({"TE"}), wr = positions::Codes({"WR"});
+  if (positions::In(code, positions::Codes({"RB", "TE", "WR"}))) return code;
+  if (code == positions::Codes({"HB"})) return place >= 4 ? te : rb;
+  if (code == positions::Codes({"TE-WR"})) return place == 5 ? te : wr;
+  if (code == positions::Codes({"RB-WR"})) return place <= 2 ? rb : wr;
+  if (code == positions::Codes({"QB-RB"})) return rb;
+  if (code == positions::Codes({"QB-WR"})) return wr;
   return RoleByPlace(place);
 }
 
-std::string PlacingRole(const std::string& code, int place) {
-  return code == "HB" ? RoleByPlace(place) : RankingRole(code, place);
+positions::CodeSet PlacingRole(positions::CodeSet code, int place) {
+  return code == positions::Codes({"HB"}) ? RoleByPlace(place) : RankingRole(code, place);
 }
 
-bool ThreeManLine(const std::string& placeFour) {
-  return IsOneOf(placeFour, {"LB", "DE-LB", "ILB", "OLB", "LB-S"});
+bool ThreeManLine(positions::CodeSet placeFour) {
+  return positions::In(placeFour, positions::Codes({"LB", "DE-LB", "ILB", "OLB", "LB-S"}));
 }
 
 struct Spot {
@@ -47,13 +52,13 @@ std::array<Spot, 11> DefensePlaces(const Game& state, int slot, int platoon) {
   auto player = [&](int place) { return t.DefenseLineups(platoon, place, slot); };
   auto position = [&](int place) {
     const int p = player(place);
-    return ValidPlayer(p) ? TrimRight(t.Players(slot, p).DefensePosition) : std::string();
+    return ValidPlayer(p) ? positions::CodeOfFieldAsWritten(t.Players(slot, p).DefensePosition) : positions::kBlank;
   };
   std::array<Spot, 11> at{};
   auto set = [&](int place, double left, double top) { at[At(place)] = {left, top}; };
   auto setLeft = [&](int place, double left) { at[At(place)].left = left; };
 
-  const std::string four = position(4);
+  const positions::CodeSet four = position(4);
   const bool three = ThreeManLine(four);
   if (three) {
     set(1, 5725, 1537);
@@ -119,7 +124,7 @@ std::array<Spot, 11> DefensePlaces(const Game& state, int slot, int platoon) {
       break;
     case 6: {
       // A code at place 4 that is neither a lineman nor a linebacker is set like a linebacker.
-      if (four == "DT" || four == "DL") {
+      if (positions::In(four, positions::Codes({"DT", "DL"}))) {
         setLeft(1, 6965);
         setLeft(2, 1985);
         setLeft(3, 4475);
@@ -144,7 +149,7 @@ std::array<Spot, 11> DefensePlaces(const Game& state, int slot, int platoon) {
       break;
     }
     default: {  // 7
-      if (four == "DT" || four == "DL") {
+      if (positions::In(four, positions::Codes({"DT", "DL"}))) {
         setLeft(1, 7775);
         setLeft(2, 1285);
         setLeft(3, 5175);
@@ -185,7 +190,7 @@ std::array<Spot, 11> DefensePlaces(const Game& state, int slot, int platoon) {
   const double shift = depth == CoverDepth::Tight ? 80 : depth == CoverDepth::Short ? 40
                        : depth == CoverDepth::Deep ? -40 : depth == CoverDepth::VeryDeep ? -80 : 0;
   for (int place = 5; place <= 11; ++place) {
-    if (IsOneOf(position(place), {"LB", "DE-LB", "OLB", "ILB", "DB", "S", "CB"})) at[At(place)].top += shift;
+    if (positions::In(position(place), positions::Codes({"LB", "DE-LB", "OLB", "ILB", "DB", "S", "CB"}))) at[At(place)].top += shift;
   }
   return at;
 }
@@ -277,27 +282,29 @@ VerticalField BuildVerticalField(const Game& state, const SettingsRecord& settin
   }
 
   // Receivers ranked by real-life receptions.
-  std::array<std::string, 5> code{}, ranking{}, placing{};
+  std::array<std::string, 5> code{};
+  std::array<positions::CodeSet, 5> ranking{}, placing{};
   for (int place = 1; place <= 5; ++place) {
     const PlayerRecord* p = offRecord(place);
     code[At(place)] = p != nullptr ? TrimRight(p->OffensePosition) : "";
-    ranking[At(place)] = RankingRole(code[At(place)], place);
-    placing[At(place)] = PlacingRole(code[At(place)], place);
+    const positions::CodeSet at = positions::CodeOf(code[At(place)]);
+    ranking[At(place)] = RankingRole(at, place);
+    placing[At(place)] = PlacingRole(at, place);
   }
-  v.wideReceivers = static_cast<int>(std::count(ranking.begin(), ranking.end(), "WR"));
+  v.wideReceivers = static_cast<int>(std::count(ranking.begin(), ranking.end(), positions::Codes({"WR"})));
   const std::array<int, 5> key = detail::ReceiverKeys(state, off, op, ranking);
 
   const int widePlaces[2] = {c.RbWideFlags[1] == 1 ? c.RbWideSlots[1] : 0, c.RbWideFlags[2] == 1 ? c.RbWideSlots[2] : 0};
   const int backfield = f.RunningBackCount - c.RbWideFlags[1] - c.RbWideFlags[2];
   int tightEnd = 0;
   int back = 0;
-  const int placedTightEnds = static_cast<int>(std::count(placing.begin(), placing.end(), "TE"));
+  const int placedTightEnds = static_cast<int>(std::count(placing.begin(), placing.end(), positions::Codes({"TE"})));
   for (int place = 1; place <= 5; ++place) {
     Marker& m = o[At(place)];
-    const std::string& role = placing[At(place)];
+    const positions::CodeSet role = placing[At(place)];
     m.caption = offLast(place) + " " + code[At(place)].substr(0, 2);
     if (place == f.LeadBlockerSlot) m.caption = offLast(place) + " FB";
-    if (role == "TE") {
+    if (role == positions::Codes({"TE"})) {
       ++tightEnd;
       m.top = centreTop + 40;
       // A tight end beyond the counted ones is placed as if the count had included him.
@@ -312,7 +319,7 @@ VerticalField BuildVerticalField(const Game& state, const SettingsRecord& settin
         m.left = 8650;
         m.top = 2766;
       }
-    } else if (role == "WR") {
+    } else if (role == positions::Codes({"WR"})) {
       const int k = key[At(place)];
       if (v.wideReceivers == 5) {
         m.top = k > 4 ? 3200 : k > 2 ? 2756 : 2366;

@@ -1,5 +1,7 @@
 #include "core/game/audibles.hpp"
 
+#include "core/coach/player_codes.hpp"
+#include "core/data/position_codes.hpp"
 #include "core/data/text.hpp"
 #include "core/game/game_common.hpp"
 #include "core/resolution/play_common.hpp"
@@ -79,16 +81,16 @@ void ChooseRunner(Game& state, Random& rng) {
 
 // Whether candidate P suits the pass called, from his real-life catches R and his yards per
 // catch A.
-bool SuitsPass(Random& rng, OffenseCall call, const std::string& position, double R, double A) {
+bool SuitsPass(Random& rng, OffenseCall call, positions::CodeSet position, double R, double A) {
   auto draw = [&](long n) { return rng.RandomNumber(n); };
-  if (call == OffenseCall::Screen) return position == "RB" || (A < 9 && draw(10) == 1);
+  if (call == OffenseCall::Screen) return position == positions::Codes({"RB"}) || (A < 9 && draw(10) == 1);
   if (call == OffenseCall::Short) return A < 11 || (R > draw(50) && draw(5) == 1);
   if (call == OffenseCall::Medium) return A > draw(4) + 7 || (A > 9 && draw(5) == 1) || (draw(100) == 1
-                                                                                         && position != "RB");
+                                                                                         && position != positions::Codes({"RB"}));
   if (call == OffenseCall::Long) return A > draw(4) + 10 || (A > 10 && draw(5) == 1) || (draw(100) == 1
-                                                                                         && position != "RB");
+                                                                                         && position != positions::Codes({"RB"}));
   if (call == OffenseCall::Bomb)
-    return A > draw(4) + 13 || (A > 11 && draw(5) == 1) || (A > 10 && draw(100) == 1 && position != "RB");
+    return A > draw(4) + 13 || (A > 11 && draw(5) == 1) || (A > 10 && draw(100) == 1 && position != positions::Codes({"RB"}));
   return false;
 }
 
@@ -101,9 +103,9 @@ void ChooseReceiver(Game& state, Random& rng) {
   c.BallCarrier = 0;
   for (int tries = 0; c.BallCarrier == 0 && tries < kAudibleReceiverTries; ++tries) {
     const int p = OffensePlayerAt(state, static_cast<int>(rng.RandomNumber(5)));
-    std::string position = OffensePositionOf(state, o, p);
-    if (position == "QB-RB") position = "RB";
-    if (position == "QB-WR") position = "WR";
+    positions::CodeSet position = OffenseCode(state, o, p);
+    if (position == positions::Codes({"QB-RB"})) position = positions::Codes({"RB"});
+    if (position == positions::Codes({"QB-WR"})) position = positions::Codes({"WR"});
     const StatLineRecord& real = rs::RealLine(state, o, p);
     const double R = real.Receptions;
     const double A = real.ReceivingYards / (R + 1);

@@ -3,7 +3,9 @@
 #include <exception>
 
 #include "core/coach/defense_calls.hpp"
+#include "core/coach/player_codes.hpp"
 #include "core/data/numbers.hpp"
+#include "core/data/position_codes.hpp"
 #include "core/data/text.hpp"
 #include "core/game/game_common.hpp"
 #include "core/game/play_flags.hpp"
@@ -336,8 +338,8 @@ void ValidatePlayCall(ProgramState& state) {
   const bool shotgunBefore = c.ShotgunOption;
   const int quarterback = OffensePlayerAt(state, 6);
   auto positionOf = [&](int player) {
-    if (player != 0 && player == quarterback) return std::string("QB");
-    return OffensePositionOf(state, o, player);
+    if (player != 0 && player == quarterback) return positions::Codes({"QB"});
+    return OffenseCode(state, o, player);
   };
   auto splitWide = [&](int player) {
     for (int k = 1; k <= 2; ++k)
@@ -350,39 +352,39 @@ void ValidatePlayCall(ProgramState& state) {
     if (shotgun) c.ShotgunOption = false;
   };
   const OffenseCall& call = c.PlayCall;
-  std::string p = positionOf(c.BallCarrier);
+  const positions::CodeSet p = positionOf(c.BallCarrier);
 
-  if (call == OffenseCall::Short && c.PassRoute == Route::Shovel && OffensePositionOf(state, o, c.BallCarrier) != "RB")
+  if (call == OffenseCall::Short && c.PassRoute == Route::Shovel && OffenseCode(state, o, c.BallCarrier) != positions::Codes({"RB"}))
     refuse("The shovel pass goes to a running back.");
   if (call == OffenseCall::Medium && c.PassRoute == Route::Ladder) c.LateralReceiver = DrawOtherReceiver(state, state.rng, c.BallCarrier);
 
   if (call == OffenseCall::TrickPass) {
-    std::string passer = positionOf(c.Passer);
-    if (OffensePositionOf(state, o, c.Passer) == "QB" && c.Passer != quarterback) passer = "RB";
-    c.PlayCall = passer == "RB" || passer == "QB-RB" ? OffenseCall::RbPass : passer == "QB" ? OffenseCall::DoublePass : OffenseCall::WrPass;
+    positions::CodeSet passer = positionOf(c.Passer);
+    if (OffenseCode(state, o, c.Passer) == positions::Codes({"QB"}) && c.Passer != quarterback) passer = positions::Codes({"RB"});
+    c.PlayCall = positions::In(passer, positions::Codes({"RB", "QB-RB"})) ? OffenseCall::RbPass : passer == positions::Codes({"QB"}) ? OffenseCall::DoublePass : OffenseCall::WrPass;
     c.BallCarrier = DrawOtherReceiver(state, state.rng, c.Passer);
     off(true, false, true);
   } else if (call == OffenseCall::HailMary) {
     const int place = static_cast<int>(state.RandomNumber(5));
     if (state.RandomNumber(3) < 3) c.BallCarrier = OffensePlayerAt(state, place);
   } else if (call == OffenseCall::DoubleReverse) {
-    if (p == "RB" || p == "QB" || p == "QB-RB") refuse("The double reverse is run by a receiver or a tight end.");
+    if (positions::In(p, positions::Codes({"RB", "QB", "QB-RB"}))) refuse("The double reverse is run by a receiver or a tight end.");
     off(true, false, true);
   } else if (call == OffenseCall::Reverse || call == OffenseCall::EndAround) {
-    if (p == "QB" || p == "QB-RB") refuse("The quarterback cannot run a reverse or an end-around.");
-    if (p == "RB" && !splitWide(c.BallCarrier) && s.SpecialFormation != 2)
+    if (positions::In(p, positions::Codes({"QB", "QB-RB"}))) refuse("The quarterback cannot run a reverse or an end-around.");
+    if (p == positions::Codes({"RB"}) && !splitWide(c.BallCarrier) && s.SpecialFormation != 2)
       refuse("A running back runs a reverse or an end-around only when he is split wide.");
     off(true, false, true);
   } else if (call == OffenseCall::OverTop || call == OffenseCall::Draw) {
-    if (p == "WR" || p == "TE" || p == "TE-WR") refuse("A receiver or a tight end cannot run this play: it is a run for a back.");
+    if (positions::In(p, positions::Codes({"WR", "TE", "TE-WR"}))) refuse("A receiver or a tight end cannot run this play: it is a run for a back.");
     off(true, true, false);
   } else if (call == OffenseCall::DirectSnap) {
-    if (p != "RB") refuse("The direct snap goes to a running back.");
+    if (p != positions::Codes({"RB"})) refuse("The direct snap goes to a running back.");
     off(true, true, false);
   } else if (call == OffenseCall::Pitch) {
-    if ((p == "WR" || p == "TE" || p == "QB") && s.SpecialFormation != 5)
+    if ((positions::In(p, positions::Codes({"WR", "TE", "QB"}))) && s.SpecialFormation != 5)
       refuse("The pitch goes to a back, not to a receiver, a tight end or the quarterback.");
-    if (c.QbOptionPlay && p == "QB") {
+    if (c.QbOptionPlay && p == positions::Codes({"QB"})) {
       c.BallCarrier = OffensePlayerAt(state, 1);
       illegal = false;
       reason.clear();
@@ -390,8 +392,8 @@ void ValidatePlayCall(ProgramState& state) {
     off(true, true, true);
   } else if (call == OffenseCall::Dive || call == OffenseCall::Trap || call == OffenseCall::OffTackle
              || call == OffenseCall::Sweep || call == OffenseCall::Stretch) {
-    if (p == "WR" || p == "TE" || p == "TE-WR") refuse("A receiver or a tight end cannot run this play: it is a run for a back.");
-    if (p == "RB-WR" && OffensePlaceOf(state, c.BallCarrier) > 3)
+    if (positions::In(p, positions::Codes({"WR", "TE", "TE-WR"}))) refuse("A receiver or a tight end cannot run this play: it is a run for a back.");
+    if (p == positions::Codes({"RB-WR"}) && OffensePlaceOf(state, c.BallCarrier) > 3)
       refuse("This player runs it only from a back's place in the line-up, not from a receiver's.");
     off(true, true, true);
   }

@@ -9,6 +9,7 @@
 #include "core/coach/player_codes.hpp"
 #include "core/data/numbers.hpp"
 #include "core/data/open_draws.hpp"
+#include "core/data/position_codes.hpp"
 #include "core/data/text.hpp"
 #include "core/data/vector_copies.hpp"
 #include "core/data/word_lists.hpp"
@@ -172,14 +173,14 @@ bool HasStandIn(const Game& state, int slot, const std::string& position, int le
 // A team keeps its only passer, runner or receiver of note.
 bool Protected(const Game& state, const Candidate& c) {
   if (c.slot != state.situation.OffenseSlot) return false;
-  const std::string position = Trim(Record(state, c.slot, c.player).OffensePosition);
+  const positions::CodeSet position = positions::CodeOfField(Record(state, c.slot, c.player).OffensePosition);
   if (c.player == OffensePlayerAt(state, 6) &&
       !HasStandIn(state, c.slot, "QB", 20, [](const StatLineRecord& l) { return static_cast<int>(l.PassAttempts); }))
     return true;
-  if (position == "RB" &&
+  if (position == positions::Codes({"RB"}) &&
       !HasStandIn(state, c.slot, "RB", 20, [](const StatLineRecord& l) { return static_cast<int>(l.RushAttempts); }))
     return true;
-  if (position == "WR" &&
+  if (position == positions::Codes({"WR"}) &&
       !HasStandIn(state, c.slot, "WR", 10, [](const StatLineRecord& l) { return static_cast<int>(l.Receptions); }))
     return true;
   return false;

@@ -8,6 +8,7 @@
 #include "core/coach/player_codes.hpp"
 #include "core/coach/position_codes.hpp"
 #include "core/data/code_tables.hpp"
+#include "core/data/position_codes.hpp"
 #include "core/data/text.hpp"
 #include "core/game/coverage_orders.hpp"
 #include "core/game/game_common.hpp"
@@ -19,7 +20,7 @@ bool IsDefensePhase(PlayPhase phase) { return phase == PlayPhase::Defense || pha
 
 namespace {
 
-bool IsLineman(const std::string& position) { return position == "DE" || position == "DT" || position == "DL"; }
+bool IsLineman(positions::CodeSet position) { return positions::In(position, positions::Codes({"DE", "DT", "DL"})); }
 
 std::string ShortNameOf(const Game& state, int slot, int player) {
   if (!ValidSlot(slot) || !ValidPlayer(player)) return "";
@@ -126,7 +127,7 @@ void ListBlitzers(Game& state) {
 
   const int d = state.situation.DefenseSlot;
   const int platoon = state.situation.DefenseLineupNumber;
-  f.FirstBlitzSlot = IsLineman(DefensePositionOf(state, d, DefensePlayerAt(state, 4))) ? 5 : 4;
+  f.FirstBlitzSlot = IsLineman(DefenseCode(state, d, DefensePlayerAt(state, 4))) ? 5 : 4;
   if (IsRunPlatoon(platoon)) f.FirstBlitzSlot = platoon;
 
   int k = 0;
@@ -135,7 +136,7 @@ void ListBlitzers(Game& state) {
     ++k;
     f.BlitzCandidates[k] = player;
     const std::string position = DefensePositionOf(state, d, player);
-    if (IsLineman(position) || !ValidPlayer(player) || !ValidSlot(d)) continue;
+    if (IsLineman(DefenseCode(state, d, player)) || !ValidPlayer(player) || !ValidSlot(d)) continue;
     const PlayerRecord& r = state.teamSlots.Players(d, player);
     std::string text = "8" + std::to_string(k) + " " + Trim(TrimRight(r.ShortName).substr(0, 10)) + " " + position;
     text = Trim(text.substr(0, 11)) + " " + std::to_string(r.PassRush + 1);
@@ -185,7 +186,7 @@ void SetupPlayOptions(Game& state, GameDisplay& display) {
     int back = 0;
     for (int place = 1; place <= 5 && back < 2; ++place) {
       const int player = OffensePlayerAt(state, place);
-      if (OffensePositionOf(state, o, player) != "RB") continue;
+      if (OffenseCode(state, o, player) != positions::Codes({"RB"})) continue;
       ++back;
       c.RbWidePlayers[back] = player;
       c.RbWideSlots[back] = place;
@@ -212,7 +213,8 @@ void ListQBSpies(Game& state) {
   for (int place = f.FirstBlitzSlot; place <= kLineupPlaces; ++place) {
     const int player = DefensePlayerAt(state, place);
     const std::string position = DefensePositionOf(state, d, player);
-    if (!ValidPlayer(player) || IsLineman(position) || position == "CB" || position == "S" || position == "DB") continue;
+    const positions::CodeSet code = DefenseCode(state, d, player);
+    if (!ValidPlayer(player) || IsLineman(code) || positions::In(code, positions::Codes({"CB", "S", "DB"}))) continue;
     ++entry;
     f.QBSpyListTexts.push_back(position + " " + ShortNameOf(state, d, player));
     f.QBSpyCandidates(d, entry) = player;

@@ -4,6 +4,7 @@
 
 #include "core/coach/player_codes.hpp"
 #include "core/data/numbers.hpp"
+#include "core/data/position_codes.hpp"
 #include "core/data/text.hpp"
 #include "core/game/autosave.hpp"
 #include "core/game/game_common.hpp"
@@ -218,8 +219,8 @@ int BadSnapChance(const Game& state) {
   if (state.lastPlay.AudibleCalled) n = RoundHalfEven(n * 0.25);
   if (s.SpecialFormation == 5) {
     const int back = OffensePlayerAt(state, 1);
-    const std::string position = OffensePositionOf(state, s.OffenseSlot, back);
-    if ((position == "RB" || position == "RB-WR" || position == "QB-RB") && Real(state, back).PassAttempts <= 9)
+    const positions::CodeSet position = OffenseCode(state, s.OffenseSlot, back);
+    if ((positions::In(position, positions::Codes({"RB", "RB-WR", "QB-RB"}))) && Real(state, back).PassAttempts <= 9)
       n = RoundHalfEven(n * 0.5);
   }
   n = std::max<long long>(n, state.lastPlay.AudibleCalled ? 25 : 10);

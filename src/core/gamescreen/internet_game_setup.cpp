@@ -7,6 +7,7 @@
 #include "core/data/lineups.hpp"
 #include "core/data/numbers.hpp"
 #include "core/data/play_phase.hpp"
+#include "core/data/position_codes.hpp"
 #include "core/data/team_load.hpp"
 #include "core/data/text.hpp"
 #include "core/game/game_start.hpp"
@@ -35,20 +36,19 @@ int SetupRealGames(int durability, int seasonGames, int realGames) {
 
 namespace {
 
-bool FitsLinePlace(int place, std::string_view code) {
+bool FitsLinePlace(int place, positions::CodeSet code) {
   switch (place) {
     case 7:
-    case 11: return code == "T" || code == "G-T" || code == "C-T" || code == "OL";
+    case 11: return positions::In(code, positions::Codes({"T", "G-T", "C-T", "OL"}));
     case 8:
-    case 10: return code == "G" || code == "G-T" || code == "C-G" || code == "OL";
-    case 9: return code == "C" || code == "C-T" || code == "C-G" || code == "OL";
+    case 10: return positions::In(code, positions::Codes({"G", "G-T", "C-G", "OL"}));
+    case 9: return positions::In(code, positions::Codes({"C", "C-T", "C-G", "OL"}));
     default: return false;
   }
 }
 
-bool IsLineCode(std::string_view code) {
-  return code == "C" || code == "G" || code == "T" || code == "C-G" || code == "OL" || code == "C-T" ||
-         code == "G-T";
+bool IsLineCode(positions::CodeSet code) {
+  return positions::In(code, positions::Codes({"C", "G", "T", "C-G", "OL", "C-T", "G-T"}));
 }
 
 // The line-up maps (each player's place in each line-up) from the line-up tables.
@@ -97,7 +97,7 @@ void RateSetupPlatoons(Game& game, int slot) {
       const int p = ts.OffenseLineups(k, place, slot);
       if (p < 1 || p > kMaxPlayers || place == 6) continue;
       const PlayerRecord& player = ts.Players(slot, p);
-      const std::string code = TrimRight(player.OffensePosition);
+      const positions::CodeSet code = positions::CodeOfFieldAsWritten(player.OffensePosition);
       if (place >= 7) {
         if (FitsLinePlace(place, code)) {
           offenseRun += player.RunBlock;

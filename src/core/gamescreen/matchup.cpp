@@ -6,6 +6,7 @@
 
 #include "core/coach/platoon_ratings.hpp"
 #include "core/data/number_patterns.hpp"
+#include "core/data/position_codes.hpp"
 #include "core/data/text.hpp"
 #include "core/game/game_common.hpp"
 #include "core/gamescreen/play_calling.hpp"
@@ -75,10 +76,10 @@ MatchupPairing PairReceivers(const Game& state, int o, int d, int offensePlatoon
     const int player = t.OffenseLineups(op, place, o);
     receivers[place] = ValidPlayer(player) ? player : 0;
     if (receivers[place] == 0) continue;
-    const std::string position = Trim(t.Players(o, player).OffensePosition);
+    const positions::CodeSet position = positions::CodeOfField(t.Players(o, player).OffensePosition);
     const StatLineRecord& real = t.PlayerStats(StatKind::RealLife, o, player);
-    receiverScores[place] = real.Receptions + (position == "WR" ? 2000 : position == "TE" || position == "TE-WR" ? 1000 : 0);
-    if (place <= 5 && (position == "WR" || position == "TE-WR" || position == "TE" || real.ReceivingYards > 800))
+    receiverScores[place] = real.Receptions + (position == positions::Codes({"WR"}) ? 2000 : positions::In(position, positions::Codes({"TE", "TE-WR"})) ? 1000 : 0);
+    if (place <= 5 && (positions::In(position, positions::Codes({"WR", "TE-WR", "TE"})) || real.ReceivingYards > 800))
       ++wideOuts;
   }
   SortHighestFirst(receiverScores, receivers, 6);
@@ -100,12 +101,12 @@ MatchupPairing PairReceivers(const Game& state, int o, int d, int offensePlatoon
     int score = 0;
     if (defenders[place] != 0) {
       const PlayerRecord& r = t.Players(d, player);
-      const std::string position = Trim(r.DefensePosition);
+      const positions::CodeSet position = positions::CodeOfField(r.DefensePosition);
       int extra = -1;
-      if (position == "CB") extra = 400;
-      else if (position == "DB") extra = 300;
-      else if (position == "S") extra = 200;
-      else if (position == "OLB" || position == "ILB" || position == "LB") extra = 100;
+      if (position == positions::Codes({"CB"})) extra = 400;
+      else if (position == positions::Codes({"DB"})) extra = 300;
+      else if (position == positions::Codes({"S"})) extra = 200;
+      else if (positions::In(position, positions::Codes({"OLB", "ILB", "LB"}))) extra = 100;
       if (extra >= 0) score = r.PassDefense + extra;
     }
     if (place == bonus1 || place == bonus2) score += 20;

@@ -8,6 +8,7 @@
 #include "core/data/lineups.hpp"
 #include "core/data/number_patterns.hpp"
 #include "core/data/numbers.hpp"
+#include "core/data/position_codes.hpp"
 #include "core/data/scratch_state.hpp"
 #include "core/data/team_load.hpp"
 #include "core/data/text.hpp"
@@ -353,7 +354,7 @@ void PlayAnalysisBoard::RebuildRbWide() {
   int k = 0;
   for (int place = 1; place <= 5 && k < 2; ++place) {
     const int p = OffenseAt(place);
-    if (p == 0 || state_->teamSlots.Players(1, p).OffensePosition != "RB") continue;
+    if (p == 0 || positions::CodeOf(state_->teamSlots.Players(1, p).OffensePosition) != positions::Codes({"RB"})) continue;
     ++k;
     c.RbWidePlayers[k] = p;
     c.RbWideSlots[k] = place;
@@ -376,7 +377,7 @@ void PlayAnalysisBoard::RebuildBlitzBoxes() {
   blitz_ = {};
   const int platoon = state_->situation.DefenseLineupNumber;
   auto isLineman = [&](int p) {
-    return p != 0 && IsOneOf(Trim(state_->teamSlots.Players(2, p).DefensePosition), {"DE", "DT", "DL"});
+    return p != 0 && positions::In(positions::CodeOfField(state_->teamSlots.Players(2, p).DefensePosition), positions::Codes({"DE", "DT", "DL"}));
   };
   firstBlitzPlace_ = platoon >= 6 ? platoon : isLineman(DefenseAt(4)) ? 5 : 4;
   if (state_->teamSlots.SlotTeamNumbers[2] == 0) return;

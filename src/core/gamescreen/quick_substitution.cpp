@@ -16,19 +16,15 @@ namespace tolvane {
 
 namespace {
 
-bool OneOf(std::string_view word, std::initializer_list<std::string_view> words) {
-  return std::find(words.begin(), words.end(), word) != words.end();
-}
-
-bool IsLinePosition(std::string_view position) {
-  return OneOf(position, {"C", "G", "T", "C-G", "C-T", "OL", "G-T"});
+bool IsLinePosition(positions::CodeSet position) {
+  return positions::In(position, positions::Codes({"C", "G", "T", "C-G", "C-T", "OL", "G-T"}));
 }
 
 // An "LB-S" plays linebacker in the front places of each defensive line-up and safety in
 // the back ones; the first four places are the line, where nobody replaces him.
-bool FitsLinebackerSafety(std::string_view candidate, int lineup, int place) {
+bool FitsLinebackerSafety(positions::CodeSet candidate, int lineup, int place) {
   if (place <= 4) return false;
-  if (candidate == "LB-S") return true;
+  if (candidate == positions::Codes({"LB-S"})) return true;
   int lastLinebacker = 7, lastBeforeSafety = 9;
   switch (lineup) {
     case 3: lastLinebacker = 6; lastBeforeSafety = 8; break;
@@ -38,8 +34,8 @@ bool FitsLinebackerSafety(std::string_view candidate, int lineup, int place) {
     case 7: lastLinebacker = 9; lastBeforeSafety = 9; break;
     default: break;
   }
-  if (OneOf(candidate, {"LB", "OLB", "ILB"})) return place <= lastLinebacker;
-  if (candidate == "S") return place > lastBeforeSafety;
+  if (positions::In(candidate, positions::Codes({"LB", "OLB", "ILB"}))) return place <= lastLinebacker;
+  if (candidate == positions::Codes({"S"})) return place > lastBeforeSafety;
   return false;
 }
 
@@ -65,27 +61,27 @@ std::string Average(int total, int count) { return count > 0 ? PatternText(stati
 
 }  // namespace
 
-bool FitsReplacedPosition(std::string_view replaced, std::string_view candidate, int defenseLineup, int place) {
-  if (replaced == "LB-S") return FitsLinebackerSafety(candidate, defenseLineup, place);
-  if (replaced == "QB") return OneOf(candidate, {"QB", "QB-RB", "QB-WR"});
-  if (replaced == "RB") return OneOf(candidate, {"RB", "QB-RB", "RB-WR", "HB"});
-  if (replaced == "RB-WR") return OneOf(candidate, {"RB", "TE-WR", "RB-WR", "HB"});
-  if (replaced == "HB") return OneOf(candidate, {"RB", "TE-WR", "RB-WR", "HB", "TE"});
-  if (replaced == "WR") return OneOf(candidate, {"WR", "TE-WR", "RB-WR", "TE"});
-  if (replaced == "TE") return OneOf(candidate, {"TE", "TE-WR", "WR"});
-  if (replaced == "C") return OneOf(candidate, {"C", "C-G", "OL", "C-T"});
-  if (replaced == "G") return OneOf(candidate, {"G", "C-G", "OL", "G-T"});
-  if (replaced == "T") return OneOf(candidate, {"T", "C-T", "OL", "G-T"});
-  if (replaced == "DE-LB") return OneOf(candidate, {"DE", "DL", "OLB", "LB"});
-  if (replaced == "DT") return OneOf(candidate, {"DT", "DL"});
-  if (replaced == "DL") return OneOf(candidate, {"DT", "DL", "DE"});
-  if (replaced == "DE") return OneOf(candidate, {"DE", "DL"});
-  if (replaced == "OLB") return OneOf(candidate, {"OLB", "LB", "LB-S"});
-  if (replaced == "LB") return OneOf(candidate, {"LB", "OLB", "ILB"});
-  if (replaced == "ILB") return OneOf(candidate, {"LB", "ILB"});
-  if (replaced == "CB") return OneOf(candidate, {"CB", "DB"});
-  if (replaced == "DB") return OneOf(candidate, {"DB", "CB", "S"});
-  if (replaced == "S") return OneOf(candidate, {"S", "DB", "LB-S"});
+bool FitsReplacedPosition(positions::CodeSet replaced, positions::CodeSet candidate, int defenseLineup, int place) {
+  if (replaced == positions::Codes({"LB-S"})) return FitsLinebackerSafety(candidate, defenseLineup, place);
+  if (replaced == positions::Codes({"QB"})) return positions::In(candidate, positions::Codes({"QB", "QB-RB", "QB-WR"}));
+  if (replaced == positions::Codes({"RB"})) return positions::In(candidate, positions::Codes({"RB", "QB-RB", "RB-WR", "HB"}));
+  if (replaced == positions::Codes({"RB-WR"})) return positions::In(candidate, positions::Codes({"RB", "TE-WR", "RB-WR", "HB"}));
+  if (replaced == positions::Codes({"HB"})) return positions::In(candidate, positions::Codes({"RB", "TE-WR", "RB-WR", "HB", "TE"}));
+  if (replaced == positions::Codes({"WR"})) return positions::In(candidate, positions::Codes({"WR", "TE-WR", "RB-WR", "TE"}));
+  if (replaced == positions::Codes({"TE"})) return positions::In(candidate, positions::Codes({"TE", "TE-WR", "WR"}));
+  if (replaced == positions::Codes({"C"})) return positions::In(candidate, positions::Codes({"C", "C-G", "OL", "C-T"}));
+  if (replaced == positions::Codes({"G"})) return positions::In(candidate, positions::Codes({"G", "C-G", "OL", "G-T"}));
+  if (replaced == positions::Codes({"T"})) return positions::In(candidate, positions::Codes({"T", "C-T", "OL", "G-T"}));
+  if (replaced == positions::Codes({"DE-LB"})) return positions::In(candidate, positions::Codes({"DE", "DL", "OLB", "LB"}));
+  if (replaced == positions::Codes({"DT"})) return positions::In(candidate, positions::Codes({"DT", "DL"}));
+  if (replaced == positions::Codes({"DL"})) return positions::In(candidate, positions::Codes({"DT", "DL", "DE"}));
+  if (replaced == positions::Codes({"DE"})) return positions::In(candidate, positions::Codes({"DE", "DL"}));
+  if (replaced == positions::Codes({"OLB"})) return positions::In(candidate, positions::Codes({"OLB", "LB", "LB-S"}));
+  if (replaced == positions::Codes({"LB"})) return positions::In(candidate, positions::Codes({"LB", "OLB", "ILB"}));
+  if (replaced == positions::Codes({"ILB"})) return positions::In(candidate, positions::Codes({"LB", "ILB"}));
+  if (replaced == positions::Codes({"CB"})) return positions::In(candidate, positions::Codes({"CB", "DB"}));
+  if (replaced == positions::Codes({"DB"})) return positions::In(candidate, positions::Codes({"DB", "CB", "S"}));
+  if (replaced == positions::Codes({"S"})) return positions::In(candidate, positions::Codes({"S", "DB", "LB-S"}));
   return false;
 }
 
@@ -103,13 +99,14 @@ std::vector<SubstituteEntry> SubstituteCandidates(const Game& state, const Subst
   if (!Valid(at)) return entries;
   const SlotState& t = state.teamSlots;
   const int holder = PlaceHolder(state, at);
-  const std::string replaced = holder != 0 ? PositionOf(t.Players(at.slot, holder), at.side) : "";
+  const positions::CodeSet replaced =
+      positions::CodeOf(holder != 0 ? PositionOf(t.Players(at.slot, holder), at.side) : "");
   const int lineup = PlatoonOf(state, at.side);
   const int team = t.SlotTeamNumbers[at.slot];
   for (int p = 1; p <= t.PlayerCounts[at.slot] && p <= kMaxPlayers; ++p) {
     const PlayerRecord& r = t.Players(at.slot, p);
     const std::string position = PositionOf(r, at.side);
-    if (!FitsReplacedPosition(replaced, position, lineup, at.place)) continue;
+    if (!FitsReplacedPosition(replaced, positions::CodeOf(position), lineup, at.place)) continue;
     const int place = PlaceIn(state, at, p);
     if (place != 0 && place != at.place) continue;  // placed elsewhere in this platoon
     if (t.OutOfGameFlags(at.slot, p) == 1 || r.Status == 99 || r.TeamNumber != team || r.InjuryGames != 0) continue;

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/data/position_codes.hpp"
 #include "core/data/state.hpp"
 
 namespace tolvane {
@@ -22,9 +23,10 @@ struct SubstitutionPlace {
   int place = 1;
 };
 
-// Whether a player listed at `candidate` may replace one listed at `replaced` (both trimmed)
-// at `place` of defensive line-up `defenseLineup` (the line-up matters only for "LB-S").
-bool FitsReplacedPosition(std::string_view replaced, std::string_view candidate, int defenseLineup, int place);
+// Whether a player listed at `candidate` may replace one listed at `replaced` (the codes of
+// their texts without trailing blanks) at `place` of defensive line-up `defenseLineup` (the
+// line-up matters only for "LB-S").
+bool FitsReplacedPosition(positions::CodeSet replaced, positions::CodeSet candidate, int defenseLineup, int place);
 
 // The player at the place now; 0 when it is empty.
 int PlaceHolder(const Game& state, const SubstitutionPlace& at);

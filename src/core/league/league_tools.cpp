@@ -8,6 +8,7 @@
 #include "core/data/directory.hpp"
 #include "core/data/files.hpp"
 #include "core/data/numbers.hpp"
+#include "core/data/position_codes.hpp"
 #include "core/data/season_files.hpp"
 #include "core/data/team_save.hpp"
 #include "core/data/text.hpp"
@@ -22,14 +23,14 @@ constexpr Byte kReleased = 255;
 
 // The 1955 teams' defenders carry floor ratings.
 void Apply1955DefenseFloors(PlayerRecord& r) {
-  const std::string pos = Trim(r.DefensePosition);
-  if (pos == "DL" || pos == "DT" || pos == "DE") {
+  const positions::CodeSet pos = positions::CodeOfField(r.DefensePosition);
+  if (positions::In(pos, positions::Codes({"DL", "DT", "DE"}))) {
     if (r.RunDefense < 2) r.RunDefense = 2;
     if (r.PassRush == 0) r.PassRush = 1;
-  } else if (pos == "LB" || pos == "OLB" || pos == "ILB") {
+  } else if (positions::In(pos, positions::Codes({"LB", "OLB", "ILB"}))) {
     if (r.RunDefense < 2) r.RunDefense = 2;
     if (r.PassDefense == 0) r.PassDefense = 1;
-  } else if (pos == "S" || pos == "CB" || pos == "DB") {
+  } else if (positions::In(pos, positions::Codes({"S", "CB", "DB"}))) {
     if (r.PassDefense < 3) r.PassDefense = 3;
   }
 }

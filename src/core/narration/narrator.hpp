@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "core/data/position_codes.hpp"
 #include "core/data/lineups.hpp"
 #include "core/data/numbers.hpp"
 #include "core/data/state.hpp"
@@ -137,6 +138,9 @@ class Narrator {
   std::string LastName(int slot, int player) const { return TrimRight(LastNameRaw(slot, player)); }
   std::string ShortName(int slot, int player) const { return TrimRight(Player(slot, player).ShortName); }
   std::string OffensePosition(int player) const { return TrimRight(Player(off, player).OffensePosition); }
+  positions::CodeSet OffenseCode(int player) const {
+    return positions::CodeOfFieldAsWritten(Player(off, player).OffensePosition);
+  }
   // The player at place 1..11 of the line-up in use; 0 for an empty or impossible place.
   int OffenseAt(int place) const { return OffensePlayerAt(s, place); }
   int DefenseAt(int place) const { return DefensePlayerAt(s, place); }

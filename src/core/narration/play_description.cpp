@@ -5,6 +5,7 @@
 #include <exception>
 #include <vector>
 
+#include "core/data/position_codes.hpp"
 #include "core/narration/narration.hpp"
 #include "core/narration/narrator.hpp"
 #include "core/narration/phrases.hpp"
@@ -77,20 +78,20 @@ void PrepareNames(Narrator& r) {
   r.play.BallCarrierName = r.LastName(r.off, carrier);
 
   // The ball carrier's class.
-  const std::string position = r.OffensePosition(carrier);
+  const positions::CodeSet position = r.OffenseCode(carrier);
   const int place = OffensePlaceOf(r, carrier);
   std::string cls;
   if (carrier != 0 && carrier == r.OffenseAt(kQuarterbackPlace))
     cls = "QB";
-  else if (IsOneOf(position, {"RB", "QB", "QB-WR", "QB-RB"}))
+  else if (positions::In(position, positions::Codes({"RB", "QB", "QB-WR", "QB-RB"})))
     cls = "RB";
-  else if (position == "RB-WR")
+  else if (position == positions::Codes({"RB-WR"}))
     cls = place >= 3 && place <= 5 ? "WR" : "RB";
-  else if (position == "TE")
+  else if (position == positions::Codes({"TE"}))
     cls = "TE";
-  else if (position == "WR")
+  else if (position == positions::Codes({"WR"}))
     cls = "WR";
-  else if (position == "TE-WR")
+  else if (position == positions::Codes({"TE-WR"}))
     cls = place == 5 ? "TE" : "WR";
   else
     cls = place == 5 ? "TE" : "RB";
@@ -115,9 +116,9 @@ void PrepareNames(Narrator& r) {
   for (int place = 4; place <= kLineupPlaces; ++place) {
     const int defender = r.DefenseAt(place);
     if (!r.Blitzing(defender)) continue;
-    const std::string pos = TrimRight(r.Player(r.def, defender).DefensePosition);
-    if (pos == "S") r.play.SafetyBlitzing = true;
-    if (pos == "CB") r.play.CornerBlitzing = true;
+    const positions::CodeSet pos = positions::CodeOfFieldAsWritten(r.Player(r.def, defender).DefensePosition);
+    if (pos == positions::Codes({"S"})) r.play.SafetyBlitzing = true;
+    if (pos == positions::Codes({"CB"})) r.play.CornerBlitzing = true;
   }
 }
 
@@ -225,8 +226,8 @@ void ScoreLine(Narrator& r, bool clockTold) {
 void FormationLines(Narrator& r) {
   int backs = 0;
   for (int place = 1; place <= 5; ++place) {
-    const std::string pos = r.OffensePosition(r.OffenseAt(place));
-    if (pos == "RB" || pos == "HB") ++backs;
+    const positions::CodeSet pos = r.OffenseCode(r.OffenseAt(place));
+    if (positions::In(pos, positions::Codes({"RB", "HB"}))) ++backs;
   }
   r.s.flow.RunningBackCount = backs;
   const int sf = r.sit.SpecialFormation;
@@ -341,7 +342,7 @@ void BlitzLines(Narrator& r) {
     int best = 0, bestBlock = -1;
     for (int place = 1; place <= 5; ++place) {
       const int player = r.OffenseAt(place);
-      if (player == 0 || player == r.calls.BallCarrier || r.OffensePosition(player) != "RB") continue;
+      if (player == 0 || player == r.calls.BallCarrier || r.OffenseCode(player) != positions::Codes({"RB"})) continue;
       const PlayerRecord& p = r.Player(r.off, player);
       const int block = p.PassBlock + p.RunBlock;
       if (block > bestBlock) {

@@ -1,5 +1,6 @@
 // What the receiver does with the ball after the catch: danger after the catch, room to
 // run, the yard lines he passes, a breakaway or a touchdown, and the tackle.
+#include "core/data/position_codes.hpp"
 #include "core/narration/narration.hpp"
 #include "core/narration/narrator.hpp"
 #include "core/data/word_lists.hpp"
@@ -60,8 +61,8 @@ void DangerousAfterCatch(Narrator& r) {
   const int target = r.calls.BallCarrier;
   const StatLineRecord& real = r.RealLine(r.off, target);
   const double perCatch = static_cast<double>(real.ReceivingYards) / (real.Receptions + 1.0);
-  const std::string position = r.OffensePosition(target);
-  const int base = position == "WR" ? 13 : position == "RB" ? 9 : 10;
+  const positions::CodeSet position = r.OffenseCode(target);
+  const int base = position == positions::Codes({"WR"}) ? 13 : position == positions::Codes({"RB"}) ? 9 : 10;
   if (perCatch < r.Draw(3) + base) kept = false;
   if (kept) r.AddLine(r.OneIn(10) ? "tough after the catch" : "dangerous after the catch");
 }

@@ -3,6 +3,7 @@
 // bounces off the receiver's hands to someone else.
 #include <algorithm>
 
+#include "core/data/position_codes.hpp"
 #include "core/narration/narration.hpp"
 #include "core/narration/narrator.hpp"
 #include "core/data/word_lists.hpp"
@@ -159,7 +160,7 @@ std::string PassDescription(Narrator& r) {
                     : k == 3 ? "he tosses"
                     : k <= 7 ? "he throws"
                              : "he dumps it";
-    if (r.OffensePosition(r.calls.BallCarrier) == "WR") {
+    if (r.OffenseCode(r.calls.BallCarrier) == positions::Codes({"WR"})) {
       const long w = r.Draw(10);
       d = w <= 2 ? "he throws downfield" : w == 3 ? "he tosses" : "he throws";
     }

@@ -5,6 +5,7 @@
 #include "core/data/lineups.hpp"
 #include "core/data/numbers.hpp"
 #include "core/data/number_patterns.hpp"
+#include "core/data/position_codes.hpp"
 #include "core/data/printed_text.hpp"
 #include "core/data/random.hpp"
 #include "core/data/state.hpp"
@@ -63,35 +64,37 @@ double PasserWeight(int attempts) {
 // The table a position enters, a combined one by a draw of 1 or 2 (1 the second place
 // named); -1 for none.
 int OffensiveAwardTable(std::string_view position, Random& random) {
-  if (position == "QB") return static_cast<int>(AP::Quarterback);
-  if (position == "RB") return static_cast<int>(AP::RunningBack);
-  if (position == "WR") return static_cast<int>(AP::WideReceiver);
-  if (position == "TE") return static_cast<int>(AP::TightEnd);
-  if (position == "C") return static_cast<int>(AP::Center);
-  if (position == "G") return static_cast<int>(AP::Guard);
-  if (position == "T") return static_cast<int>(AP::Tackle);
+  const positions::CodeSet code = positions::CodeOf(position);
+  if (code == positions::Codes({"QB"})) return static_cast<int>(AP::Quarterback);
+  if (code == positions::Codes({"RB"})) return static_cast<int>(AP::RunningBack);
+  if (code == positions::Codes({"WR"})) return static_cast<int>(AP::WideReceiver);
+  if (code == positions::Codes({"TE"})) return static_cast<int>(AP::TightEnd);
+  if (code == positions::Codes({"C"})) return static_cast<int>(AP::Center);
+  if (code == positions::Codes({"G"})) return static_cast<int>(AP::Guard);
+  if (code == positions::Codes({"T"})) return static_cast<int>(AP::Tackle);
   const auto either = [&](AP first, AP second) {
     return static_cast<int>(random.RandomNumber(2) == 1 ? second : first);
   };
-  if (position == "G-T") return either(AP::Guard, AP::Tackle);
-  if (position == "C-T") return either(AP::Center, AP::Tackle);
-  if (position == "C-G") return either(AP::Guard, AP::Center);
+  if (code == positions::Codes({"G-T"})) return either(AP::Guard, AP::Tackle);
+  if (code == positions::Codes({"C-T"})) return either(AP::Center, AP::Tackle);
+  if (code == positions::Codes({"C-G"})) return either(AP::Guard, AP::Center);
   return -1;
 }
 
 int DefensiveAwardTable(std::string_view position, Random& random) {
-  if (position == "DT") return static_cast<int>(AP::DefensiveTackle);
-  if (position == "DE") return static_cast<int>(AP::DefensiveEnd);
-  if (position == "ILB") return static_cast<int>(AP::InsideLinebacker);
-  if (position == "OLB") return static_cast<int>(AP::OutsideLinebacker);
-  if (position == "CB") return static_cast<int>(AP::Cornerback);
-  if (position == "S") return static_cast<int>(AP::Safety);
+  const positions::CodeSet code = positions::CodeOf(position);
+  if (code == positions::Codes({"DT"})) return static_cast<int>(AP::DefensiveTackle);
+  if (code == positions::Codes({"DE"})) return static_cast<int>(AP::DefensiveEnd);
+  if (code == positions::Codes({"ILB"})) return static_cast<int>(AP::InsideLinebacker);
+  if (code == positions::Codes({"OLB"})) return static_cast<int>(AP::OutsideLinebacker);
+  if (code == positions::Codes({"CB"})) return static_cast<int>(AP::Cornerback);
+  if (code == positions::Codes({"S"})) return static_cast<int>(AP::Safety);
   const auto either = [&](AP first, AP second) {
     return static_cast<int>(random.RandomNumber(2) == 1 ? second : first);
   };
-  if (position == "DL") return either(AP::DefensiveTackle, AP::DefensiveEnd);
-  if (position == "LB") return either(AP::OutsideLinebacker, AP::InsideLinebacker);
-  if (position == "DB") return either(AP::Cornerback, AP::Safety);
+  if (code == positions::Codes({"DL"})) return either(AP::DefensiveTackle, AP::DefensiveEnd);
+  if (code == positions::Codes({"LB"})) return either(AP::OutsideLinebacker, AP::InsideLinebacker);
+  if (code == positions::Codes({"DB"})) return either(AP::Cornerback, AP::Safety);
   return -1;
 }
 
@@ -139,7 +142,7 @@ long long OffensiveAwardScore(const PlayerRecord& player, const StatLineRecord& 
   long long score = 1000;
   score = RoundHalfEven(static_cast<double>(score) + PasserRating(s) * PasserWeight(s.PassAttempts));
   score = RoundHalfEven(static_cast<double>(score) + s.ReceivingYards / 5.0 + 2 * s.ReceivingTouchdowns);
-  if (Trim(player.OffensePosition) == "QB")
+  if (positions::CodeOfField(player.OffensePosition) == positions::Codes({"QB"}))
     score = RoundHalfEven(static_cast<double>(score) + 0.15 * s.RushYards / 7 + s.RushTouchdowns);
   else
     score = RoundHalfEven(static_cast<double>(score) + s.RushYards / 7.0 + 4 * s.RushTouchdowns);
@@ -147,7 +150,7 @@ long long OffensiveAwardScore(const PlayerRecord& player, const StatLineRecord& 
   score = RoundHalfEven(static_cast<double>(score) +
                         static_cast<double>(AwardGames(team)) * (player.RunBlock + player.PassBlock) / 2);
   score += team.Wins;
-  if (Trim(player.OffensePosition) == "QB") score += 2 * team.Wins;
+  if (positions::CodeOfField(player.OffensePosition) == positions::Codes({"QB"})) score += 2 * team.Wins;
   return score;
 }
 
@@ -193,14 +196,14 @@ void ScoreTeamAwards(AwardTables& tables, const TeamRecord& team, const std::vec
         tables.positions[static_cast<std::size_t>(table)].Insert(score, label);
       tables.defensiveMvp.Insert(score, label);
     }
-    const std::string special = Trim(p.SpecialPosition);
+    const positions::CodeSet specialCode = positions::CodeOfField(p.SpecialPosition);
     long long score = 1000;
-    if (special == "K" || special == "K-P") {
+    if (positions::In(specialCode, positions::kAwardKickers)) {
       score = KickerAwardScore(entry.season);
       tables.Position(AP::Kicker).Insert(score, label);
     }
-    if (special == "P" || special == "K-P") tables.Position(AP::Punter).Insert(PunterAwardScore(entry.season, score), label);
-    if (special == "PR" || special == "RET" || special == "KR")
+    if (positions::In(specialCode, positions::kAwardPunters)) tables.Position(AP::Punter).Insert(PunterAwardScore(entry.season, score), label);
+    if (positions::In(specialCode, positions::kAwardReturners))
       tables.Position(AP::Returner).Insert(ReturnerAwardScore(entry.season), label);
   }
 }

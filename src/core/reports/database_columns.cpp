@@ -5,6 +5,7 @@
 #include "core/data/number_patterns.hpp"
 #include "core/data/numbers.hpp"
 #include "core/data/passer_rating.hpp"
+#include "core/data/position_codes.hpp"
 #include "core/data/text.hpp"
 
 namespace tolvane {
@@ -249,8 +250,8 @@ const DatabaseReport* FindPlayerDatabaseReport(std::string_view name) {
 }
 
 bool IsOffensiveLinemanCode(std::string_view code) {
-  const std::string_view c = TrimmedRight(code);
-  return c == "G" || c == "T" || c == "C" || c == "C-G" || c == "C-T" || c == "G-T" || c == "OL";
+  const positions::CodeSet c = positions::CodeOfFieldAsWritten(code);
+  return positions::In(c, positions::Codes({"G", "T", "C", "C-G", "C-T", "G-T", "OL"}));
 }
 
 std::string BlockingValueText(const PlayerRecord& p) {

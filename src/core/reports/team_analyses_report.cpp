@@ -9,6 +9,7 @@
 #include "core/data/number_patterns.hpp"
 #include "core/data/numbers.hpp"
 #include "core/data/passer_rating.hpp"
+#include "core/data/position_codes.hpp"
 #include "core/data/state.hpp"
 #include "core/data/text.hpp"
 #include "core/reports/team_report_sections.hpp"
@@ -101,7 +102,7 @@ void QbAnalysisReport(const Game& game, int slot, int team, PrintedText& out) {
   Heading(ts, slot, " Quarterback Analysis", out);
   for (int p : ByLeagueSeason(ts, slot, [](const StatLineRecord& s) { return double(s.PassAttempts); })) {
     const PlayerRecord& r = ts.Players(slot, p);
-    if (r.TeamNumber != team || Trimmed(r.OffensePosition) != "QB") continue;
+    if (r.TeamNumber != team || positions::CodeOfField(r.OffensePosition) != positions::Codes({"QB"})) continue;
     PlayerHeading(r, "Att Cmp    C%  Yds  Ave  In    I%   Sk  TD   TD%  Rate", out);
     const PassSplitsRecord& split = ts.PassSplits(StatKind::Season, slot, p);
     for (int i = 1; i <= 8; ++i) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/data/numbers.hpp"
+#include "core/data/position_codes.hpp"
 
 namespace tolvane {
 
@@ -15,10 +16,10 @@ int BlockingFromStarts(int started, int games) {
 }
 
 RushingRatings RushingRatingsFromLine(const char* offensePosition, const StatLineRecord& real) {
-  const std::string position = offensePosition;
-  const bool back = position == "RB";
-  const bool quarterback = position == "QB";
-  const bool receiver = position == "WR" || position == "TE" || position == "RB-WR" || position == "TE-WR";
+  const positions::CodeSet position = positions::CodeOf(offensePosition);
+  const bool back = position == positions::Codes({"RB"});
+  const bool quarterback = position == positions::Codes({"QB"});
+  const bool receiver = positions::In(position, positions::Codes({"WR", "TE", "RB-WR", "TE-WR"}));
   const int attempts = real.RushAttempts;
   const int yards = real.RushYards;
   const int touchdowns = real.RushTouchdowns;
@@ -71,11 +72,11 @@ int QuarterbackRatingFromLine(int age, const StatLineRecord& real) {
 }
 
 void SkillBlocking(const char* offensePosition, int age, Byte& runBlock, Byte& passBlock) {
-  const std::string position = offensePosition;
-  if (position == "RB") {
+  const positions::CodeSet position = positions::CodeOf(offensePosition);
+  if (position == positions::Codes({"RB"})) {
     runBlock = 1;
     passBlock = 0;
-  } else if (position == "TE" || position == "TE-WR") {
+  } else if (positions::In(position, positions::Codes({"TE", "TE-WR"}))) {
     runBlock = age > 29 ? 3 : 2;
   } else {
     runBlock = 0;

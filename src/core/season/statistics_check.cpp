@@ -6,6 +6,7 @@
 
 #include "core/data/number_patterns.hpp"
 #include "core/data/numbers.hpp"
+#include "core/data/position_codes.hpp"
 #include "core/data/printed_text.hpp"
 #include "core/data/scratch_state.hpp"
 #include "core/data/season_files.hpp"
@@ -57,12 +58,12 @@ int RushClass(int realAttempts) {
 }
 
 void AddPlayer(KindSums& s, const PlayerRecord& r, const StatLineRecord& line, const StatLineRecord& real) {
-  const std::string off = Trim(r.OffensePosition), def = Trim(r.DefensePosition);
+  const positions::CodeSet off = positions::CodeOfField(r.OffensePosition), def = positions::CodeOfField(r.DefensePosition);
   s.rushAttempts += line.RushAttempts;
   s.rushYards += line.RushYards;
-  if (off == "QB") s.qbRushAttempts += line.RushAttempts, s.qbRushYards += line.RushYards;
-  if (off == "WR") s.wrRushAttempts += line.RushAttempts, s.wrRushYards += line.RushYards;
-  if (off == "RB") {
+  if (off == positions::Codes({"QB"})) s.qbRushAttempts += line.RushAttempts, s.qbRushYards += line.RushYards;
+  if (off == positions::Codes({"WR"})) s.wrRushAttempts += line.RushAttempts, s.wrRushYards += line.RushYards;
+  if (off == positions::Codes({"RB"})) {
     s.rbRushAttempts += line.RushAttempts;
     s.rbRushYards += line.RushYards;
     const int c = RushClass(real.RushAttempts);
@@ -80,12 +81,12 @@ void AddPlayer(KindSums& s, const PlayerRecord& r, const StatLineRecord& line, c
   s.fumbleTouchdowns += line.FumbleTouchdowns;
   s.interceptionTouchdowns += line.InterceptionTouchdowns;
   s.interceptionYards += line.InterceptionYards;
-  (IsOneOf(def, {"S", "DB", "CB"}) ? s.backInterceptions : s.otherInterceptions) += line.Interceptions;
-  if (IsOneOf(def, {"LB", "ILB", "OLB"})) s.linebackerSacks += line.Sacks;
-  if (IsOneOf(def, {"DL", "DT", "DE"})) s.tackles[1] += line.Tackles;
-  else if (IsOneOf(def, {"LB", "ILB", "OLB"})) s.tackles[2] += line.Tackles;
-  else if (IsOneOf(def, {"S", "CB", "DB"})) s.tackles[3] += line.Tackles;
-  else if (def == "DE-LB") s.tackles[1] += line.Tackles / 2.0, s.tackles[2] += line.Tackles / 2.0;
+  (positions::In(def, positions::Codes({"S", "DB", "CB"})) ? s.backInterceptions : s.otherInterceptions) += line.Interceptions;
+  if (positions::In(def, positions::Codes({"LB", "ILB", "OLB"}))) s.linebackerSacks += line.Sacks;
+  if (positions::In(def, positions::Codes({"DL", "DT", "DE"}))) s.tackles[1] += line.Tackles;
+  else if (positions::In(def, positions::Codes({"LB", "ILB", "OLB"}))) s.tackles[2] += line.Tackles;
+  else if (positions::In(def, positions::Codes({"S", "CB", "DB"}))) s.tackles[3] += line.Tackles;
+  else if (def == positions::Codes({"DE-LB"})) s.tackles[1] += line.Tackles / 2.0, s.tackles[2] += line.Tackles / 2.0;
   s.kickReturns += line.KickReturns;
   s.kickReturnYards += line.KickReturnYards;
   s.kickReturnTouchdowns += line.KickReturnTouchdowns;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/data/files.hpp"
+#include "core/data/position_codes.hpp"
 #include "core/data/text.hpp"
 
 namespace tolvane {
@@ -19,17 +20,16 @@ Byte Rated(double value) {
   return static_cast<Byte>(std::clamp(r, 0.0, 255.0));
 }
 
-bool IsOneOf(std::string_view code, std::initializer_list<std::string_view> codes) {
-  return std::find(codes.begin(), codes.end(), code) != codes.end();
+// A player's codes as his texts read without their trailing blanks.
+positions::CodeSet OffenseCode(const PlayerRecord& r) { return positions::CodeOfFieldAsWritten(r.OffensePosition); }
+positions::CodeSet DefenseCode(const PlayerRecord& r) { return positions::CodeOfFieldAsWritten(r.DefensePosition); }
+
+bool IsLineman(positions::CodeSet code) {
+  return positions::In(code, positions::Codes({"C", "G", "T", "C-G", "C-T", "G-T", "OL"}));
 }
 
-std::string_view OffenseCode(const PlayerRecord& r) { return TrimmedRight(r.OffensePosition); }
-std::string_view DefenseCode(const PlayerRecord& r) { return TrimmedRight(r.DefensePosition); }
-
-bool IsLineman(std::string_view code) { return IsOneOf(code, {"C", "G", "T", "C-G", "C-T", "G-T", "OL"}); }
-
-bool IsDefender(std::string_view code) {
-  return IsOneOf(code, {"DL", "DE", "DT", "LB", "OLB", "ILB", "DB", "S", "CB", "DE-LB"});
+bool IsDefender(positions::CodeSet code) {
+  return positions::In(code, positions::Codes({"DL", "DE", "DT", "LB", "OLB", "ILB", "DB", "S", "CB", "DE-LB"}));
 }
 
 bool Within(double value, double low, double high) { return value >= low && value <= high; }
@@ -103,7 +103,7 @@ DefensiveFigures DefensiveTeamFigures(const SlotState& ts, int slot, const TeamF
                                              team.OpponentYardsPerCompletion * team.OpponentCompletionPercent / 100),
                                   12.0, 45.0);
   const int fourth = DefensivePlace(ts, slot, 4);
-  f.front = fourth >= 1 && fourth <= kMaxPlayers && IsOneOf(DefenseCode(ts.Players(slot, fourth)), {"DE", "DT", "DL"})
+  f.front = fourth >= 1 && fourth <= kMaxPlayers && positions::In(DefenseCode(ts.Players(slot, fourth)), positions::Codes({"DE", "DT", "DL"}))
                 ? 4
                 : 3;
   return f;
@@ -148,7 +148,7 @@ void DefensiveRatings(SlotState& ts, int slot, const TeamFigures& team, const Le
 
   for (int p = 1; p <= ts.PlayerCounts[slot]; ++p) {
     PlayerRecord& r = ts.Players(slot, p);
-    const std::string_view code = DefenseCode(r);
+    const positions::CodeSet code = DefenseCode(r);
     // 1.
     if (!IsDefender(code)) {
       r.RunDefense = 0;
@@ -159,20 +159,20 @@ void DefensiveRatings(SlotState& ts, int slot, const TeamFigures& team, const Le
     const StatLineRecord& s = Real(ts, slot, p);
     const bool starter = r.DefenseSlots[1] != 0;
     const double missed = MissedGames(ts, slot, p);
-    const bool lineman = IsOneOf(code, {"DE", "DT", "DL", "DE-LB"});
-    const bool linebacker = IsOneOf(code, {"LB", "OLB", "ILB"});
-    const bool back = IsOneOf(code, {"DB", "CB", "S"});
+    const bool lineman = positions::In(code, positions::Codes({"DE", "DT", "DL", "DE-LB"}));
+    const bool linebacker = positions::In(code, positions::Codes({"LB", "OLB", "ILB"}));
+    const bool back = positions::In(code, positions::Codes({"DB", "CB", "S"}));
 
     // 2.
     r.PassRush = Rated(s.Sacks / f.starterSacks * f.rushPoints);
     if (lineman || (linebacker && s.Sacks > 2)) r.PassRush = std::max<Byte>(r.PassRush, 1);
 
     // 3.
-    if (code == "DE-LB" || linebacker) {
+    if (code == positions::Codes({"DE-LB"}) || linebacker) {
       double factor = 0;
-      if (code == "ILB") factor = front == 3 ? 0.07 : 0.09;
-      if (code == "LB") factor = front == 3 ? 0.055 : 0.08;
-      if (code == "OLB" || code == "DE-LB") factor = front == 3 ? 0.045 : 0.07;
+      if (code == positions::Codes({"ILB"})) factor = front == 3 ? 0.07 : 0.09;
+      if (code == positions::Codes({"LB"})) factor = front == 3 ? 0.055 : 0.08;
+      if (positions::In(code, positions::Codes({"OLB", "DE-LB"}))) factor = front == 3 ? 0.045 : 0.07;
       const double value = f.passDefenseTotal * factor + LinebackerCoverage(s) / linebackerCoverage - 1 - 0.07 * missed;
       r.PassDefense = Rated(std::clamp(value, 1.0, 5.0));
     }
@@ -181,12 +181,12 @@ void DefensiveRatings(SlotState& ts, int slot, const TeamFigures& team, const Le
       double base = f.passDefenseTotal * (PlaceInFirstDefense(ts, slot, p) == 10 ? 0.17 : 0.2);
       if (!starter) base -= 1.5;
       double value = base + BackCoverage(s) / backCoverage - 1 - 0.15 * missed;
-      if (code == "S") value -= 1;
-      value = std::clamp(value, code == "S" ? 2.0 : 3.0, 10.0);
+      if (code == positions::Codes({"S"})) value -= 1;
+      value = std::clamp(value, code == positions::Codes({"S"}) ? 2.0 : 3.0, 10.0);
       r.PassDefense = Rated(value);
     }
     // 5.
-    if (code == "S") {
+    if (code == positions::Codes({"S"})) {
       r.RunDefense = 1;
     } else if (lineman) {
       const double value = f.runDefenseTotal * 0.163 - (starter ? 0 : 1) - 0.07 * missed +
@@ -217,12 +217,12 @@ void DefensiveRatings(SlotState& ts, int slot, const TeamFigures& team, const Le
 void SkillBlocking(SlotState& ts, int slot) {
   for (int p = 1; p <= ts.PlayerCounts[slot]; ++p) {
     PlayerRecord& r = ts.Players(slot, p);
-    const std::string_view code = OffenseCode(r);
+    const positions::CodeSet code = OffenseCode(r);
     if (IsLineman(code)) continue;
-    if (code == "RB") {
+    if (code == positions::Codes({"RB"})) {
       r.RunBlock = 1;
       r.PassBlock = 0;
-    } else if (code == "TE" || code == "TE-WR") {
+    } else if (positions::In(code, positions::Codes({"TE", "TE-WR"}))) {
       r.RunBlock = r.Age > 29 ? 3 : 2;
     } else {
       r.RunBlock = 0;
@@ -257,12 +257,12 @@ void RushingRecordRules(SlotState& ts, int slot) {
 void ShortYardage(SlotState& ts, int slot) {
   for (int p = 1; p <= ts.PlayerCounts[slot]; ++p) {
     PlayerRecord& r = ts.Players(slot, p);
-    const std::string_view code = OffenseCode(r);
-    if (code == "RB")
+    const positions::CodeSet code = OffenseCode(r);
+    if (code == positions::Codes({"RB"}))
       r.ShortYardage = 3;
-    else if (code == "QB")
+    else if (code == positions::Codes({"QB"}))
       r.ShortYardage = 2;
-    else if (IsOneOf(code, {"WR", "TE", "RB-WR", "TE-WR"}))
+    else if (positions::In(code, positions::Codes({"WR", "TE", "RB-WR", "TE-WR"})))
       r.ShortYardage = 1;
     else
       r.ShortYardage = 0;
@@ -274,15 +274,15 @@ void Breakaway(SlotState& ts, int slot) {
   for (int p = 1; p <= ts.PlayerCounts[slot]; ++p) {
     PlayerRecord& r = ts.Players(slot, p);
     const StatLineRecord& s = Real(ts, slot, p);
-    const std::string_view code = OffenseCode(r);
+    const positions::CodeSet code = OffenseCode(r);
     const double perCarry = static_cast<double>(s.RushYards) / (s.RushAttempts + 1);
     const bool quick = perCarry > 5 && s.RushAttempts > 20;
-    if (code == "RB") {
+    if (code == positions::Codes({"RB"})) {
       r.Breakaway = quick ? 4 : 3;
       if (s.RushTouchdowns > 12) r.Breakaway += 1;
-    } else if (code == "QB") {
+    } else if (code == positions::Codes({"QB"})) {
       r.Breakaway = quick ? 2 : 1;
-    } else if (IsOneOf(code, {"WR", "TE", "RB-WR", "TE-WR"})) {
+    } else if (positions::In(code, positions::Codes({"WR", "TE", "RB-WR", "TE-WR"}))) {
       r.Breakaway = perCarry > 5 ? 3 : 1;
     } else {
       r.Breakaway = 0;
@@ -293,7 +293,7 @@ void Breakaway(SlotState& ts, int slot) {
 
 // Audible and pressure share one rule: the quarterback's age and his real-life attempts.
 Byte QuarterbackPoise(const PlayerRecord& r, const StatLineRecord& s) {
-  if (OffenseCode(r) != "QB") return 0;
+  if (OffenseCode(r) != positions::Codes({"QB"})) return 0;
   int value = 3;
   if (r.Age >= 15 && r.Age <= 44) {
     if (r.Age < 25) value = 2;
@@ -307,10 +307,10 @@ Byte QuarterbackPoise(const PlayerRecord& r, const StatLineRecord& s) {
 void RushingStyle(SlotState& ts, int slot) {
   for (int p = 1; p <= ts.PlayerCounts[slot]; ++p) {
     PlayerRecord& r = ts.Players(slot, p);
-    const std::string_view code = OffenseCode(r);
-    if (code == "RB")
+    const positions::CodeSet code = OffenseCode(r);
+    if (code == positions::Codes({"RB"}))
       r.RushingStyle = "B";
-    else if (code == "QB")
+    else if (code == positions::Codes({"QB"}))
       r.RushingStyle = Real(ts, slot, p).RushAttempts > 50 ? "B" : "O";
     else
       r.RushingStyle = "O";

@@ -3,6 +3,7 @@
 #include "core/data/number_patterns.hpp"
 #include "core/data/numbers.hpp"
 #include "core/data/passer_rating.hpp"
+#include "core/data/position_codes.hpp"
 #include "core/data/printed_text.hpp"
 #include "core/data/text.hpp"
 
@@ -276,8 +277,8 @@ int CardOpeningLogView(RosterTab rosterTab, const PlayerRecord& player) {
     case RosterTab::DefensiveBacks: return 3;
     default: break;
   }
-  const std::string offense = TrimRight(player.OffensePosition);
-  return offense == "WR" || offense == "TE" || offense == "TE-WR" ? 1 : 0;
+  const positions::CodeSet offense = positions::CodeOfFieldAsWritten(player.OffensePosition);
+  return positions::In(offense, positions::Codes({"WR", "TE", "TE-WR"})) ? 1 : 0;
 }
 
 bool TeamUsesNumbers(const SlotState& ts, int slot) {

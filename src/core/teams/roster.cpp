@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "core/data/files.hpp"
+#include "core/data/position_codes.hpp"
 #include "core/data/startup.hpp"
 #include "core/data/lineups.hpp"
 #include "core/data/number_patterns.hpp"
@@ -64,6 +65,9 @@ Listing ListingOf(RosterTab tab, const PlayerRecord& r, const StatLineRecord& re
   const std::string def = Trim(r.DefensePosition);
   std::string special = Trim(r.SpecialPosition);
   if (off.empty() && def.empty() && special.empty()) special = "KR";
+  const positions::CodeSet offCode = positions::CodeOf(off);
+  const positions::CodeSet defCode = positions::CodeOf(def);
+  const positions::CodeSet specialCode = positions::CodeOf(special);
   const double defense = r.RunDefense + r.PassRush + r.PassDefense;
   auto keyed = [&](std::string position, double key) {
     l.listed = true;
@@ -74,56 +78,57 @@ Listing ListingOf(RosterTab tab, const PlayerRecord& r, const StatLineRecord& re
   switch (tab) {
     case RosterTab::Skill: {
       const std::string p = UpperCase(off);
-      if (p == "RB") keyed(off, 5000 + real.RushAttempts);
-      else if (p == "RB-WR") keyed(off, 4000 + real.RushAttempts);
-      else if (p == "WR") keyed(off, 3000 + real.Receptions);
-      else if (p == "TE-WR") keyed(off, 2000 + real.Receptions);
-      else if (p == "TE") keyed(off, 1000 + real.Receptions);
-      else if (p == "HB") keyed(off, 500 + real.Receptions);
+      const positions::CodeSet pCode = positions::CodeOf(p);
+      if (pCode == positions::Codes({"RB"})) keyed(off, 5000 + real.RushAttempts);
+      else if (pCode == positions::Codes({"RB-WR"})) keyed(off, 4000 + real.RushAttempts);
+      else if (pCode == positions::Codes({"WR"})) keyed(off, 3000 + real.Receptions);
+      else if (pCode == positions::Codes({"TE-WR"})) keyed(off, 2000 + real.Receptions);
+      else if (pCode == positions::Codes({"TE"})) keyed(off, 1000 + real.Receptions);
+      else if (pCode == positions::Codes({"HB"})) keyed(off, 500 + real.Receptions);
       // Quarterbacks who also run or catch sort with the runners or the receivers.
-      else if (p == "QB-RB") keyed(off, 5000 + real.RushAttempts);
-      else if (p == "QB-WR") keyed(off, 3000 + real.Receptions);
+      else if (pCode == positions::Codes({"QB-RB"})) keyed(off, 5000 + real.RushAttempts);
+      else if (pCode == positions::Codes({"QB-WR"})) keyed(off, 3000 + real.Receptions);
       break;
     }
     case RosterTab::Quarterbacks:
-      if (OneOf(off, {"QB", "QB-RB", "QB-WR"})) keyed(off, real.PassAttempts);
+      if (positions::In(offCode, positions::Codes({"QB", "QB-RB", "QB-WR"}))) keyed(off, real.PassAttempts);
       break;
     case RosterTab::OffensiveLine: {
       const double sum = r.RunBlock + r.PassBlock;
-      if (off == "G") keyed(off, 3000 + sum);
-      else if (off == "C") keyed(off, 2000 + sum);
-      else if (off == "T") keyed(off, 1000 + sum);
-      else if (OneOf(off, {"G-T", "C-G", "C-T", "OL"})) keyed(off, sum);
+      if (offCode == positions::Codes({"G"})) keyed(off, 3000 + sum);
+      else if (offCode == positions::Codes({"C"})) keyed(off, 2000 + sum);
+      else if (offCode == positions::Codes({"T"})) keyed(off, 1000 + sum);
+      else if (positions::In(offCode, positions::Codes({"G-T", "C-G", "C-T", "OL"}))) keyed(off, sum);
       break;
     }
     case RosterTab::DefensiveLine:
-      if (def == "DT") keyed(def, 3000 + defense);
-      else if (def == "DE") keyed(def, 2000 + defense);
-      else if (OneOf(def, {"DL", "DE-LB"})) keyed(def, defense);
+      if (defCode == positions::Codes({"DT"})) keyed(def, 3000 + defense);
+      else if (defCode == positions::Codes({"DE"})) keyed(def, 2000 + defense);
+      else if (positions::In(defCode, positions::Codes({"DL", "DE-LB"}))) keyed(def, defense);
       break;
     case RosterTab::Linebackers:
-      if (def == "ILB") keyed(def, 3000 + defense);
-      else if (def == "OLB") keyed(def, 2000 + defense);
-      else if (def == "LB") keyed(def, 1000 + defense);
-      else if (OneOf(def, {"DE-LB", "LB-S"})) keyed(def, defense);
+      if (defCode == positions::Codes({"ILB"})) keyed(def, 3000 + defense);
+      else if (defCode == positions::Codes({"OLB"})) keyed(def, 2000 + defense);
+      else if (defCode == positions::Codes({"LB"})) keyed(def, 1000 + defense);
+      else if (positions::In(defCode, positions::Codes({"DE-LB", "LB-S"}))) keyed(def, defense);
       break;
     case RosterTab::DefensiveBacks:
-      if (def == "CB") keyed(def, 3000 + defense);
-      else if (def == "S") keyed(def, 2000 + defense);
-      else if (def == "DB") keyed(def, 1000 + defense);
-      else if (def == "LB-S") keyed(def, defense);
+      if (defCode == positions::Codes({"CB"})) keyed(def, 3000 + defense);
+      else if (defCode == positions::Codes({"S"})) keyed(def, 2000 + defense);
+      else if (defCode == positions::Codes({"DB"})) keyed(def, 1000 + defense);
+      else if (defCode == positions::Codes({"LB-S"})) keyed(def, defense);
       break;
     case RosterTab::Kicking:
-      if (special == "K") keyed(special, 3000 + real.FieldGoalsMade);
-      else if (special == "P") keyed(special, 1000 + real.Punts);
+      if (specialCode == positions::Codes({"K"})) keyed(special, 3000 + real.FieldGoalsMade);
+      else if (specialCode == positions::Codes({"P"})) keyed(special, 1000 + real.Punts);
       // Kickers who also punt sort with the kickers.
-      else if (OneOf(special, {"ALL", "K-P"})) keyed(special, 3000 + real.FieldGoalsMade);
+      else if (positions::In(specialCode, positions::Codes({"ALL", "K-P"}))) keyed(special, 3000 + real.FieldGoalsMade);
       break;
     case RosterTab::Returns:
-      if (special == "KR") keyed(special, 3000 + real.KickReturns);
-      else if (special == "RET") keyed(special, 2000 + real.KickReturns);
-      else if (special == "PR") keyed(special, 1000 + real.PuntReturns);
-      else if (special == "ALL") keyed(special, real.KickReturns);
+      if (specialCode == positions::Codes({"KR"})) keyed(special, 3000 + real.KickReturns);
+      else if (specialCode == positions::Codes({"RET"})) keyed(special, 2000 + real.KickReturns);
+      else if (specialCode == positions::Codes({"PR"})) keyed(special, 1000 + real.PuntReturns);
+      else if (specialCode == positions::Codes({"ALL"})) keyed(special, real.KickReturns);
       break;
     case RosterTab::Special:
       if (r.LongSnapSpecialist == 1 || r.HoldSpecialist == 1 || r.GunnerSpecialist == 1) {

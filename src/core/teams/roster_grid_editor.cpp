@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "core/data/files.hpp"
+#include "core/data/position_codes.hpp"
 #include "core/data/team_load.hpp"
 #include "core/data/text.hpp"
 
@@ -157,12 +158,12 @@ void GridStoreIn(Byte& field, long long n, long long low, long long high) {
 struct GridDefenceLimits {
   int run, pass, rush;
 };
-GridDefenceLimits GridLimitsOf(std::string_view position) {
-  if (GridCodeIn(position, {"DL", "DE", "DT", "DE-LB"})) return {10, 0, 6};
-  if (GridCodeIn(position, {"LB", "OLB", "ILB"})) return {7, 5, 4};
-  if (position == "LB-S") return {6, 5, 4};
-  if (GridCodeIn(position, {"DB", "CB"})) return {3, 10, 1};
-  if (position == "S") return {4, 10, 1};
+GridDefenceLimits GridLimitsOf(positions::CodeSet position) {
+  if (positions::In(position, positions::Codes({"DL", "DE", "DT", "DE-LB"}))) return {10, 0, 6};
+  if (positions::In(position, positions::Codes({"LB", "OLB", "ILB"}))) return {7, 5, 4};
+  if (position == positions::Codes({"LB-S"})) return {6, 5, 4};
+  if (positions::In(position, positions::Codes({"DB", "CB"}))) return {3, 10, 1};
+  if (position == positions::Codes({"S"})) return {4, 10, 1};
   return {0, 0, 0};
 }
 
@@ -199,14 +200,14 @@ void GridStoreGeneral(SlotState& ts, int slot, int player, const std::vector<std
 void GridStoreRatings(SlotState& ts, int slot, int player, const std::vector<std::string>& cells) {
   PlayerRecord& r = ts.Players(slot, player);
   auto n = [&](std::size_t c) { return TypedWholeNumber(GridCell(cells, c)); };
-  const std::string offense = Trim(r.OffensePosition);
-  const bool back = offense == "RB";
+  const positions::CodeSet offense = positions::CodeOfField(r.OffensePosition);
+  const bool back = offense == positions::Codes({"RB"});
   GridStoreIn(r.Durability, n(1), 1, 5);
   // Blocking: backs and ends up to 5, linemen up to 10, nobody else blocks.
   for (auto [column, field] : {std::pair{std::size_t{2}, &r.RunBlock}, {std::size_t{3}, &r.PassBlock}}) {
-    if (GridCodeIn(offense, {"RB", "RB-WR", "TE", "TE-WR", "HB"}))
+    if (positions::In(offense, positions::Codes({"RB", "RB-WR", "TE", "TE-WR", "HB"})))
       GridStoreIn(*field, n(column), 0, 5);
-    else if (GridCodeIn(offense, {"C", "G", "T", "C-G", "C-T", "G-T", "OL"}))
+    else if (positions::In(offense, positions::Codes({"C", "G", "T", "C-G", "C-T", "G-T", "OL"})))
       GridStoreIn(*field, n(column), 0, 10);
     else
       *field = 0;
@@ -214,7 +215,7 @@ void GridStoreRatings(SlotState& ts, int slot, int player, const std::vector<std
   // Defence: the three only when their sum is a rating, each within its position's limit.
   const long long run = n(4), pass = n(5), rush = n(6);
   if (const long long sum = run + pass + rush; sum >= 0 && sum <= 10) {
-    const GridDefenceLimits limits = GridLimitsOf(Trim(r.DefensePosition));
+    const GridDefenceLimits limits = GridLimitsOf(positions::CodeOfField(r.DefensePosition));
     GridStoreIn(r.RunDefense, run, 0, limits.run);
     GridStoreIn(r.PassDefense, pass, 0, limits.pass);
     GridStoreIn(r.PassRush, rush, 0, limits.rush);

@@ -6,15 +6,12 @@
 
 #include "core/coach/lineups.hpp"
 #include "core/data/lineups.hpp"
+#include "core/data/position_codes.hpp"
 #include "core/data/text.hpp"
 
 namespace tolvane {
 
 namespace {
-
-bool OneOf(std::string_view word, std::initializer_list<std::string_view> words) {
-  return std::find(words.begin(), words.end(), word) != words.end();
-}
 
 int ShownPlatoon(int platoon) { return platoon >= 1 && platoon <= kLineups ? platoon : 1; }
 
@@ -28,14 +25,15 @@ enum class Role { Back, Receiver, TightEnd };
 
 // The role of an offensive place 1..5 by the trimmed position of its player.
 Role RoleAt(std::string_view position, int place) {
-  if (position == "RB") return Role::Back;
-  if (position == "WR") return Role::Receiver;
-  if (position == "TE") return Role::TightEnd;
-  if (position == "HB") return place <= 4 ? Role::Back : Role::TightEnd;
-  if (position == "TE-WR") return place <= 4 ? Role::Receiver : Role::TightEnd;
-  if (position == "RB-WR") return place <= 2 ? Role::Back : Role::Receiver;
-  if (position == "QB-RB") return Role::Back;
-  if (position == "QB-WR") return Role::Receiver;
+  const positions::CodeSet code = positions::CodeOf(position);
+  if (code == positions::Codes({"RB"})) return Role::Back;
+  if (code == positions::Codes({"WR"})) return Role::Receiver;
+  if (code == positions::Codes({"TE"})) return Role::TightEnd;
+  if (code == positions::Codes({"HB"})) return place <= 4 ? Role::Back : Role::TightEnd;
+  if (code == positions::Codes({"TE-WR"})) return place <= 4 ? Role::Receiver : Role::TightEnd;
+  if (code == positions::Codes({"RB-WR"})) return place <= 2 ? Role::Back : Role::Receiver;
+  if (code == positions::Codes({"QB-RB"})) return Role::Back;
+  if (code == positions::Codes({"QB-WR"})) return Role::Receiver;
   return place <= 2 ? Role::Back : place <= 4 ? Role::Receiver : Role::TightEnd;
 }
 
@@ -152,23 +150,24 @@ std::vector<std::string> DefenseEntries(const SlotState& ts, int slot, int plato
 }
 
 bool OffenseFits(std::string_view position, int place) {
-  if (place <= 5) return OneOf(position, {"RB", "WR", "TE", "QB-RB", "RB-WR", "TE-WR", "QB-WR", "HB"});
-  if (place == 6) return OneOf(position, {"QB", "QB-WR", "QB-RB"});
-  if (place == 7 || place == 11) return OneOf(position, {"T", "G-T", "C-T", "OL"});
-  if (place == 8 || place == 10) return OneOf(position, {"G", "G-T", "C-G", "OL"});
-  return OneOf(position, {"C", "C-G", "C-T", "OL"});
+  const positions::CodeSet code = positions::CodeOf(position);
+  if (place <= 5) return positions::In(code, positions::Codes({"RB", "WR", "TE", "QB-RB", "RB-WR", "TE-WR", "QB-WR", "HB"}));
+  if (place == 6) return positions::In(code, positions::Codes({"QB", "QB-WR", "QB-RB"}));
+  if (place == 7 || place == 11) return positions::In(code, positions::Codes({"T", "G-T", "C-T", "OL"}));
+  if (place == 8 || place == 10) return positions::In(code, positions::Codes({"G", "G-T", "C-G", "OL"}));
+  return positions::In(code, positions::Codes({"C", "C-G", "C-T", "OL"}));
 }
 
 bool JobFits(const PlayerRecord& r, int job) {
-  const std::string special = Trim(r.SpecialPosition);
+  const positions::CodeSet special = positions::CodeOfField(r.SpecialPosition);
   switch (job) {
     case 1:
-    case 2: return OneOf(special, {"ALL", "K", "K-P"});
-    case 3: return OneOf(special, {"ALL", "P", "K-P"});
-    case 4: return OneOf(special, {"ALL", "RET", "PR"});
+    case 2: return positions::In(special, positions::Codes({"ALL", "K", "K-P"}));
+    case 3: return positions::In(special, positions::Codes({"ALL", "P", "K-P"}));
+    case 4: return positions::In(special, positions::Codes({"ALL", "RET", "PR"}));
     case 5:
     case 6:
-    case 7: return OneOf(special, {"ALL", "KR", "RET"});
+    case 7: return positions::In(special, positions::Codes({"ALL", "KR", "RET"}));
     case 8: return r.LongSnapSpecialist != 0;
     case 9: return r.HoldSpecialist != 0;
     default: return r.GunnerSpecialist != 0;

@@ -59,10 +59,14 @@ CareerToolsWindow::CareerToolsWindow(ProgramState& state, WindowHost* windows, E
       state_(state),
       windows_(windows),
       encyclopedia_(std::move(encyclopedia)),
-      names_(std::make_unique<RookieNameLists>()) {
+      names_([] {
+        auto names = std::make_shared<RookieNameLists>();
+        LoadNames(*names);
+        return names;
+      }()) {
   PrepareLeagueDialog(*this, "FBCAREERTOOLS", kCareerCaption);
   setFont(ArialFont(8.25));
-  LoadNames(*names_);
+  worker_ = new WindowWorker(this);
 
   auto* layout = new QVBoxLayout(this);
   auto* frames = new QHBoxLayout;
@@ -166,6 +170,7 @@ CareerSteps CareerToolsWindow::ChosenSteps() const {
 }
 
 void CareerToolsWindow::BeginCommand_Click() {
+  if (Busy()) return;
   if (!AskAsError(*state_.messages, kExecuteQuestion)) return;
   if (status_.unplayedGames > 0) {
     const std::string question =
@@ -173,27 +178,28 @@ void CareerToolsWindow::BeginCommand_Click() {
     if (!AskAsError(*state_.messages, question)) return;
   }
   const CareerSteps steps = ChosenSteps();
-  CareerOutcome outcome;
-  {
-    HourglassPointer hourglass;
-    for (QPushButton* b : findChildren<QPushButton*>()) b->setEnabled(false);
-    ToolProgressBar progress(progress_);
-    outcome = RunCareerTools(state_, state_, steps, *names_, progress, encyclopedia_);
-    for (QPushButton* b : findChildren<QPushButton*>()) b->setEnabled(true);
-  }
-  progress_->setVisible(false);
-  displaySTATUS();
-  if (!outcome.ok())
-    state_.messages->MessageBox("The career tools stopped:\n" + outcome.failure, kCareerCaption,
-                                MessageIcon::Exclamation);
-  if (windows_ != nullptr)
-    ShowReportLines(*windows_, state_, CareerReportLines(outcome.changes), kCareerReportKind, kCareerCaption);
-  HideAndDraft();
+  RunTool<CareerOutcome>(
+      *this, *worker_, progress_,
+      [&state = state_, steps, names = names_, encyclopedia = encyclopedia_](ToolProgress& progress) {
+        return RunCareerTools(state, state, steps, *names, progress, encyclopedia);
+      },
+      [this](CareerOutcome outcome, const QString& failure, int) {
+        if (!failure.isEmpty() && outcome.ok()) outcome.failure = ToFileText(failure);
+        progress_->setVisible(false);
+        displaySTATUS();
+        if (!outcome.ok())
+          state_.messages->MessageBox("The career tools stopped:\n" + outcome.failure, kCareerCaption,
+                                      MessageIcon::Exclamation);
+        if (windows_ != nullptr)
+          ShowReportLines(*windows_, state_, CareerReportLines(outcome.changes), kCareerReportKind, kCareerCaption);
+        HideAndDraft();
+      });
 }
 
 void CareerToolsWindow::Command1_Click() { reject(); }
 
 void CareerToolsWindow::reject() {
+  if (Busy()) return;  // the window closes when its steps are done
   state_.switches.RefreshNews = true;
   QDialog::reject();
   if (Check("DraftCheck")->isChecked() && windows_ != nullptr && windows_->Has(kDraftForm))

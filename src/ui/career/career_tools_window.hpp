@@ -17,6 +17,7 @@
 #include "core/career/rookie_names.hpp"
 #include "core/data/state.hpp"
 #include "core/league/career_rollover.hpp"
+#include "ui/common/window_worker.hpp"
 
 namespace tolvane::ui {
 
@@ -39,6 +40,8 @@ class CareerToolsWindow : public QDialog {
   // The steps as chosen on the window.
   CareerSteps ChosenSteps() const;
   int UnplayedGameCount() const { return status_.unplayedGames; }
+  // The steps are running (on the worker).
+  bool Busy() const { return worker_->Running(); }
 
   QCheckBox* Check(const QString& control) const;
   QComboBox* List(const QString& control) const;
@@ -56,9 +59,10 @@ class CareerToolsWindow : public QDialog {
   ProgramState& state_;
   WindowHost* windows_;
   EncyclopediaAppend encyclopedia_;
-  std::unique_ptr<RookieNameLists> names_;
+  std::shared_ptr<const RookieNameLists> names_;  // shared with a run on the worker
   CareerLeagueStatus status_;
   QProgressBar* progress_ = nullptr;
+  WindowWorker* worker_ = nullptr;
 };
 
 }  // namespace tolvane::ui

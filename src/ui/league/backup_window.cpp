@@ -6,6 +6,7 @@
 
 #include "core/league/league_folders.hpp"
 #include "ui/common/fonts.hpp"
+#include "ui/common/qt_text.hpp"
 #include "ui/common/waits.hpp"
 #include "ui/league/controls.hpp"
 #include "ui/league/league_paths.hpp"
@@ -16,6 +17,7 @@ namespace tolvane::ui {
 BackupWindow::BackupWindow(ProgramState& state, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), state_(state) {
   PrepareLeagueDialog(*this, "BACKUPLEAGUEFORM", "Backup League");
+  worker_ = new WindowWorker(this);
   setFont(ArialFont(8.25));
   auto* layout = new QVBoxLayout(this);
   auto* heading = LeagueLabel(this, "Label1", "Choose Backup Location:");
@@ -62,19 +64,29 @@ void BackupWindow::Form_Activate() {
 }
 
 void BackupWindow::Command2_Click() {
-  ToolReport report;
-  {
-    HourglassPointer hourglass;
-    pleaseWait_->setText("Please wait...");
-    ToolProgressBar progress(progress_);
-    report = BackupLeague(state_, TextPath(browser_->Folder()), progress);
-  }
-  pleaseWait_->clear();
-  progress_->setVisible(false);
-  // After a failed backup the window stays, so another folder can be tried.
-  if (report.ok()) hide();
+  pleaseWait_->setText("Please wait...");
+  RunTool<ToolReport>(
+      *this, *worker_, progress_,
+      [&state = state_, target = TextPath(browser_->Folder())](ToolProgress& progress) {
+        return BackupLeague(state, target, progress);
+      },
+      [this](ToolReport report, const QString& failure, int) {
+        pleaseWait_->clear();
+        progress_->setVisible(false);
+        if (!failure.isEmpty())
+          state_.messages->MessageBox("The backup stopped: " + ToFileText(failure), "Backup League",
+                                      MessageIcon::Exclamation);
+        // After a failed backup the window stays, so another folder can be tried.
+        if (failure.isEmpty() && report.ok()) hide();
+      });
 }
 
-void BackupWindow::Command1_Click() { hide(); }
+void BackupWindow::Command1_Click() {
+  if (!Busy()) hide();
+}
+
+void BackupWindow::reject() {
+  if (!Busy()) QDialog::reject();
+}
 
 }  // namespace tolvane::ui

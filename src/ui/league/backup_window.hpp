@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "core/data/state.hpp"
+#include "ui/common/window_worker.hpp"
 #include "ui/league/folder_browser.hpp"
 
 namespace tolvane::ui {
@@ -25,9 +26,12 @@ class BackupWindow : public QDialog {
   QLabel* PleaseWait() const { return pleaseWait_; }
   QProgressBar* Progress() const { return progress_; }
   QPushButton* Button(const QString& control) const;
+  // The backup is running (on the worker).
+  bool Busy() const { return worker_->Running(); }
 
  protected:
   void showEvent(QShowEvent* e) override;
+  void reject() override;  // Esc and the close box: "Cancel"
 
  private:
   ProgramState& state_;
@@ -36,6 +40,7 @@ class BackupWindow : public QDialog {
   QProgressBar* progress_ = nullptr;
   QPushButton* begin_ = nullptr;
   QPushButton* cancel_ = nullptr;
+  WindowWorker* worker_ = nullptr;
 };
 
 }  // namespace tolvane::ui

@@ -24,6 +24,7 @@ QString PathText(const fs::path& p) { return QString::fromStdString(p.string());
 LeagueModelWindow::LeagueModelWindow(ProgramState& state, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), state_(state) {
   PrepareLeagueDialog(*this, "FBMODEL", kCaption);
+  worker_ = new WindowWorker(this);
   setFont(ArialFont(8.25));
   auto* layout = new QVBoxLayout(this);
 
@@ -94,21 +95,27 @@ void LeagueModelWindow::BeginModel_Click() {
   folders.base = oldText_->text().toStdString();
   folders.newData = sourceText_->text().toStdString();
   folders.newLeague = newText_->text().toStdString();
-  LeagueModelOutcome outcome;
-  {
-    HourglassPointer hourglass;
-    for (QPushButton* b : findChildren<QPushButton*>()) b->setEnabled(false);
-    ToolProgressBar progress(progress_);
-    outcome = ModelLeague(state_, state_, folders, progress);
-    for (QPushButton* b : findChildren<QPushButton*>()) b->setEnabled(true);
-  }
-  progress_->setVisible(false);
-  newText_->setText(QString::fromStdString(outcome.newLeagueText));
-  built_ = outcome.built;
-  state_.switches.RefreshNews = true;
-  if (built_) accept();
+  RunTool<LeagueModelOutcome>(
+      *this, *worker_, progress_,
+      [&state = state_, folders](ToolProgress& progress) { return ModelLeague(state, state, folders, progress); },
+      [this](LeagueModelOutcome outcome, const QString& failure, int) {
+        progress_->setVisible(false);
+        if (!failure.isEmpty()) {
+          state_.messages->MessageBox("The league could not be modelled: " + ToFileText(failure), kCaption,
+                                      MessageIcon::Exclamation);
+          return;
+        }
+        newText_->setText(QString::fromStdString(outcome.newLeagueText));
+        built_ = outcome.built;
+        state_.switches.RefreshNews = true;
+        if (built_) accept();
+      });
 }
 
 void LeagueModelWindow::Cancel_Click() { reject(); }
+
+void LeagueModelWindow::reject() {
+  if (!Busy()) QDialog::reject();  // the window waits for the model it builds
+}
 
 }  // namespace tolvane::ui

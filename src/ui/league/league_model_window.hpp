@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "core/data/state.hpp"
+#include "ui/common/window_worker.hpp"
 
 namespace tolvane::ui {
 
@@ -34,9 +35,12 @@ class LeagueModelWindow : public QDialog {
   QProgressBar* Progress() const { return progress_; }
   // Whether the last "&Begin Model" built the new league.
   bool Built() const { return built_; }
+  // The model is being built (on the worker).
+  bool Busy() const { return worker_->Running(); }
 
  protected:
   void showEvent(QShowEvent* e) override;
+  void reject() override;  // Esc and the close box: "Cancel"
 
  private:
   ProgramState& state_;
@@ -48,6 +52,7 @@ class LeagueModelWindow : public QDialog {
   QPushButton* begin_ = nullptr;
   QProgressBar* progress_ = nullptr;
   bool built_ = false;
+  WindowWorker* worker_ = nullptr;
 };
 
 }  // namespace tolvane::ui

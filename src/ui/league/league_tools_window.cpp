@@ -45,6 +45,7 @@ constexpr CheckControl kDraftChecks[] = {
 LeagueToolsWindow::LeagueToolsWindow(ProgramState& state, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), state_(state) {
   PrepareLeagueDialog(*this, "FBLEAGUETOOLS", kCaption);
+  worker_ = new WindowWorker(this);
   setFont(ArialFont(8.25));
   auto* layout = new QVBoxLayout(this);
 
@@ -130,53 +131,45 @@ DraftTasks LeagueToolsWindow::CheckedDraftTasks() const {
   return t;
 }
 
-template <typename Run>
-void LeagueToolsWindow::RunTasks(const std::string& question, Run run) {
-  if (!state_.messages->AskYesNo(question, question, false)) return;
-  ToolReport report;
-  {
-    HourglassPointer hourglass;
-    for (QPushButton* b : findChildren<QPushButton*>()) b->setEnabled(false);
-    ToolProgressBar progress(progress_);
-    try {
-      report = run(progress);
-    } catch (const std::exception& e) {
-      report.failures.push_back(e.what());
-    }
-    progressSteps_ = progress.Steps();
-    for (QPushButton* b : findChildren<QPushButton*>()) b->setEnabled(true);
-  }
-  progress_->setVisible(false);
-  state_.switches.RefreshNews = true;
-  if (!report.ok()) {
-    std::string text = "Not everything could be done:";
-    for (const std::string& f : report.failures) text += "\n" + f;
-    state_.messages->MessageBox(text, kCaption, MessageIcon::Exclamation);
-  }
-  accept();
+void LeagueToolsWindow::RunTasks(const std::string& question, std::function<ToolReport(ToolProgress&)> run) {
+  if (Busy() || !state_.messages->AskYesNo(question, question, false)) return;
+  RunTool<ToolReport>(*this, *worker_, progress_, std::move(run),
+                      [this](ToolReport report, const QString& failure, int steps) {
+                        if (!failure.isEmpty()) report.failures.push_back(ToFileText(failure));
+                        progressSteps_ = steps;
+                        progress_->setVisible(false);
+                        state_.switches.RefreshNews = true;
+                        if (!report.ok()) {
+                          std::string text = "Not everything could be done:";
+                          for (const std::string& f : report.failures) text += "\n" + f;
+                          state_.messages->MessageBox(text, kCaption, MessageIcon::Exclamation);
+                        }
+                        accept();
+                      });
 }
 
 void LeagueToolsWindow::Command2_Click() {
   const StatisticsTasks tasks = CheckedStatisticsTasks();
   RunTasks(StatisticsTasksQuestion(state_),
-           [&](ToolProgress& progress) { return RunStatisticsTasks(state_, state_, tasks, progress); });
+           [&state = state_, tasks](ToolProgress& progress) { return RunStatisticsTasks(state, state, tasks, progress); });
 }
 
 void LeagueToolsWindow::Command3_Click() {
   const RosterTasks tasks = CheckedRosterTasks();
   RunTasks(RosterTasksQuestion(state_),
-           [&](ToolProgress& progress) { return RunRosterTasks(state_, state_, tasks, progress); });
+           [&state = state_, tasks](ToolProgress& progress) { return RunRosterTasks(state, state, tasks, progress); });
 }
 
 void LeagueToolsWindow::Command4_Click() {
   const DraftTasks tasks = CheckedDraftTasks();
   RunTasks(DraftTasksQuestion(state_),
-           [&](ToolProgress& progress) { return RunDraftTasks(state_, state_, tasks, progress); });
+           [&state = state_, tasks](ToolProgress& progress) { return RunDraftTasks(state, state, tasks, progress); });
 }
 
 void LeagueToolsWindow::Command1_Click() { reject(); }
 
 void LeagueToolsWindow::reject() {
+  if (Busy()) return;  // the window closes when its tasks are done
   state_.switches.RefreshNews = true;
   QDialog::reject();
 }

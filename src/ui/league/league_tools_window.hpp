@@ -8,9 +8,11 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <functional>
 
 #include "core/data/state.hpp"
 #include "core/league/league_tools.hpp"
+#include "ui/common/window_worker.hpp"
 
 namespace tolvane::ui {
 
@@ -35,19 +37,22 @@ class LeagueToolsWindow : public QDialog {
   QProgressBar* Progress() const { return progress_; }
   // Steps shown on the bar by the last command.
   int ProgressSteps() const { return progressSteps_; }
+  // A command's tasks are running (on the worker).
+  bool Busy() const { return worker_->Running(); }
 
  protected:
   void showEvent(QShowEvent* e) override;
   void reject() override;  // Esc is "Cancel"
 
  private:
-  template <typename Run>
-  void RunTasks(const std::string& question, Run run);
+  // After the question, `run` on the worker; its failures told when it is done.
+  void RunTasks(const std::string& question, std::function<ToolReport(ToolProgress&)> run);
 
   ProgramState& state_;
   QLineEdit* weeksOff_ = nullptr;
   QProgressBar* progress_ = nullptr;
   int progressSteps_ = 0;
+  WindowWorker* worker_ = nullptr;
 };
 
 }  // namespace tolvane::ui

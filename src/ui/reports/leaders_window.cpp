@@ -1,8 +1,6 @@
 #include "ui/reports/leaders_window.hpp"
 
 #include <QApplication>
-#include <QCoreApplication>
-#include <QEventLoop>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -11,6 +9,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <cmath>
+#include <memory>
 
 #include "core/data/files.hpp"
 #include "core/data/number_patterns.hpp"
@@ -105,8 +104,8 @@ LeadersWindow::LeadersWindow(ProgramState& state, WindowHost& windows, QWidget* 
   filling_ = false;
   LeaderZlist_Click(source_->currentRow());
   ConferenceList_Click(teams_->currentRow());
+  loader_ = new WindowWorker(this);
   LoadLeaders();
-  DisplayLeaders();
 }
 
 void LeadersWindow::BuildControls() {
@@ -303,6 +302,7 @@ void LeadersWindow::ConferenceList_Click(int index) {
 }
 
 void LeadersWindow::LoadLeaders() {
+  if (Loading()) return;
   // The counts as kept, or the defaults where the settings keep none.
   const LeaderChoices choices = LeaderChoicesFromSettings(state_.setup.Settings);
   for (int k = 1; k <= kLeaderCategories; ++k) {
@@ -311,21 +311,54 @@ void LeadersWindow::LoadLeaders() {
     secondary_[i]->setText(Whole(choices.secondaryCounts[i]));
     checks_[i]->setChecked(choices.checked[i]);
   }
-  HourglassPointer hourglass;
   progress_->setValue(0);
-  set_ = tolvane::LoadLeaders(state_, choices.source, choices.teamFilter, [this](int done, int total) {
-    progress_->setVisible(total > 8);
-    progress_->setRange(0, total);
-    progress_->setValue(done);
-    progress_->setFormat("Loading teams: %v of %m");
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  });
-  progress_->setVisible(false);
+  // The load reads the league's files as this thread sees them and writes nothing.
+  FileTransaction* open = FileTransaction::Active();
+  auto loaded = std::make_shared<LeaderSet>();
+  WindowWorker* worker = loader_;
+  const League& league = state_;
+  QProgressBar* bar = progress_;
+  auto load = [worker, bar, open, loaded, &league, choices, step = loadStep_] {
+    const ReadingThrough reading(open);
+    *loaded = tolvane::LoadLeaders(league, choices.source, choices.teamFilter, [worker, bar, step](int done, int total) {
+      worker->Report([bar, done, total] {
+        bar->setVisible(total > 8);
+        bar->setRange(0, total);
+        bar->setValue(done);
+        bar->setFormat("Loading teams: %v of %m");
+      });
+      if (step) step(done);
+    });
+  };
+  auto done = [this, loaded](const QString& failure) {
+    QApplication::restoreOverrideCursor();
+    EnableCommands(true);
+    progress_->setVisible(false);
+    if (!failure.isEmpty()) loaded->problems.push_back(ToFileText(failure));
+    TakeLoaded(std::move(*loaded));
+  };
+  EnableCommands(false);
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  if (!loader_->Start(std::move(load), std::move(done))) {
+    QApplication::restoreOverrideCursor();
+    EnableCommands(true);
+  }
+}
+
+bool LeadersWindow::Loading() const { return loader_ != nullptr && loader_->Running(); }
+
+void LeadersWindow::EnableCommands(bool enabled) {
+  for (QPushButton* b : findChildren<QPushButton*>()) b->setEnabled(enabled);
+}
+
+void LeadersWindow::TakeLoaded(LeaderSet loaded) {
+  set_ = std::move(loaded);
   if (!set_.problems.empty()) {
     std::string text = "These files could not be read; their players are not listed:";
     for (const std::string& p : set_.problems) text += "\n" + p;
     state_.messages->MessageBox(text, kLeadersCaption, MessageIcon::Exclamation);
   }
+  DisplayLeaders();
 }
 
 void LeadersWindow::DisplayLeaders() {
@@ -407,12 +440,14 @@ bool LeadersWindow::StoreWindow() {
 
 void LeadersWindow::Command6_Click() {
   // The settings read back as saved; when they could not be saved, as they are in memory.
+  if (Loading()) return;
   if (StoreWindow()) LoadSetup(state_);
   LoadLeaders();
-  DisplayLeaders();
 }
 
 void LeadersWindow::Command2_Click() {
+  // The window stays until its load is done: the load fills it.
+  if (Loading()) return;
   set_ = LeaderSet{};
   StoreWindow();
   hide();

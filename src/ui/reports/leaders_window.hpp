@@ -17,10 +17,12 @@
 #include <QPushButton>
 #include <QTableView>
 #include <array>
+#include <functional>
 
 #include "core/data/state.hpp"
 #include "core/reports/leaders.hpp"
 #include "ui/common/window_host.hpp"
+#include "ui/common/window_worker.hpp"
 
 namespace tolvane::ui {
 
@@ -69,6 +71,10 @@ class LeadersWindow : public QDialog {
   QTableView* CatchGrid() const { return grids_[1]; }
   QTableView* PassGrid() const { return grids_[2]; }
   const LeaderSet& Leaders() const { return set_; }
+  // The players are being loaded (on the worker): the commands wait for the load.
+  bool Loading() const;
+  // For tests: called on the worker after each team loaded, with the count loaded so far.
+  void SetLoadStep(std::function<void(int done)> step) { loadStep_ = std::move(step); }
 
  protected:
   void reject() override;  // Escape and the close box: "Exit"
@@ -76,10 +82,15 @@ class LeadersWindow : public QDialog {
 
  private:
   void BuildControls();
-  // The choices of the settings into the boxes, the chosen teams' players loaded.
+  // The choices of the settings into the boxes, the chosen teams' players loaded on the
+  // worker and then shown in the grids. Refused while a load runs.
   void LoadLeaders();
+  // The loaded players taken in: the problems told, the grids filled.
+  void TakeLoaded(LeaderSet loaded);
   // The three grids from the loaded players.
   void DisplayLeaders();
+  // The commands enabled, or not while a load runs.
+  void EnableCommands(bool enabled);
   // The boxes and counts into the settings, saved; false when they could not be saved.
   bool StoreWindow();
   // Saves the preferences; when they cannot be saved that is told, and they are kept for
@@ -101,6 +112,8 @@ class LeadersWindow : public QDialog {
   std::array<QTableView*, 3> grids_{};
   std::array<LeaderGridModel*, 3> models_{};
   QProgressBar* progress_ = nullptr;
+  WindowWorker* loader_ = nullptr;
+  std::function<void(int)> loadStep_;
   bool filling_ = false;
 };
 

@@ -291,36 +291,56 @@ void TeamReportsWindow::BOXSCORELIST_Click(int entry) {
 
 void TeamReportsWindow::Command4_Click() {
   const TeamReportChoice choice = Choice();
+  if (viewAll_->isChecked() && leagueMode_) {
+    // Every team is loaded on the worker, the progress over this window meanwhile.
+    BuildReportWithProgress<TeamReportRun>(
+        this, kTitle,
+        [&state = state_, choice, teams = teams_](const ReportProgress& progress) {
+          return BuildAllTeamsReport(state, state, choice, teams, progress);
+        },
+        [this](TeamReportRun run, const QString& failure) {
+          if (!failure.isEmpty()) {
+            state_.messages->MessageBox("The team report could not be built:\n" + ToFileText(failure), kTitle,
+                                        MessageIcon::Exclamation);
+            return;
+          }
+          try {
+            // The team shown goes back into the slot the report loaded every team into.
+            if (team_ != 0) {
+              LoadTeam(state_, state_, 1, team_);
+              state_.teamSlots.SlotTeamNumbers[1] = team_;
+            } else {
+              games_ = std::move(run.lastGames);
+            }
+          } catch (const std::exception& e) {
+            state_.messages->MessageBox(std::string("The team report could not be built:\n") + e.what(), kTitle,
+                                        MessageIcon::Exclamation);
+            return;
+          }
+          ShowBuiltReport(run.lines, run.kind);
+        });
+    return;
+  }
+  if (team_ == 0) {  // with no team chosen there is nothing to report
+    ShowBuiltReport({}, std::nullopt);
+    return;
+  }
   std::vector<std::string> lines;
   std::optional<std::string> kind;
   try {
-    if (viewAll_->isChecked() && leagueMode_) {
-      TeamReportRun run;
-      {
-        HourglassPointer hourglass;
-        ReportLoadProgress progress(this, kTitle);
-        run = BuildAllTeamsReport(state_, state_, choice, teams_, progress.Callback());
-      }
-      lines = std::move(run.lines);
-      kind = std::move(run.kind);
-      // The team shown goes back into the slot the report loaded every team into.
-      if (team_ != 0) {
-        LoadTeam(state_, state_, 1, team_);
-        state_.teamSlots.SlotTeamNumbers[1] = team_;
-      } else {
-        games_ = std::move(run.lastGames);
-      }
-    } else if (team_ != 0) {  // with no team chosen there is nothing to report
-      HourglassPointer hourglass;
-      PrintedText out;
-      kind = BuildReport(state_, state_, choice, slot_, team_, games_, out);
-      lines = out.TakeLines();
-    }
+    HourglassPointer hourglass;
+    PrintedText out;
+    kind = BuildReport(state_, state_, choice, slot_, team_, games_, out);
+    lines = out.TakeLines();
   } catch (const std::exception& e) {
     state_.messages->MessageBox(std::string("The team report could not be built:\n") + e.what(), kTitle,
                                 MessageIcon::Exclamation);
     return;
   }
+  ShowBuiltReport(lines, kind);
+}
+
+void TeamReportsWindow::ShowBuiltReport(const std::vector<std::string>& lines, const std::optional<std::string>& kind) {
   if (kind) {
     ShowReportLines(windows_, state_, lines, *kind, kTitle);
   } else {

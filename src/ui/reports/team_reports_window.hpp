@@ -65,6 +65,8 @@ class TeamReportsWindow : public QDialog {
   void reject() override;
 
  private:
+  // The report built shown in the viewer, then the window as it opens.
+  void ShowBuiltReport(const std::vector<std::string>& lines, const std::optional<std::string>& kind);
   ProgramState& state_;
   WindowHost& windows_;
   int slot_ = 1;
