@@ -1,8 +1,19 @@
 // The desktop program. Its program folder is the default one (DefaultProgramFolder), made
 // on the first start.
 #include <QApplication>
+#include <QEvent>
 #include <QMessageBox>
+#include <QTimer>
+#include <QWindow>
+#include <link.h>
+#include <time.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -41,14 +52,18 @@
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: tolvane [--help] [--version] [--game-port PORT] [--game-address ADDRESS] [--report-port PORT]\n"
-    "               [--announcement-port PORT] [Qt options]\n"
+    "Usage: tolvane [--help] [--version] [--startup-time] [--game-port PORT] [--game-address ADDRESS]\n"
+    "               [--report-port PORT] [--announcement-port PORT] [Qt options]\n"
     "\n"
     "Tolvane Football, the desktop program: opens its main menu on the current league of the\n"
     "program folder, \"Tolvane Football\" in $XDG_DATA_HOME (or in ~/.local/share).\n"
     "\n"
     "  --help     Show this text and end\n"
     "  --version  Show the version and end\n"
+    "  --startup-time\n"
+    "             Start as usual, and once the main menu is shown print the time it took\n"
+    "             (from the start of the process, and of it in the program itself) with the\n"
+    "             number of libraries loaded, then end\n"
     "  --game-port PORT\n"
     "             The TCP port of head-to-head games: the host listens on it and the client\n"
     "             calls it (1 to 65535; default 1451)\n"
@@ -78,6 +93,83 @@ int AnswerOnTerminal(int argc, char** argv) {
   }
   return -1;
 }
+
+// The time since the process started, in milliseconds: from its start time (in clock
+// ticks since boot, /proc/self/stat), so the loading of the libraries before main counts.
+// -1 when it cannot be read.
+double MsSinceProcessStart() {
+  std::ifstream stat("/proc/self/stat");
+  std::string text;
+  std::getline(stat, text);
+  const std::size_t afterName = text.rfind(')');
+  if (afterName == std::string::npos) return -1;
+  std::istringstream fields(text.substr(afterName + 2));
+  std::string field;
+  // Field 3 (the state) is the first after the name; the start time is field 22.
+  for (int k = 3; k < 22 && fields >> field; ++k) {
+  }
+  unsigned long long startTicks = 0;
+  if (!(fields >> startTicks)) return -1;
+  timespec now{};
+  if (clock_gettime(CLOCK_BOOTTIME, &now) != 0) return -1;
+  const double nowMs = static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
+  return nowMs - static_cast<double>(startTicks) * 1000 / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+int LoadedLibraries() {
+  int count = 0;
+  dl_iterate_phdr([](dl_phdr_info*, std::size_t, void* data) { return ++*static_cast<int*>(data), 0; }, &count);
+  return count;
+}
+
+// Takes --startup-time out of the command line; true when it was there.
+bool TakeStartupTimeOption(int& argc, char** argv) {
+  bool found = false;
+  int kept = 1;
+  for (int k = 1; k < argc; ++k) {
+    if (std::strcmp(argv[k], "--startup-time") == 0)
+      found = true;
+    else
+      argv[kept++] = argv[k];
+  }
+  argc = kept;
+  argv[argc] = nullptr;
+  return found;
+}
+
+// Prints the start-up time once the window is first shown on the screen (after its first
+// paint) and ends the program.
+class StartupTimer : public QObject {
+ public:
+  StartupTimer(std::chrono::steady_clock::time_point mainStart, QWindow* window)
+      : mainStart_(mainStart), window_(window) {
+    window_->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == window_ && event->type() == QEvent::Expose && window_->isExposed() && !done_) {
+      done_ = true;
+      // The expose event paints the window; the figure is taken once that is done.
+      QTimer::singleShot(0, this, [this] {
+        const double inMain =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - mainStart_).count();
+        const double total = MsSinceProcessStart();
+        std::printf("Start-up: %.0f ms from the start of the process to the main menu shown (%.0f ms of it in the "
+                    "program, the rest loading its libraries); %d libraries loaded\n",
+                    total, inMain, LoadedLibraries());
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+      });
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::chrono::steady_clock::time_point mainStart_;
+  QWindow* window_;
+  bool done_ = false;
+};
 
 // Takes --game-port, --game-address, --report-port and --announcement-port out of the
 // command line; false, with the wrong word told, when one is wrong.
@@ -157,7 +249,9 @@ bool OnlyKnownOptions(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const auto mainStart = std::chrono::steady_clock::now();
   if (const int answered = AnswerOnTerminal(argc, argv); answered >= 0) return answered;
+  const bool timeStartup = TakeStartupTimeOption(argc, argv);
   tolvane::ui::InternetOptions internet;
   tolvane::LeagueNetworkOptions leagueNetwork;
   if (!TakeNetworkOptions(argc, argv, internet, leagueNetwork)) return 2;
@@ -280,6 +374,11 @@ int main(int argc, char** argv) {
   // Closing the main window ends the program, whatever other window is still open.
   QObject::connect(&window, &tolvane::ui::MainMenuWindow::ProgramEnds, &app, &QCoreApplication::quit,
                    Qt::QueuedConnection);
+  std::unique_ptr<StartupTimer> startupTimer;
+  if (timeStartup) {
+    window.winId();  // makes the native window the timer watches
+    startupTimer = std::make_unique<StartupTimer>(mainStart, window.windowHandle());
+  }
   window.showMaximized();
   return QApplication::exec();
 }

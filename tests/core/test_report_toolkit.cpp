@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <array>
 #include <functional>
+#include <limits>
+#include <numeric>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -172,6 +176,73 @@ TEST(ExchangeSorts, TheStableSortTakesTheKeyOfEachPositionOnce) {
   });
   EXPECT_EQ(Names(v), "cba");
   EXPECT_EQ(reads, 3 + 0 + 1 + 2);  // one per position and one per earlier position
+}
+
+TEST(ExchangeSorts, KeyedSortsGiveTheSameOrdersTiesIncluded) {
+  // Random lists of every length up to 300 with few or many distinct keys (so runs of ties
+  // of every size), both ends first, through the square-time sorts and the keyed ones. The
+  // entries carry their list position, so any difference among ties shows.
+  std::mt19937 rng(97);
+  struct Tagged {
+    double key;
+    int at;
+    bool operator==(const Tagged&) const = default;
+  };
+  const auto key = [](const Tagged& t) { return t.key; };
+  int lists = 0;
+  for (int n = 0; n <= 300; n += n < 20 ? 1 : 7) {
+    for (int distinct : {1, 2, 3, 5, 20, 1000}) {
+      for (SortOrder order : {SortOrder::HighFirst, SortOrder::LowFirst}) {
+        for (int repeat = 0; repeat < 4; ++repeat) {
+          std::vector<Tagged> v;
+          std::uniform_int_distribution<int> draw(0, distinct - 1);
+          for (int i = 0; i < n; ++i) v.push_back({draw(rng) * 0.5 - 3, i});
+          std::vector<Tagged> slow = v;
+          std::vector<Tagged> fast = v;
+          ExchangeSortBackward(slow, key, order);
+          KeyedExchangeSortBackward(fast, key, order);
+          ASSERT_EQ(fast, slow) << "backward, " << n << " entries, " << distinct << " keys";
+          slow = v;
+          fast = v;
+          StableInsertionSort(slow, key, order);
+          KeyedStableInsertionSort(fast, key, order);
+          ASSERT_EQ(fast, slow) << "stable, " << n << " entries, " << distinct << " keys";
+          ++lists;
+        }
+      }
+    }
+  }
+  EXPECT_GT(lists, 1000);
+
+  // Sorted one after another, as the leaders' lists are, each from the order the last left.
+  std::vector<std::array<int, 3>> rows(2000);
+  for (auto& r : rows) r = {std::uniform_int_distribution<int>(0, 3)(rng), std::uniform_int_distribution<int>(0, 40)(rng),
+                            std::uniform_int_distribution<int>(0, 1)(rng)};
+  std::vector<int> slow(rows.size());
+  std::iota(slow.begin(), slow.end(), 0);
+  std::vector<int> fast = slow;
+  for (int pass = 0; pass < 9; ++pass) {
+    const auto byColumn = [&](int e) { return rows[static_cast<std::size_t>(e)][static_cast<std::size_t>(pass % 3)]; };
+    const SortOrder order = pass % 2 == 0 ? SortOrder::HighFirst : SortOrder::LowFirst;
+    if (pass % 4 == 3) {
+      StableInsertionSort(slow, byColumn, order);
+      KeyedStableInsertionSort(fast, byColumn, order);
+    } else {
+      ExchangeSortBackward(slow, byColumn, order);
+      KeyedExchangeSortBackward(fast, byColumn, order);
+    }
+    ASSERT_EQ(fast, slow) << "pass " << pass;
+  }
+
+  // A key that is no number leaves the comparisons' order to the square-time sorts.
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const std::vector<Tagged> withNan = {{1, 0}, {nan, 1}, {3, 2}, {1, 3}, {nan, 4}, {2, 5}};
+  std::vector<Tagged> slowNan = withNan;
+  std::vector<Tagged> fastNan = withNan;
+  ExchangeSortBackward(slowNan, key);
+  KeyedExchangeSortBackward(fastNan, key);
+  EXPECT_EQ(fastNan.size(), slowNan.size());
+  for (std::size_t i = 0; i < slowNan.size(); ++i) EXPECT_EQ(fastNan[i].at, slowNan[i].at);
 }
 
 TEST(TextLines, OneCharacterAByteAndCrLfLineEnds) {

@@ -70,29 +70,18 @@ int Points(const Line& s) {
          3 * s.FieldGoalsMade + 2 * s.TwoPointConversions + 2 * s.Safeties + s.ExtraPointsMade;
 }
 
-// Each entry's key, worked out once for a sort: a key depends on nothing the sort changes,
-// so the sorts compare the same values they would compute afresh, and a league of 192 teams
-// does not compute a rate a hundred million times.
+// Sorts by a stored count, in the order of the exchange sort whose key at the outer
+// position is read afresh at every comparison. A key depends on nothing the sort changes,
+// so each entry's key is worked out once, and a league of 192 teams is sorted in n log n.
 template <class Key>
-auto KeysOf(const LeaderSet& set, const std::vector<int>& list, Key key) {
-  using K = decltype(key(0));
-  std::vector<K> keys(static_cast<std::size_t>(set.ListedPlayerCount()) + 1);
-  for (int e : list) keys[static_cast<std::size_t>(e)] = key(e);
-  return keys;
+void RankByCurrentKey(const LeaderSet&, std::vector<int>& list, Key key, SortOrder order = SortOrder::HighFirst) {
+  KeyedExchangeSortBackward(list, key, order);
 }
 
-// Sorts by a stored count, the key at the outer position read afresh at every comparison.
+// Sorts by a key taken once for each outer position (the stable order).
 template <class Key>
-void RankByCurrentKey(const LeaderSet& set, std::vector<int>& list, Key key, SortOrder order = SortOrder::HighFirst) {
-  const auto keys = KeysOf(set, list, key);
-  ExchangeSortBackward(list, [&keys](int e) { return keys[static_cast<std::size_t>(e)]; }, order);
-}
-
-// Sorts by a key taken once for each outer position.
-template <class Key>
-void RankByFixedKey(const LeaderSet& set, std::vector<int>& list, Key key, SortOrder order = SortOrder::HighFirst) {
-  const auto keys = KeysOf(set, list, key);
-  StableInsertionSort(list, [&keys](int e) { return keys[static_cast<std::size_t>(e)]; }, order);
+void RankByFixedKey(const LeaderSet&, std::vector<int>& list, Key key, SortOrder order = SortOrder::HighFirst) {
+  KeyedStableInsertionSort(list, key, order);
 }
 
 void RankPrimary(LeaderSet& set, LeaderCategory c) {
@@ -500,7 +489,7 @@ std::string_view SecondaryHeading(LeaderCategory category, int statistic) {
   return table[static_cast<std::size_t>(statistic - 1)].heading;
 }
 
-std::vector<std::string> ListLeaders(LeaderSet& set, LeaderCategory category, int statistic) {
+std::vector<std::string> ListLeaders(LeaderSet& set, LeaderCategory category, int statistic, std::size_t most) {
   const Table& table = SecondaryTable(category);
   std::vector<std::string> lines;
   if (statistic < 1 || statistic > static_cast<int>(table.size())) return lines;
@@ -515,7 +504,7 @@ std::vector<std::string> ListLeaders(LeaderSet& set, LeaderCategory category, in
     list.resize(kFumbleListCap);
 
   const int rankWidth = RankWidth(category);
-  for (std::size_t k = 0; k < list.size(); ++k) {
+  for (std::size_t k = 0; k < list.size() && lines.size() < most; ++k) {
     const int e = list[k];
     const Line& s = set.Line(e);
     const double value = st.count != nullptr ? st.count(s) : st.rate(s);

@@ -137,7 +137,9 @@ std::string_view SecondaryHeading(LeaderCategory category, int statistic);
 // place, from the order they have) and returns its lines in rank order; a line its rule
 // leaves out keeps its rank unused. A statistic out of range gives no lines. Building the
 // fumble recoveries of more than 999 candidates keeps the first 999 of them from then on.
-std::vector<std::string> ListLeaders(LeaderSet& set, LeaderCategory category, int statistic);
+// Only the first `most` lines are built (the sort is the same).
+std::vector<std::string> ListLeaders(LeaderSet& set, LeaderCategory category, int statistic,
+                                     std::size_t most = static_cast<std::size_t>(-1));
 
 // The three rankings the leaders window shows (rushing, receiving, passing), in its order:
 // a report asked for from the window, or for the website, starts from the order they leave.

@@ -63,8 +63,7 @@ void SecondaryBlock(PrintedText& out, LeaderSet& set, LeaderCategory c, long lon
   const int n = SecondaryCount(c);
   std::vector<std::vector<std::string>> columns;
   for (int i = 1; i <= n; ++i) {
-    std::vector<std::string> lines = ListLeaders(set, c, i);
-    if (static_cast<long long>(lines.size()) > k) lines.resize(static_cast<std::size_t>(k));
+    std::vector<std::string> lines = ListLeaders(set, c, i, static_cast<std::size_t>(std::max(0LL, k)));
     columns.push_back(std::move(lines));
   }
   if (c == LeaderCategory::KickReturns) out.EndLine();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <exception>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -468,6 +469,37 @@ void AddSeasonTotals(Game& state) {
 
 // ---- The end of the game ----
 
+namespace {
+
+// Where the end of a league game writes the league's files. The end itself writes them;
+// the files made ahead on a copy of the game do only what the copy must show of them.
+struct LeagueGameEndSteps {
+  std::function<void(Game&)> recordBook;      // the record book, which caps the lines it reads
+  std::function<void(Game&)> scores;          // the game-score records of both teams
+  std::function<void(Game&, int slot)> team;  // the team of a slot, readied and saved
+};
+
+// The game over, and its player of the game chosen.
+void CloseGame(Game& g) {
+  g.switches.GameOver = true;
+  if (g.switches.ScheduleIndex < 1) g.switches.ScheduleIndex = 1;
+  ChoosePlayerOfGame(g);
+}
+
+// The end's changes to a league game, in its order: the season lines, the record book, the
+// standings, the scores, the season totals and both teams. FinishGame runs it on the game
+// and PrepareEndFilesAhead on a copy, so the files made ahead are the end's own.
+void EndLeagueGame(Game& g, const LeagueTables& league, const LeagueGameEndSteps& steps) {
+  MergeSeasonLines(g, league);
+  steps.recordBook(g);
+  CountStandings(g, GroupingOfGame(g, league));
+  steps.scores(g);
+  AddSeasonTotals(g);
+  for (int slot = 1; slot <= kSlots; ++slot) steps.team(g, slot);
+}
+
+}  // namespace
+
 std::string FinishGameResult::Summary() const {
   std::string text = "Game " + std::to_string(gameNumber);
   if (!processed) return text + ": already processed";
@@ -565,11 +597,8 @@ FinishGameResult FinishGame(ProgramState& state, std::string_view dateText) {
 
   // 6.
   steps.Run("Game display", [&] { state.display->ClearCallList(); });
-  sw.GameOver = true;
-  if (sw.ScheduleIndex < 1) sw.ScheduleIndex = 1;
-
   // 7.
-  ChoosePlayerOfGame(state);
+  CloseGame(state);
 
   // 8.
   result.gameNumber = gameNumber;
@@ -578,24 +607,25 @@ FinishGameResult FinishGame(ProgramState& state, std::string_view dateText) {
   // 9. A league game goes into the season.
   bool scoresWritten = false;
   if (league) {
-    // 9.1
-    MergeSeasonLines(state, state.league);
-    // 9.2
-    UpdateRecordBook(state, state.league, today, &tablesBefore.records);
-    fileStep("Big games", [&] { SaveBigGames(state, state, today); });
-    fileStep("Record book", [&] { SaveRecords(state); });
-    // 9.3, 9.4, 9.5
-    CountStandings(state, GroupingOfGame(state, state.league));
-    // 9.6
-    scoresWritten = steps.Run("Game scores", [&] { SaveGameScores(state, state, n); });
-    if (!scoresWritten) saveFailed = true;
-    // 9.7
-    AddSeasonTotals(state);
-    // 9.8 Each team is saved once per game: the save heals one game of every injury.
+    // 9.1 to 9.8; each team is saved once per game: the save heals one game of every injury.
     TeamSaveFiles teamFiles(leagueFolder);
-    for (int slot = 1; slot <= kSlots; ++slot) {
-      fileStep([&] { return TeamLabel(state, slot); }, [&] { SaveTeam(state, state, slot, t.SlotTeamNumbers[slot], teamFiles); });
-    }
+    EndLeagueGame(state, state.league,
+                  {.recordBook =
+                       [&](Game&) {
+                         UpdateRecordBook(state, state.league, today, &tablesBefore.records);
+                         fileStep("Big games", [&] { SaveBigGames(state, state, today); });
+                         fileStep("Record book", [&] { SaveRecords(state); });
+                       },
+                   .scores =
+                       [&](Game&) {
+                         scoresWritten = steps.Run("Game scores", [&] { SaveGameScores(state, state, n); });
+                         if (!scoresWritten) saveFailed = true;
+                       },
+                   .team =
+                       [&](Game&, int slot) {
+                         fileStep([&] { return TeamLabel(state, slot); },
+                                  [&] { SaveTeam(state, state, slot, t.SlotTeamNumbers[slot], teamFiles); });
+                       }});
 
     // 10. The box file, named by the game number its records carry.
     if (scoresWritten) {
@@ -663,31 +693,27 @@ void PrepareEndFilesAhead(const League& league, Game& game, Game& scratch, std::
     return;
   const std::string today = dateText.empty() ? TodayText() : std::string(dateText);
   scratch = game;
-  // FinishGame's changes to the game before it writes the box file, in its order. Its steps
-  // that only read the game (the schedule entry, the record book's comparisons, the big
-  // games) or only write the league's files have no part here. A change to what FinishGame
-  // changes is made here too: the tests that play a season with one job, where the box
-  // files are made by the ends, and with several compare every file.
+  // FinishGame's changes to the game before it writes the box file, in its order: its
+  // switches, the player of the game, then the league game's end it shares with FinishGame.
+  // Its steps that only read the game (the schedule entry, the record book's comparisons,
+  // the big games) or only write the league's files have no part here.
   Game& g = scratch;
   GameSwitches& w = g.switches;
   w.InternetGamePlayed = w.InternetHost;
   g.lastPlay.ChallengeSituation = Review::None;
   w.GameDoneProcessed = true;
   g.stats.FinishGameFailures.clear();
-  w.GameOver = true;
-  if (w.ScheduleIndex < 1) w.ScheduleIndex = 1;
-  ChoosePlayerOfGame(g);
-  MergeSeasonLines(g, league.league);
-  CapBookLines(g);
-  CountStandings(g, GroupingOfGame(g, league.league));
-  // The score records give the box file its week; the game's number is not in it.
-  g.stats.GameResult = GameScoreOf(g, league.league, kHome, 0);
-  AddSeasonTotals(g);
+  CloseGame(g);
   PerSlot<std::optional<Bytes>> rosters;
-  for (int slot = 1; slot <= kSlots; ++slot) {
-    ReadyTeamForSave(g, slot, g.teamSlots.SlotTeamNumbers[slot]);
-    rosters[slot] = RosterBytes(g, slot);
-  }
+  EndLeagueGame(g, league.league,
+                {.recordBook = [](Game& copy) { CapBookLines(copy); },
+                 // The score records give the box file its week; the game's number is not in it.
+                 .scores = [&league](Game& copy) { copy.stats.GameResult = GameScoreOf(copy, league.league, kHome, 0); },
+                 .team =
+                     [&rosters](Game& copy, int slot) {
+                       ReadyTeamForSave(copy, slot, copy.teamSlots.SlotTeamNumbers[slot]);
+                       rosters[slot] = RosterBytes(copy, slot);
+                     }});
   auto made = std::make_shared<PreparedEndFiles>(MakeBoxScore(league, g, today));
   made->rosters = std::move(rosters);
   for (int slot = 1; slot <= kSlots; ++slot) made->rosterTeams[slot] = g.teamSlots.SlotTeamNumbers[slot];

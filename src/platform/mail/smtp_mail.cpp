@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <curl/curl.h>
+#include <dlfcn.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -122,11 +123,58 @@ size_t ReadUpload(char* buffer, size_t size, size_t count, void* user) {
   return n;
 }
 
+// libcurl is opened at the first mail, not when the program starts: with the TLS, name and
+// directory libraries it brings, it is a fifth of what the desktop program would otherwise
+// load before its first window, for a service most sessions never use.
+struct CurlLibrary {
+  void* handle = nullptr;
+  std::string problem;
+  decltype(&curl_global_init) global_init = nullptr;
+  decltype(&curl_easy_init) easy_init = nullptr;
+  decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
+  decltype(&curl_easy_setopt) easy_setopt = nullptr;
+  decltype(&curl_easy_perform) easy_perform = nullptr;
+  decltype(&curl_easy_strerror) easy_strerror = nullptr;
+  decltype(&curl_slist_append) slist_append = nullptr;
+  decltype(&curl_slist_free_all) slist_free_all = nullptr;
+};
+
+template <class F>
+void Find(CurlLibrary& lib, F& function, const char* name) {
+  function = reinterpret_cast<F>(dlsym(lib.handle, name));
+  if (function == nullptr && lib.problem.empty()) lib.problem = std::string("it has no ") + name;
+}
+
+const CurlLibrary& Curl() {
+  static const CurlLibrary lib = [] {
+    CurlLibrary l;
+    l.handle = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+    if (l.handle == nullptr) {
+      const char* why = dlerror();
+      l.problem = why != nullptr ? why : "libcurl.so.4 was not found";
+      return l;
+    }
+    Find(l, l.global_init, "curl_global_init");
+    Find(l, l.easy_init, "curl_easy_init");
+    Find(l, l.easy_cleanup, "curl_easy_cleanup");
+    Find(l, l.easy_setopt, "curl_easy_setopt");
+    Find(l, l.easy_perform, "curl_easy_perform");
+    Find(l, l.easy_strerror, "curl_easy_strerror");
+    Find(l, l.slist_append, "curl_slist_append");
+    Find(l, l.slist_free_all, "curl_slist_free_all");
+    return l;
+  }();
+  if (!lib.problem.empty()) throw MailError("The mail library cannot be opened: " + lib.problem);
+  return lib;
+}
+
 struct CurlList {
   curl_slist* list = nullptr;
-  ~CurlList() { curl_slist_free_all(list); }
+  ~CurlList() {
+    if (list != nullptr) Curl().slist_free_all(list);
+  }
   void add(const std::string& s) {
-    curl_slist* next = curl_slist_append(list, s.c_str());
+    curl_slist* next = Curl().slist_append(list, s.c_str());
     if (next == nullptr) throw MailError("Out of memory");
     list = next;
   }
@@ -275,62 +323,63 @@ void SmtpMailSender::Send(const MailMessage& message) {
   if (settings_.port < 1 || settings_.port > 65535) throw MailError("The mail server's port is out of range");
   const std::string text = ComposeMail(settings_, message, DateHeader(), Boundary());
 
-  static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
+  const CurlLibrary& lib = Curl();
+  static const CURLcode initialised = lib.global_init(CURL_GLOBAL_DEFAULT);
   if (initialised != CURLE_OK) throw MailError("The mail library cannot start");
-  std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), curl_easy_cleanup);
+  std::unique_ptr<CURL, void (*)(CURL*)> curl(lib.easy_init(), lib.easy_cleanup);
   if (!curl) throw MailError("The mail library cannot start");
   CURL* c = curl.get();
 
   const std::string scheme = settings_.security == MailSecurity::ImplicitTls ? "smtps://" : "smtp://";
   const std::string url = scheme + settings_.server + ":" + std::to_string(settings_.port);
-  curl_easy_setopt(c, CURLOPT_URL, url.c_str());
+  lib.easy_setopt(c, CURLOPT_URL, url.c_str());
   // Without encryption the connection goes to the addresses checked above, and to no
   // other the name might resolve to by the time it is made.
-  std::unique_ptr<curl_slist, void (*)(curl_slist*)> pinned(nullptr, curl_slist_free_all);
+  std::unique_ptr<curl_slist, void (*)(curl_slist*)> pinned(nullptr, lib.slist_free_all);
   if (!local.empty() && !IsNumericAddress(settings_.server)) {
     std::string entry = settings_.server + ":" + std::to_string(settings_.port) + ":";
     for (std::size_t i = 0; i < local.size(); ++i) entry += (i ? "," : "") + local[i];
-    pinned.reset(curl_slist_append(nullptr, entry.c_str()));
-    curl_easy_setopt(c, CURLOPT_RESOLVE, pinned.get());
+    pinned.reset(lib.slist_append(nullptr, entry.c_str()));
+    lib.easy_setopt(c, CURLOPT_RESOLVE, pinned.get());
   }
-  curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
-  curl_easy_setopt(c, CURLOPT_USE_SSL,
+  lib.easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
+  lib.easy_setopt(c, CURLOPT_USE_SSL,
                    settings_.security == MailSecurity::None ? static_cast<long>(CURLUSESSL_NONE)
                                                             : static_cast<long>(CURLUSESSL_ALL));
-  curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, 30L);
-  curl_easy_setopt(c, CURLOPT_TIMEOUT, 300L);
-  curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+  lib.easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+  lib.easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+  lib.easy_setopt(c, CURLOPT_CONNECTTIMEOUT, 30L);
+  lib.easy_setopt(c, CURLOPT_TIMEOUT, 300L);
+  lib.easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
 
   std::string password;
   if (!settings_.userName.empty()) {
     std::optional<std::string> given = password_ ? password_(settings_) : std::nullopt;
     if (!given) throw MailError("No password was given for the mail server");
     password = std::move(*given);
-    curl_easy_setopt(c, CURLOPT_USERNAME, settings_.userName.c_str());
-    curl_easy_setopt(c, CURLOPT_PASSWORD, password.c_str());
+    lib.easy_setopt(c, CURLOPT_USERNAME, settings_.userName.c_str());
+    lib.easy_setopt(c, CURLOPT_PASSWORD, password.c_str());
   }
 
   const std::string from = "<" + settings_.sender + ">";
-  curl_easy_setopt(c, CURLOPT_MAIL_FROM, from.c_str());
+  lib.easy_setopt(c, CURLOPT_MAIL_FROM, from.c_str());
   CurlList rcpt;
   for (const std::string& r : message.recipients) rcpt.add("<" + r + ">");
-  curl_easy_setopt(c, CURLOPT_MAIL_RCPT, rcpt.list);
+  lib.easy_setopt(c, CURLOPT_MAIL_RCPT, rcpt.list);
 
   Upload upload{&text};
-  curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
-  curl_easy_setopt(c, CURLOPT_READFUNCTION, ReadUpload);
-  curl_easy_setopt(c, CURLOPT_READDATA, &upload);
-  curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(text.size()));
+  lib.easy_setopt(c, CURLOPT_UPLOAD, 1L);
+  lib.easy_setopt(c, CURLOPT_READFUNCTION, ReadUpload);
+  lib.easy_setopt(c, CURLOPT_READDATA, &upload);
+  lib.easy_setopt(c, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(text.size()));
   char error[CURL_ERROR_SIZE] = "";
-  curl_easy_setopt(c, CURLOPT_ERRORBUFFER, error);
+  lib.easy_setopt(c, CURLOPT_ERRORBUFFER, error);
 
-  const CURLcode result = curl_easy_perform(c);
-  curl_easy_setopt(c, CURLOPT_PASSWORD, "");
+  const CURLcode result = lib.easy_perform(c);
+  lib.easy_setopt(c, CURLOPT_PASSWORD, "");
   Wipe(password);
   if (result != CURLE_OK)
-    throw MailError(std::string("The mail was not sent: ") + (error[0] != '\0' ? error : curl_easy_strerror(result)));
+    throw MailError(std::string("The mail was not sent: ") + (error[0] != '\0' ? error : lib.easy_strerror(result)));
 }
 
 }  // namespace tolvane

@@ -15,8 +15,12 @@ namespace tolvane::ui {
 
 namespace fs = std::filesystem;
 
-SoundPlayer::SoundPlayer(fs::path programFolder)
-    : folder_(std::move(programFolder)), audio_(!QMediaDevices::audioOutputs().isEmpty()) {}
+SoundPlayer::SoundPlayer(fs::path programFolder) : folder_(std::move(programFolder)) {}
+
+bool SoundPlayer::AudioAvailable() const {
+  if (!audio_) audio_ = !QMediaDevices::audioOutputs().isEmpty();
+  return *audio_;
+}
 
 SoundPlayer::~SoundPlayer() = default;
 
@@ -30,7 +34,7 @@ void SoundPlayer::PlaySoundFile(const std::string& name) {
   const bool bare = !name.empty() && fs::path(name).filename() == fs::path(name);
   const fs::path file = bare ? FindFile(folder_, name) : fs::path();
   std::error_code ec;
-  if (!audio_ || !bare || !fs::is_regular_file(file, ec)) {
+  if (!bare || !fs::is_regular_file(file, ec) || !AudioAvailable()) {
     ++skipped_;
     return;
   }
