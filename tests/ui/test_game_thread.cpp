@@ -546,7 +546,9 @@ class TestGameThread : public QObject {
         {"VisitorLineup", "ROSTERFORM"}, {"HomeLineup", "ROSTERFORM"}, {"GamePrefCommand", "GAMESETUP"}};
     for (const auto& [action, form] : modal) {
       const int before = p.overTheGame[form];
+      const int opened = p.openings[form];
       trigger(action);
+      QTRY_COMPARE(p.openings[form], opened + 1);  // the preferences open without a loop of their own
       QCOMPARE(p.overTheGame[form], before + 1);
       QVERIFY2(back(action), action);
       QVERIFY(Settle(game, s));
@@ -566,7 +568,7 @@ class TestGameThread : public QObject {
     {
       const int before = p.overTheGame["PACEFORM"];
       QTest::mouseClick(Child<QWidget>(game, "PaceLabel2"), Qt::LeftButton, {}, QPoint(3, 3));
-      QCOMPARE(p.overTheGame["PACEFORM"], before + 1);
+      QTRY_COMPARE(p.overTheGame["PACEFORM"], before + 1);  // opened without a loop of its own
       QVERIFY(back("the pace window"));
     }
     // Windows beside the game: a report viewer and the player card, closed by the user.
@@ -600,11 +602,20 @@ class TestGameThread : public QObject {
     QVERIFY(back("the audibles refused"));
     // The quick substitutions refused: the defence's markers during the offence's call, and
     // a side the computer coaches.
-    auto* field = FieldOf(game);
-    auto* vertical = dynamic_cast<ui::VerticalFieldView*>(field);
-    QVERIFY(vertical != nullptr);
+    QWidget* field = nullptr;
+    std::function<QPointF(bool)> centre;
+    for (QWidget* w : FieldOf(game)->findChildren<QWidget*>() << FieldOf(game)) {
+      if (auto* v = dynamic_cast<ui::VerticalFieldView*>(w)) {
+        field = v;
+        centre = [v](bool offense) { return v->MarkerCentre(offense, 1); };
+      } else if (auto* h = dynamic_cast<ui::HorizontalFieldView*>(w)) {
+        field = h;
+        centre = [h](bool offense) { return h->MarkerCentre(offense, 1); };
+      }
+    }
+    QVERIFY(field != nullptr);
     auto clickMarker = [&](bool offense) {
-      QTest::mouseClick(field, Qt::LeftButton, {}, vertical->MarkerCentre(offense, 1).toPoint());
+      QTest::mouseClick(field, Qt::LeftButton, {}, centre(offense).toPoint());
     };
     clickMarker(false);
     QCOMPARE(boxes.texts.value(1), QString("You can't change the defense now"));
