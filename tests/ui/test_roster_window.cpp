@@ -408,6 +408,8 @@ class RosterWindowTest : public QObject {
       QVERIFY(!w->Action("TEAMSTATS")->isEnabled());
       QVERIFY(w->Action("INJURYREPORT")->isEnabled());
       QVERIFY(w->Action("AUTOFILL")->isEnabled());
+      QVERIFY(w->Action("ALTERTEAM")->isEnabled());  // the team's names and colours stay editable
+      QVERIFY(w->Action("SEASONSCOUT")->isEnabled() && w->Action("GAMESCOUT")->isEnabled());
       // The defending slot opens on its defence.
       QCOMPARE(w->LineupTabs()->currentIndex(), slot == 2 ? 1 : 0);
       QVERIFY(test::SaveScreenshot(*w, slot == 2 ? "ROSTERFORM_game_defense" : "ROSTERFORM_game_offense"));
