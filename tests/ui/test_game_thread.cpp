@@ -604,7 +604,9 @@ class TestGameThread : public QObject {
     // a side the computer coaches.
     QWidget* field = nullptr;
     std::function<QPointF(bool)> centre;
-    for (QWidget* w : FieldOf(game)->findChildren<QWidget*>() << FieldOf(game)) {
+    QList<QWidget*> views = FieldOf(game)->findChildren<QWidget*>();
+    views << FieldOf(game);
+    for (QWidget* w : views) {
       if (auto* v = dynamic_cast<ui::VerticalFieldView*>(w)) {
         field = v;
         centre = [v](bool offense) { return v->MarkerCentre(offense, 1); };
