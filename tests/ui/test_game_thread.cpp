@@ -4,6 +4,10 @@
 // is a child of the game window; however a game ends the main menu comes back enabled and
 // refreshed; and no nested event loop is left on a game's path in the sources.
 #include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTabBar>
 #include <QAccessible>
 #include <QDir>
 #include <QDirIterator>
@@ -48,6 +52,10 @@
 #include "ui/game/game_teams_window.hpp"
 #include "ui/game/game_window.hpp"
 #include "ui/season/main_menu_window.hpp"
+#include "ui/field/side_tabs.hpp"
+#include "ui/reports/report_viewer.hpp"
+#include "ui/teams/team_menu_window.hpp"
+#include "core/narration/play_by_play.hpp"
 
 using namespace tolvane;
 
@@ -130,7 +138,7 @@ struct Program {
 
   // An exhibition of a human visitor against the computer, or of two computer coaches at
   // the regular speed; returns once the window is up (the game runs on).
-  ui::GameWindow* StartGame(bool computers = false) {
+  ui::GameWindow* StartGame(bool computers = false, bool homeHuman = false) {
     if (!menu->RunStartup()) return nullptr;
     const std::vector<int> teams = SampleTeamNumbers(4);
     steps["GAMETEAMS"] = [teams](QWidget* w) {
@@ -144,9 +152,9 @@ struct Program {
           }
       Click(w, "Command4");
     };
-    steps["GAMESETUP"] = [this, computers](QWidget* w) {
+    steps["GAMESETUP"] = [this, computers, homeHuman](QWidget* w) {
       Click(w, computers ? "VISITORCOMPUTER" : "VISITORHUMAN");
-      Click(w, "HOMECOMPUTER");
+      Click(w, homeHuman ? "HOMEHUMAN" : "HOMECOMPUTER");
       if (computers) Click(w, "REGULAROPTION");
       Click(w, "Command2");
       state->rng.Seed(seed);  // the same game on every run
@@ -282,6 +290,54 @@ bool CallAPlay(ui::GameWindow* game, ProgramState& s, int& offence, int actions)
   return true;
 }
 
+// A call typed as a user types it, to whatever has the keyboard: a run in the offence's
+// frame, the basic defence in the defence's; the other frames are clicked. False when no
+// frame asks.
+bool TypeACall(ui::GameWindow* game, ProgramState& s, int& offence, int actions) {
+  const QString frame = game->ShownFrame();
+  QWidget* keys = QApplication::focusWidget();
+  if (frame == "OffenseFrame" && s.situation.Down != 4 && keys != nullptr) {
+    QTest::keyClicks(keys, "21");
+    return true;
+  }
+  if (frame == "DefenseFrame" && keys != nullptr) {
+    QTest::keyClicks(keys, "1");
+    return true;
+  }
+  return CallAPlay(game, s, offence, actions);
+}
+
+// Whether the game took the call just made: it works on it, or another frame asks.
+bool CallTaken(ui::GameWindow* game, const QString& frameBefore, int playsBefore, ProgramState& s) {
+  return WaitUntil(
+      [&] {
+        return game->GameWorking() || game->ShownFrame() != frameBefore || s.situation.PlayCount != playsBefore ||
+               s.switches.GameOver;
+      },
+      3000);
+}
+
+// Closes every message box that comes up (with the Enter key, as a user would), noting its
+// text and the window it belongs to.
+class BoxCloser : public QObject {
+ public:
+  BoxCloser() {
+    connect(&timer_, &QTimer::timeout, this, [this] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr || !box->isVisible()) return;
+      texts << box->text();
+      owners.push_back(box->parentWidget());
+      QTest::keyClick(box, Qt::Key_Return);
+    });
+    timer_.start(20);
+  }
+  QStringList texts;
+  std::vector<QPointer<QWidget>> owners;
+
+ private:
+  QTimer timer_;
+};
+
 // The score of a computer game at the regular speed from `seed`, with or without the prodding.
 std::optional<std::array<int, 3>> ComputerGameScore(unsigned long long seed, bool prod, int* queries = nullptr) {
   Program p;
@@ -355,6 +411,263 @@ class TestGameThread : public QObject {
     // The main menu is back, enabled and refreshed (once the window has heard the end).
     QVERIFY(WaitUntil([&] { return !s.switches.GameInProgress; }, 5000));
     QVERIFY(p.menu->Command("EXHIBITION")->isEnabled());
+  }
+
+  // A human-coached game of at least 20 calls with the play-by-play on both side tabs: each
+  // new play's narration lines are on the tabs; "<" and ">" page through the plays told
+  // (no further than the first and the newest), a click on the picture keeps the play, a
+  // tab chosen moves one play on; both tabs are shot mid-game.
+  void SideTabsShowThePlayByPlay() {
+    Program p;
+    p.seed = 5;
+    ui::GameWindow* game = p.StartGame();
+    QVERIFY(game != nullptr);
+    ProgramState& s = *p.state;
+    const NarrationState& n = s.narration;
+    auto* tab1 = Child<ui::SideTabWidget>(game, "LineupTab1");
+    auto* tab2 = Child<ui::SideTabWidget>(game, "LineupTab2");
+    // The play's film lines as the tabs print them, without the summary kept below them.
+    auto told = [&](int play) {
+      QStringList lines;
+      for (const std::string& line : TabPlayLines(n, play)) lines << ui::FromFileText(line);
+      const int separator = lines.indexOf(" .....");
+      return separator < 0 ? lines : lines.mid(0, separator);
+    };
+    auto shows = [&](int play) {
+      QStringList lines;
+      for (const std::string& line : TabPlayLines(n, play)) lines << ui::FromFileText(line);
+      return tab1->PbpLines() == lines && tab2->PbpLines() == lines && n.PbpShownPlay == play;
+    };
+    int calls = 0, actions = 0, offence = 0;
+    bool paged = false;
+    while (!s.switches.GameOver && actions < 400 && !paged) {
+      QVERIFY2(Settle(game, s), "the game thread did not come back to the window");
+      if (s.switches.GameOver) break;
+      const int plays = s.situation.PlayCount;
+      if (plays >= 1 && n.PbpShownPlay == plays) {
+        // The newest play: its lines, then the defence's summary below an empty line.
+        const QStringList lines = told(plays);
+        QVERIFY(!lines.isEmpty());
+        QCOMPARE(tab1->PbpLines().mid(0, lines.size()), lines);
+        QCOMPARE(tab2->PbpLines(), tab1->PbpLines());
+        QCOMPARE(tab1->PbpLines().size(), lines.size() + 2);
+        QVERIFY(tab1->PbpLines()[lines.size()].isEmpty());
+      }
+      if (calls >= 20 && plays >= 3 && game->ShownFrame() == "OffenseFrame") {
+        game->PauseClockCommand();  // the play clock waits while the tabs are read
+        for (ui::SideTabWidget* tab : {tab1, tab2}) {
+          QTest::mouseClick(tab->tabBar(), Qt::LeftButton, {}, tab->tabBar()->tabRect(1).center());
+          QCOMPARE(tab->currentIndex(), 1);
+        }
+        QCOMPARE(n.PbpShownPlay, plays);  // already the newest: a tab chosen stays on it
+        QVERIFY(test::SaveScreenshot(*tab1, "LineupTab1-play-by-play"));
+        QVERIFY(test::SaveScreenshot(*tab2, "LineupTab2-play-by-play"));
+        QVERIFY(test::SaveScreenshot(*game, "GAMEFORM-side-tab-play-by-play"));
+        auto press = [&](ui::SideTabWidget* tab, const char* name) {
+          QTest::mouseClick(Child<QPushButton>(tab, QString("%1%2").arg(name).arg(tab->Slot())), Qt::LeftButton);
+        };
+        press(tab1, "PbpPrevCommand");
+        QVERIFY(shows(plays - 1));
+        QCOMPARE(game->AnalysisText(static_cast<int>(AnalyzePlay(s, plays - 1).rows.size()), 1),
+                 ui::FromFileText(AnalyzePlay(s, plays - 1).result));
+        press(tab2, "PbpPrevCommand");
+        QVERIFY(shows(plays - 2));
+        QVERIFY(test::SaveScreenshot(*tab2, "LineupTab2-play-by-play-paged"));
+        // A click on the picture shows the same play again.
+        QTest::mouseClick(Child<QWidget>(tab1, "LineupPbpPicture1"), Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(shows(plays - 2));
+        // A tab chosen moves one play on.
+        QTest::mouseClick(tab1->tabBar(), Qt::LeftButton, {}, tab1->tabBar()->tabRect(0).center());
+        QVERIFY(shows(plays - 1));
+        QTest::mouseClick(tab1->tabBar(), Qt::LeftButton, {}, tab1->tabBar()->tabRect(1).center());
+        QVERIFY(shows(plays));
+        press(tab1, "PbpNextCommand");
+        QVERIFY(shows(plays));  // no further than the newest
+        for (int k = 0; k < plays + 2; ++k) press(tab2, "PbpPrevCommand");
+        QVERIFY(shows(1));  // no further back than the first
+        press(tab2, "PbpNextCommand");
+        QVERIFY(shows(2));
+        // The film and the game stay as they were; the next call is taken.
+        QCOMPARE(s.situation.PlayCount, plays);
+        paged = true;
+      }
+      ++actions;
+      if (game->ShownFrame() == "OffenseFrame" || game->ShownFrame() == "DefenseFrame") ++calls;
+      QVERIFY2(CallAPlay(game, s, offence, actions), "no call frame while the game waits for a call");
+    }
+    QVERIFY2(paged, qPrintable(QString("no offence call after %1 calls").arg(calls)));
+    QVERIFY(calls >= 20);
+    QVERIFY(Settle(game, s));
+    p.answer = QMessageBox::Yes;
+    game->close();
+  }
+
+  // Every window and message a game command opens stands over the game window; once it is
+  // closed (by a click, a key or by itself) the game window is the active window again with
+  // the keyboard on the call list, so that the next typed code is taken.
+  void EveryWindowOfAGameGivesTheKeyboardBack() {
+    Program p;
+    p.seed = 3;
+    ProgramState& s = *p.state;
+    ui::RegisterTeamWindows(p.host, s, p.menu->Messages());
+    ui::RegisterReportWindows(p.host, s, {});
+    ui::GameWindow* game = p.StartGame(false, true);
+    QVERIFY(game != nullptr);
+    p.steps.erase("GAMESETUP");  // the preferences opened from the game are only closed
+    QPointer<ui::GameWindow> alive(game);
+    int actions = 0, offence = 0;
+    // Past the opening kickoff, to the offence's call.
+    while (!(game->ShownFrame() == "OffenseFrame" && s.situation.PlayCount >= 2 && s.situation.Down != 4) &&
+           actions < 200) {
+      QVERIFY(Settle(game, s));
+      if (game->ShownFrame() == "OffenseFrame" && s.situation.PlayCount >= 2 && s.situation.Down != 4) break;
+      QVERIFY(CallAPlay(game, s, offence, ++actions));
+    }
+    QCOMPARE(game->ShownFrame(), QString("OffenseFrame"));
+    game->PauseClockCommand();
+    game->activateWindow();
+    game->CallList()->setFocus();
+    auto back = [&](const QString& what) {
+      const bool ok = WaitUntil(
+          [&] {
+            return !game->GameWorking() && QApplication::activeModalWidget() == nullptr &&
+                   QApplication::activeWindow() == game && QApplication::focusWidget() == game->CallList();
+          },
+          5000);
+      if (!ok)
+        qWarning("after %s: active %s, focus %s", qPrintable(what),
+                 QApplication::activeWindow() ? qPrintable(QApplication::activeWindow()->objectName()) : "none",
+                 QApplication::focusWidget() ? qPrintable(QApplication::focusWidget()->objectName()) : "none");
+      return ok;
+    };
+    QVERIFY(back("the start"));
+    auto trigger = [&](const char* action) { Child<QAction>(game, action)->trigger(); };
+    // Windows opened modal over the game: the script closes them.
+    const std::pair<const char*, const char*> modal[] = {
+        {"VisitorLineup", "ROSTERFORM"}, {"HomeLineup", "ROSTERFORM"}, {"GamePrefCommand", "GAMESETUP"}};
+    for (const auto& [action, form] : modal) {
+      const int before = p.overTheGame[form];
+      const int opened = p.openings[form];
+      trigger(action);
+      QTRY_COMPARE(p.openings[form], opened + 1);  // the preferences open without a loop of their own
+      QCOMPARE(p.overTheGame[form], before + 1);
+      QVERIFY2(back(action), action);
+      QVERIFY(Settle(game, s));
+      game->PauseClockCommand();
+    }
+    QCOMPARE(Child<QAction>(game, "VisitorLineup")->text(), QString("Visitor Lineup"));
+    QCOMPARE(Child<QAction>(game, "HomeLineup")->text(), QString("Home Lineup"));
+    // The team names on the scoreboard open the line-ups too.
+    auto* board = Child<ui::ScoreboardWidget>(game, "Scoreboard");
+    for (int slot : {1, 2}) {
+      const int before = p.overTheGame["ROSTERFORM"];
+      QTest::mouseClick(board, Qt::LeftButton, {}, board->NameRoom(slot).center().toPoint());
+      QCOMPARE(p.overTheGame["ROSTERFORM"], before + 1);
+      QVERIFY(back(QString("the name of slot %1").arg(slot)));
+    }
+    // The pace window from the offence's pace label.
+    {
+      const int before = p.overTheGame["PACEFORM"];
+      QTest::mouseClick(Child<QWidget>(game, "PaceLabel2"), Qt::LeftButton, {}, QPoint(3, 3));
+      QTRY_COMPARE(p.overTheGame["PACEFORM"], before + 1);  // opened without a loop of its own
+      QVERIFY(back("the pace window"));
+    }
+    // Windows beside the game: a report viewer and the player card, closed by the user.
+    const std::pair<const char*, const char*> beside[] = {
+        {"BoxScoreReport", "STATREPORT"}, {"ScoutReport", "STATREPORT"}, {"GameInjuryReport", "STATREPORT"}};
+    for (const auto& [action, form] : beside) {
+      trigger(action);
+      QWidget* w = p.host.Find(form);
+      QVERIFY2(w != nullptr && w->isVisible(), action);
+      QCOMPARE(w->parentWidget(), static_cast<QWidget*>(game));
+      w->close();
+      QVERIFY2(back(action), action);
+    }
+    {
+      auto* grid = Child<QTableWidget>(game, "LineupGrid1");
+      QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(1, 1)).center());
+      QWidget* card = p.host.Find("PLAYERFORM");
+      QVERIFY(card != nullptr && card->isVisible());
+      QCOMPARE(card->parentWidget(), static_cast<QWidget*>(game));
+      card->close();
+      QVERIFY(back("the player card"));
+    }
+
+    // Messages, as boxes on the screen this time.
+    BoxCloser boxes;
+    p.menu->Messages().SetScript({});
+    s.rules.LeagueRules.AllowAudibles = 0;
+    trigger("AudibleOptions");
+    QCOMPARE(boxes.texts.value(0), QString("Audibles are not allowed in this league"));
+    QCOMPARE(boxes.owners.at(0).data(), static_cast<QWidget*>(game));
+    QVERIFY(back("the audibles refused"));
+    // The quick substitutions refused: the defence's markers during the offence's call, and
+    // a side the computer coaches.
+    QWidget* field = nullptr;
+    std::function<QPointF(bool)> centre;
+    QList<QWidget*> views = FieldOf(game)->findChildren<QWidget*>();
+    views << FieldOf(game);
+    for (QWidget* w : views) {
+      if (auto* v = dynamic_cast<ui::VerticalFieldView*>(w)) {
+        field = v;
+        centre = [v](bool offense) { return v->MarkerCentre(offense, 1); };
+      } else if (auto* h = dynamic_cast<ui::HorizontalFieldView*>(w)) {
+        field = h;
+        centre = [h](bool offense) { return h->MarkerCentre(offense, 1); };
+      }
+    }
+    QVERIFY(field != nullptr);
+    auto clickMarker = [&](bool offense) {
+      QTest::mouseClick(field, Qt::LeftButton, {}, centre(offense).toPoint());
+    };
+    clickMarker(false);
+    QCOMPARE(boxes.texts.value(1), QString("You can't change the defense now"));
+    QCOMPARE(boxes.owners.at(1).data(), static_cast<QWidget*>(game));
+    QVERIFY(back("the defence refused"));
+    QString frame = game->ShownFrame();
+    int plays = s.situation.PlayCount;
+    QVERIFY(TypeACall(game, s, offence, ++actions));
+    QVERIFY2(CallTaken(game, frame, plays, s), "the call typed after the defence refused");
+    for (int k = 0; k < 10 && game->ShownFrame() != "DefenseFrame"; ++k) {
+      QVERIFY(Settle(game, s));
+      if (game->ShownFrame() != "DefenseFrame") QVERIFY(CallAPlay(game, s, offence, ++actions));
+    }
+    QCOMPARE(game->ShownFrame(), QString("DefenseFrame"));
+    game->PauseClockCommand();
+    const int offenceSlot = s.situation.OffenseSlot;
+    s.situation.CoachTypes[offenceSlot] = CoachKind::Computer;
+    clickMarker(true);
+    s.situation.CoachTypes[offenceSlot] = CoachKind::Human;
+    QCOMPARE(boxes.texts.value(2), QString("You can only change your team!"));
+    QCOMPARE(boxes.owners.at(2).data(), static_cast<QWidget*>(game));
+    QVERIFY(back("the other side refused"));
+    frame = game->ShownFrame();
+    plays = s.situation.PlayCount;
+    QVERIFY(TypeACall(game, s, offence, ++actions));
+    QVERIFY2(CallTaken(game, frame, plays, s), "the call typed after the other side refused");
+    p.menu->Messages().SetScript([&p](const ui::MessageRequest& r) {
+      return r.buttons.testFlag(QMessageBox::Yes) ? p.answer : QMessageBox::Ok;
+    });
+
+    // The game typed on until a penalty window has come and gone: every call typed after a
+    // window of the game closed (a penalty, the end of a quarter) is taken.
+    const int penaltiesBefore = p.openings["REFEREE"];
+    bool typedAfterPenalty = false;
+    while (alive && !s.switches.GameOver && !typedAfterPenalty && actions < 600) {
+      QVERIFY(Settle(game, s));
+      if (!alive || s.switches.GameOver) break;
+      frame = game->ShownFrame();
+      const bool typed = frame == "OffenseFrame" || frame == "DefenseFrame";
+      if (typed) QVERIFY2(back(QString("play %1").arg(s.situation.PlayCount)), "the keyboard was not given back");
+      typedAfterPenalty = typed && p.openings["REFEREE"] > penaltiesBefore;
+      plays = s.situation.PlayCount;
+      QVERIFY(TypeACall(game, s, offence, ++actions));
+      QVERIFY2(CallTaken(game, frame, plays, s), qPrintable(QString("a call at play %1 was not taken").arg(plays)));
+    }
+    QVERIFY2(typedAfterPenalty, "no penalty came");
+    QVERIFY(Settle(game, s));
+    p.answer = QMessageBox::Yes;
+    if (alive) game->close();
   }
 
   // A computer game at the regular speed runs to its end on its thread while the window

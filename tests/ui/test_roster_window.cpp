@@ -4,6 +4,9 @@
 // the screen over a game (nothing saved, both teams filled, the line-up sent only for this
 // machine's slot). Screenshots of every page in both contexts and of both password windows.
 #include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QHeaderView>
 #include <QtTest>
 #include <functional>
@@ -28,6 +31,7 @@
 #include "ui/common/message_service.hpp"
 #include "ui/common/qt_text.hpp"
 #include "ui/reports/report_viewer.hpp"
+#include "ui/reports/report_viewer_window.hpp"
 #include "ui/teams/password_windows.hpp"
 #include "ui/teams/roster_window.hpp"
 #include "ui/teams/team_menu_window.hpp"
@@ -198,6 +202,56 @@ class RosterWindowTest : public QObject {
     w.hide();
   }
 
+  // Reports > Scout > Season and Game, chosen through the menus as a user does, each show
+  // their scouting report in the viewer, outside a game and over one.
+  void ScoutEntriesShowTheirReports() {
+    Fixture f;
+    RosterWindow& w = f.Roster(1);
+    std::vector<std::string> shown;
+    std::string kind;
+    f.onModal["STATREPORT"] = [&](QWidget* viewer) {
+      auto* v = qobject_cast<ui::ReportViewerWindow*>(viewer);
+      QVERIFY(v != nullptr);
+      shown = v->Lines();
+      kind = v->Kind();
+    };
+    auto choose = [&](const char* entry) {
+      auto* bar = w.findChild<QMenuBar*>();
+      auto* reports = w.findChild<QMenu*>("ReportsMenu");
+      auto* scout = w.findChild<QMenu*>("SCOUTMENU");
+      QVERIFY(bar != nullptr && reports != nullptr && scout != nullptr);
+      QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(reports->menuAction()).center());
+      QTRY_VERIFY(reports->isVisible());
+      const QPoint scoutAt = reports->actionGeometry(scout->menuAction()).center();
+      QTest::mouseMove(reports, scoutAt);
+      QTest::mouseClick(reports, Qt::LeftButton, {}, scoutAt);
+      QTRY_VERIFY(scout->isVisible());
+      QAction* action = w.Action(entry);
+      QVERIFY(action->isEnabled());
+      QTest::mouseClick(scout, Qt::LeftButton, {}, scout->actionGeometry(action).center());
+    };
+    for (bool game : {false, true}) {
+      if (game) {
+        w.hide();
+        test::LoadLeagueTeam(f.s, 2, 2);
+        f.s.switches.GameInProgress = true;
+        f.s.switches.GameStarted = true;
+        f.s.switches.FormCallerMode = WindowContext::GameLineup;
+        w.show();
+      }
+      for (const char* entry : {"SEASONSCOUT", "GAMESCOUT"}) {
+        shown.clear();
+        choose(entry);
+        QTRY_VERIFY(!shown.empty());
+        QVERIFY2(shown[0].ends_with(" Scouting Report"), shown[0].c_str());
+        QCOMPARE(kind, std::string("TENDENCIES"));
+        QVERIFY(f.s.teamSlots.ReportStatKind == (std::string_view(entry) == "SEASONSCOUT" ? StatKind::Season : StatKind::Game));
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+      }
+    }
+    w.hide();
+  }
+
   void PrintPlayerCardsListsTheGridsPlayersInItsOrder() {
     Fixture f;
     PlayerDatabase database;
@@ -355,6 +409,8 @@ class RosterWindowTest : public QObject {
       QVERIFY(!w->Action("TEAMSTATS")->isEnabled());
       QVERIFY(w->Action("INJURYREPORT")->isEnabled());
       QVERIFY(w->Action("AUTOFILL")->isEnabled());
+      QVERIFY(w->Action("ALTERTEAM")->isEnabled());  // the team's names and colours stay editable
+      QVERIFY(w->Action("SEASONSCOUT")->isEnabled() && w->Action("GAMESCOUT")->isEnabled());
       // The defending slot opens on its defence.
       QCOMPARE(w->LineupTabs()->currentIndex(), slot == 2 ? 1 : 0);
       QVERIFY(test::SaveScreenshot(*w, slot == 2 ? "ROSTERFORM_game_defense" : "ROSTERFORM_game_offense"));

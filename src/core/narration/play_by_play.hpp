@@ -82,4 +82,12 @@ PlayAnalysis AnalyzePlay(const Game& state, int play);
 // within 1..PlayCount, shown from the film on `display`; nothing is added, played or changed.
 void PagePlayByPlay(Game& game, GameDisplay& display, int step);
 
+// The side tabs' picture of stored play `play`: its film lines 1..25 longer than one
+// character once trimmed, each after a blank; none for a play not stored.
+std::vector<std::string> TabPlayLines(const NarrationState& narration, int play);
+// The side tabs' "<" (step -1), ">" (+1), a tab changed (+1) or their picture clicked (0):
+// the stored play one back or on (within 1..PlayCount) shown again in the tab pictures and
+// the analysis; the panel's lines, the film and the game stay as they are.
+void RedisplayPlayByPlay(Game& game, GameDisplay& display, int step);
+
 }  // namespace tolvane

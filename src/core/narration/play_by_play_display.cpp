@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "core/data/numbers.hpp"
 #include "core/data/state.hpp"
@@ -340,6 +341,28 @@ void ShowFoulBeforeSnap(ProgramState& state) {
   if (state.switches.NoDisplayMode || n.PlayLinesTold || n.PbpLineCount < 1) return;
   n.PbpReplaying = false;
   ShowNewPlay(state, false);
+}
+
+std::vector<std::string> TabPlayLines(const NarrationState& n, int play) {
+  std::vector<std::string> lines;
+  if (play < 1 || play > n.GameFilmLines.size()) return lines;
+  const auto& film = n.GameFilmLines[play];
+  for (int line = 1; line <= kPbpLabels; ++line) {
+    const std::string text = Trim(film[line]);
+    if (text.size() > 1) lines.push_back(" " + text);
+  }
+  return lines;
+}
+
+void RedisplayPlayByPlay(Game& game, GameDisplay& display, int step) {
+  NarrationState& n = game.narration;
+  const int plays = std::min(game.situation.PlayCount, n.GameFilmLines.size());
+  if (plays < 1 || game.switches.NoDisplayMode) return;
+  n.PbpShownPlay = std::clamp(n.PbpShownPlay + step, 1, plays);
+  // The tab pictures and the analysis follow the play shown (the window reads them from the
+  // film when the display finishes); the panel's lines stay as they are.
+  display.FinishPlayByPlay();
+  n.PbpShowing = false;
 }
 
 void PagePlayByPlay(Game& game, GameDisplay& display, int step) {

@@ -28,7 +28,10 @@ QMessageBox::StandardButton MessageService::Show(const MessageRequest& request) 
   if (script_) return script_(request);
   // The box stands over the modal window that is up (the report viewer, a week's report),
   // so that window stays in sight behind it rather than sinking below the main window.
+  // Otherwise a game in progress owns it: closing it brings the game window back, not
+  // the main window.
   QWidget* owner = QApplication::activeModalWidget();
+  if (owner == nullptr && gameParent_ != nullptr && gameParent_->isVisible()) owner = gameParent_;
   if (owner == nullptr) owner = parent_;
   QMessageBox box(ToQtIcon(request.icon), request.title, request.text, request.buttons, owner);
   box.setTextFormat(Qt::PlainText);

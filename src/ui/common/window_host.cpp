@@ -97,6 +97,9 @@ QWidget* WindowHost::Open(const QString& form, Modality modality, Lifetime lifet
   if (!Has(form)) return nullptr;
   QPointer<QWidget> window = lifetime == Lifetime::Kept ? Load(form) : Make(form);
   if (window == nullptr) return nullptr;
+  // Without a parent the window belongs to the owner again (a game window it served
+  // before may be gone).
+  if (parent == nullptr) parent = owner_;
   if (parent != nullptr && window->parentWidget() != parent) window->setParent(parent, window->windowFlags() | Qt::Window);
   // A window with a parent would otherwise be drawn inside it.
   if (!window->isWindow()) window->setWindowFlag(Qt::Window, true);
@@ -122,6 +125,8 @@ QWidget* WindowHost::OpenOver(const QString& form, QWidget* parent, std::functio
   if (!Has(form)) return nullptr;
   QPointer<QWidget> window = lifetime == Lifetime::Kept ? Load(form) : Make(form);
   if (window == nullptr) return nullptr;
+  const bool overParent = parent != nullptr;
+  if (parent == nullptr) parent = owner_;
   if (parent != nullptr && window->parentWidget() != parent) {
     const bool shown = window->isVisible();
     window->setParent(parent, window->windowFlags() | Qt::Window);
@@ -143,7 +148,7 @@ QWidget* WindowHost::OpenOver(const QString& form, QWidget* parent, std::functio
       if (window != nullptr && window->isVisible()) script(window);
     });
   }
-  window->setWindowModality(parent != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
+  window->setWindowModality(overParent ? Qt::WindowModal : Qt::ApplicationModal);
   if (auto* dialog = qobject_cast<QDialog*>(window)) {
     dialog->open();
   } else {

@@ -56,6 +56,22 @@ QFont FittedSans(const QString& text, double pixels, double width, bool bold = f
 
 }  // namespace
 
+QRectF ScoreboardWidget::NameRoom(int slot) const {
+  const double w = width();
+  const double row = height() / 4.0;
+  return slot == 1 ? QRectF(row * 0.4, 2, w / 2 - row * 0.4 - 4, row) : QRectF(w / 2 + 2, 2, w / 2 - row * 0.4 - 4, row);
+}
+
+void ScoreboardWidget::mouseReleaseEvent(QMouseEvent* event) {
+  QWidget::mouseReleaseEvent(event);
+  if (event->button() != Qt::LeftButton || !nameClick_) return;
+  for (int slot = 1; slot <= 2; ++slot)
+    if (NameRoom(slot).contains(event->position())) {
+      nameClick_(slot);
+      return;
+    }
+}
+
 std::vector<ScoreboardWidget::Text> ScoreboardWidget::Texts() const {
   const double w = width();
   const double h = height();
@@ -70,7 +86,7 @@ std::vector<ScoreboardWidget::Text> ScoreboardWidget::Texts() const {
   for (int i = 0; i < 2; ++i) {
     const auto [fore, back] = TeamColoursOf(board_.colours[static_cast<std::size_t>(i)], i == 0 ? kVisitorFallback : kHomeFallback);
     const Qt::Alignment side = Qt::AlignVCenter | (i == 0 ? Qt::AlignLeft : Qt::AlignRight);
-    const QRectF name(i == 0 ? row * 0.4 : w / 2 + 2, 2, w / 2 - row * 0.4 - 4, row);
+    const QRectF name = NameRoom(i + 1);
     add(name, side, board_.teamLabels[static_cast<std::size_t>(i)], row * 0.7, true, fore);
     const QRectF small(name.left(), row * 1.05, name.width(), row * 0.6);
     add(small, side,

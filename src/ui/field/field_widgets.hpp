@@ -33,12 +33,17 @@ class ScoreboardWidget : public QWidget {
     QColor colour;
   };
   std::vector<Text> Texts() const;
+  // Where a team's name stands (slot 1 visitor, 2 home); a click there runs `click`.
+  QRectF NameRoom(int slot) const;
+  void SetNameClick(std::function<void(int slot)> click) { nameClick_ = std::move(click); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   display::Scoreboard board_;
+  std::function<void(int)> nameClick_;
 };
 
 // A player's marker clicked with the left button: the offence's (true) or the defence's,

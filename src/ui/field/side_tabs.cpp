@@ -4,9 +4,11 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "ui/common/clickable_label.hpp"
 #include "ui/common/media.hpp"
 #include "ui/common/qt_text.hpp"
 #include "ui/field/field_colours.hpp"
@@ -153,8 +155,50 @@ SideTabWidget::SideTabWidget(int slot, QWidget* parent) : QTabWidget(parent), sl
   weather_->setObjectName(QString("WeatherLabel%1").arg(slot_));
   weather_->setAccessibleName("Weather");
   gameLayout->addWidget(weather_);
+  // The play-by-play of a play shown, with the arrows to the play before and after.
+  auto* paging = new QHBoxLayout;
+  paging->setContentsMargins(0, 0, 0, 0);
+  auto* title = PlainLabel("Play-By-Play", gamePage);
+  QFont bold = title->font();
+  bold.setBold(true);
+  title->setFont(bold);
+  paging->addWidget(title, 1);
+  const std::pair<const char*, int> arrows[] = {{"PbpPrevCommand", -1}, {"PbpNextCommand", 1}};
+  for (const auto& [name, step] : arrows) {
+    auto* arrow = new QPushButton(step < 0 ? "<" : ">", gamePage);
+    arrow->setObjectName(QString("%1%2").arg(name).arg(slot_));
+    arrow->setAccessibleName(step < 0 ? "Play before" : "Play after");
+    arrow->setFocusPolicy(Qt::NoFocus);  // the keyboard stays with the call list
+    arrow->setFixedWidth(arrow->fontMetrics().horizontalAdvance("<") + 20);
+    QObject::connect(arrow, &QPushButton::clicked, this, [this, step] {
+      if (pbpPaging_) pbpPaging_(step);
+    });
+    paging->addWidget(arrow);
+  }
+  gameLayout->addLayout(paging);
+  auto* picture = new ClickableLabel(QString(), gamePage);
+  picture->setObjectName(QString("LineupPbpPicture%1").arg(slot_));
+  picture->setAccessibleName(side + " play-by-play");
+  picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  picture->setWordWrap(true);  // a long line goes on below, broken between words
+  picture->setCursor(Qt::PointingHandCursor);
+  QObject::connect(picture, &ClickableLabel::clicked, this, [this] {
+    if (pbpPaging_) pbpPaging_(0);
+  });
+  pbpPicture_ = picture;
+  auto* pbpScroll = Scrolled(picture);
+  pbpScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  gameLayout->addWidget(pbpScroll, 2);
   addTab(gamePage, "Game");
 }
+
+void SideTabWidget::SetPbpLines(const QStringList& lines) {
+  pbpLines_ = lines;
+  pbpPicture_->setText(lines.join('\n'));
+  pbpPicture_->setAccessibleDescription(pbpPicture_->text());
+}
+
+void SideTabWidget::SetPbpPaging(std::function<void(int step)> paging) { pbpPaging_ = std::move(paging); }
 
 SideTabWidget::TeamHeader SideTabWidget::BuildHeader(QWidget* page, int member) {
   TeamHeader h;

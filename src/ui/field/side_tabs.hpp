@@ -8,6 +8,7 @@
 // panes and scoreboard; the tab only lays it out.
 
 #include <QPixmap>
+#include <QStringList>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <array>
@@ -39,6 +40,11 @@ class SideTabWidget : public QTabWidget {
   void SetLineupClick(std::function<void(int place)> click);
   // The logo shown on the first page (copy 0) and on the second (copy 1).
   QPixmap Logo(int copy) const;
+  // The play-by-play picture on the second page (LineupPbpPicture): its lines.
+  void SetPbpLines(const QStringList& lines);
+  QStringList PbpLines() const { return pbpLines_; }
+  // What "<" (-1), ">" (+1) and a click on the picture (0) do.
+  void SetPbpPaging(std::function<void(int step)> paging);
 
  private:
   struct TeamHeader {
@@ -58,6 +64,9 @@ class SideTabWidget : public QTabWidget {
   QLabel* playerStats_ = nullptr;              // TeamStatPicture
   QLabel* gameStats_ = nullptr;                // GameStatsPicture
   QLabel* weather_ = nullptr;                  // WeatherLabel
+  QLabel* pbpPicture_ = nullptr;               // LineupPbpPicture
+  QStringList pbpLines_;
+  std::function<void(int)> pbpPaging_;
 };
 
 // The receivers of the offence (its places 1..5) with their real-life catches and yards per

@@ -97,6 +97,8 @@ GameWindow::GameWindow(ProgramState& state, WindowHost& windows, MessageService&
     connect(gameThread_, &GameThread::taskFailed, this, &GameWindow::GameTaskFailed);
   }
   messages_.SetGameParent(this);
+  // Every window of the game that closes gives the keyboard back to the call list.
+  qApp->installEventFilter(this);
   // The penalty window is read beside the narration of the play that drew the flag.
   connect(&windows_, &WindowHost::WindowOpening, this, [this](const QString& form, QWidget*, Modality) {
     if (form == "REFEREE" && narration_ != nullptr) narration_->show();
@@ -296,7 +298,10 @@ void GameWindow::DefensePlatoonList_Click(int row) {
 void GameWindow::MarkerClicked(bool offense, int place) {
   if (Busy() || !MyTurn()) return;
   const LineupSide side = offense ? LineupSide::Offense : LineupSide::Defense;
-  if (!QuickSubAllowed(state_, *state_.display, *state_.messages, side)) return;
+  if (!QuickSubAllowed(state_, *state_.display, *state_.messages, side)) {
+    FocusCallList();
+    return;
+  }
   auto* window = qobject_cast<QuickSubWindow*>(windows_.Load("QUICKSUB"));
   if (window == nullptr) return;
   const Situation& s = state_.situation;
@@ -388,8 +393,6 @@ void GameWindow::Form_Activate() {
   offenseComputer_->setEnabled(!network);
   defenseComputer_->setEnabled(!network);
   verifyTeamData_->setVisible(w.InternetClient);
-  visitorLineup_->setText(FromFileText(Trim(state_.teamSlots.SlotTeams[1].City)) + " Lineups");
-  homeLineup_->setText(FromFileText(Trim(state_.teamSlots.SlotTeams[2].City)) + " Lineups");
   firstCodeKey_.clear();
   // While the game thread works on the game (a network client's game on the host's
   // messages) the window leaves the game alone: the task draws what it changes.
@@ -677,6 +680,14 @@ void GameWindow::BackToDefenseCommand() {
 // ---- Keys ----
 
 bool GameWindow::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() == QEvent::Hide && watched != this && watched->isWidgetType() && !regainPending_) {
+    auto* w = static_cast<QWidget*>(watched);
+    const Qt::WindowType type = w->windowType();
+    if (w->isWindow() && type != Qt::Popup && type != Qt::ToolTip && OwnsWindow(w)) {
+      regainPending_ = true;
+      QTimer::singleShot(0, this, &GameWindow::RegainFocus);
+    }
+  }
   if (e->type() == QEvent::Move && flagLine_ >= 1 && flagLine_ <= kPbpLabels &&
       watched == pbpLabels_[static_cast<std::size_t>(flagLine_)])
     flagLabel_->move(flagLabel_->x(), pbpLabels_[static_cast<std::size_t>(flagLine_)]->y());
@@ -776,7 +787,7 @@ void GameWindow::List1_KeyPress(QChar typed, bool escape) {
 
 void GameWindow::ShowReport(const QString& title, const std::vector<std::string>& lines, const std::string& kind) {
   // Beside the game, which goes on: the play list stays up.
-  ShowReportLines(windows_, state_, lines, kind, title.toStdString(), Modality::Modeless);
+  ShowReportLines(windows_, state_, lines, kind, title.toStdString(), Modality::Modeless, this);
 }
 
 void GameWindow::BoxScoreView() {
@@ -798,7 +809,7 @@ void GameWindow::ScoutCommand() {
   if (!ValidSlot(slot)) return;
   state_.teamSlots.ReportStatKind = StatKind::Season;
   try {
-    ShowHandedOffReportOverGame(windows_, WriteScoutingReport(state_.teamSlots, state_, slot));
+    ShowHandedOffReportOverGame(windows_, WriteScoutingReport(state_.teamSlots, state_, slot), this);
   } catch (const FileError& e) {
     messages_.Inform(QString("The scouting report could not be written:\n") + FromFileText(e.what()), "Scout",
                      MessageIcon::Exclamation);
@@ -878,18 +889,24 @@ void GameWindow::PauseClockCommand() { playClockLabel_->hide(); }
 void GameWindow::LineupCommand(int slot) {
   GameSwitches& sw = state_.switches;
   if ((sw.InternetHost || sw.InternetClient) && !state_.flow.MyTurnToCall) return;
-  if (!windows_.Has("ROSTERFORM") || slot < 1 || slot > kSlots) return;
+  if (GameWorking() || !windows_.Has("ROSTERFORM") || slot < 1 || slot > kSlots) return;
   sw.FormCallerMode = WindowContext::GameLineup;
   sw.RosterSlot = slot;
   sw.RosterSide = slot == state_.situation.OffenseSlot ? PlatoonSide::Offense : PlatoonSide::Defense;
   sw.LineupEditOpen = true;
-  windows_.Open("ROSTERFORM", Modality::Modal);
+  // The visitor's editor stops the play clock (the call list goes while it is up); the
+  // home team's lets it run on.
+  const bool hideList = slot == 1 && !list1_->isHidden();
+  if (hideList) list1_->hide();
+  windows_.Open("ROSTERFORM", Modality::Modal, Lifetime::Kept, this);
+  if (hideList) list1_->show();
   sw.LineupEditOpen = false;
   // Also when a game routine hid the screen without its closing steps.
   sw.FormCallerMode = WindowContext::Game;
   DrawOffenseFormation(state_);
   DrawDefenseFormation(state_);
   UpdateGameDisplay(state_);
+  FocusCallList();
 }
 
 void GameWindow::VerifyTeamDataCommand() {
@@ -901,7 +918,7 @@ void GameWindow::VerifyTeamDataCommand() {
   }
   // The check reads the game's team slots: not while the engine works on them.
   if (GameWorking() || !windows_.Has("FbVerifyTeamDataForm")) return;
-  windows_.Open("FbVerifyTeamDataForm", Modality::Modal);
+  windows_.Open("FbVerifyTeamDataForm", Modality::Modal, Lifetime::Kept, this);
 }
 
 void GameWindow::LineupGrid_Click(int slot, int place) {

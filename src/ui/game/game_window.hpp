@@ -22,6 +22,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QStringList>
 #include <array>
 #include <functional>
 #include <memory>
@@ -92,6 +93,11 @@ class GameWindow : public QMainWindow, public GameDisplay {
 
   // The panel's "< Previous" (-1) and "Next >" (+1): the stored plays, one at a time.
   void PageCommand(int step);
+  // The side tabs' "<" (-1) and ">" (+1), or a click on their play-by-play picture (0): a
+  // stored play shown again in the tab pictures and the analysis.
+  void PbpRedisplayCommand(int step);
+  // What the side tabs' play-by-play pictures show now.
+  const QStringList& TabPlayByPlay() const { return tabPbpLines_; }
   QString AnalysisText(int row, int column) const;  // the odds grid of the play on show
   // Commands and views.
   void BoxScoreView();
@@ -108,7 +114,8 @@ class GameWindow : public QMainWindow, public GameDisplay {
   void VerifyTeamDataCommand();
   void ScreenResetCommand();
   void PauseClockCommand();
-  // A page of a side tab chosen (slot 1 visitor, 2 home): kept in the preferences.
+  // A page of a side tab chosen (slot 1 visitor, 2 home): kept in the preferences, and the
+  // tabs' play-by-play moves one play on.
   void LineupTab_Click(int slot, int tab);
   // A place (1..11) of a side's players on the field clicked: that player's card beside
   // the game.
@@ -183,6 +190,8 @@ class GameWindow : public QMainWindow, public GameDisplay {
   void DefenseFormationChanged();
   // The game preferences opened from the window were closed: the marker style may change.
   void PreferencesClosed();
+  // For the side tabs: the lines of their play-by-play pictures.
+  void TabPlayByPlayChanged(const QStringList& lines);
 
  protected:
   bool event(QEvent* e) override;
@@ -233,6 +242,10 @@ class GameWindow : public QMainWindow, public GameDisplay {
   void ShowAnalysis();
   void SetPbpLabelText(int label, const std::string& text);
   void FocusCallList();
+  // A window of the game closed: the game window comes back on top, active, with the
+  // keyboard on the call list (unless another window of the game is still up over it).
+  void RegainFocus();
+  bool OwnsWindow(const QWidget* window) const;
   void BuildOffenseOptions(QGridLayout* grid);
   void BuildDefenseOptions(QGridLayout* grid);
   void SyncControls();
@@ -304,6 +317,14 @@ class GameWindow : public QMainWindow, public GameDisplay {
   QLabel* offenseAnalysis_ = nullptr;
   QLabel* defenseAnalysis_ = nullptr;
   QTableWidget* analysisGrid_ = nullptr;
+
+  // The side tabs' play-by-play from the film of the play shown; a new play's lines end
+  // with an empty line and the defence's summary.
+  void ShowTabPlayByPlay(bool newPlay);
+  QStringList tabPbpLines_;
+  bool newPlayShowing_ = false;  // from the start of a new play's lines to their end
+  bool tabsNewPlay_ = false;     // the tabs show the newest play as it was told
+  bool regainPending_ = false;
 
   QAction* visitorLineup_ = nullptr;
   QAction* homeLineup_ = nullptr;

@@ -125,6 +125,37 @@ void GameWindow::LineupTab_Click(int slot, int tab) {
                      MessageIcon::Exclamation);
   }
   RefreshStatus();
+  PbpRedisplayCommand(1);
+}
+
+void GameWindow::PbpRedisplayCommand(int step) {
+  // Not while a play is told or the game thread works on the game.
+  if (playAnimating_ || GameWorking()) return;
+  RedisplayPlayByPlay(state_, *state_.display, step);
+  if (state_.situation.PlayCount >= 1) narrationHeader_->setText("Replay");
+}
+
+void GameWindow::ShowTabPlayByPlay(bool newPlay) {
+  const NarrationState& n = state_.narration;
+  const int play = n.PbpShownPlay;
+  tabsNewPlay_ = newPlay;
+  tabPbpLines_.clear();
+  for (const std::string& line : TabPlayLines(n, play)) tabPbpLines_ << FromFileText(line);
+  if (newPlay && play >= 1 && play <= n.GameFilmLines.size()) {
+    // The film keeps the defence's summary below a separator; below a new play the tabs
+    // print it after an empty line.
+    const auto& film = n.GameFilmLines[play];
+    QString summary;
+    for (int line = 1; line < kFilmLinesKept; ++line)
+      if (Trim(film[line]) == ".....") {
+        const qsizetype at = tabPbpLines_.indexOf(" .....");
+        if (at >= 0) tabPbpLines_ = tabPbpLines_.mid(0, at);
+        summary = FromFileText(Trim(film[line + 1]));
+        break;
+      }
+    tabPbpLines_ << QString() << " " + summary;
+  }
+  Q_EMIT TabPlayByPlayChanged(tabPbpLines_);
 }
 
 void GameWindow::DrawOffenseFormation(const Game&) { Q_EMIT OffenseFormationChanged(); }
@@ -152,6 +183,9 @@ void GameWindow::ShowQuarterbackPhoto(const std::filesystem::path& file) {
 }
 
 void GameWindow::StartPlayByPlay(const std::string& header, bool newPlay) {
+  newPlayShowing_ = newPlay;
+  tabPbpLines_.clear();
+  Q_EMIT TabPlayByPlayChanged(tabPbpLines_);
   flagLabel_->hide();
   flagLine_ = 0;
   narrationHeader_->setText(FromFileText(header));
@@ -203,9 +237,15 @@ void GameWindow::ShowNarrationLine(int label, const std::string& text, int, bool
   }
 }
 
-void GameWindow::SetPbpLabel(int label, const std::string& text) { SetPbpLabelText(label, text); }
+void GameWindow::SetPbpLabel(int label, const std::string& text) {
+  SetPbpLabelText(label, text);
+  // A line told after the play (a foul on the return, a review) reaches the tabs too.
+  if (!newPlayShowing_ && !tabPbpLines_.isEmpty()) ShowTabPlayByPlay(tabsNewPlay_);
+}
 
 void GameWindow::FinishPlayByPlay() {
+  ShowTabPlayByPlay(newPlayShowing_);
+  newPlayShowing_ = false;
   ShowAnalysis();
   narrationHeader_->setStyleSheet(QString());
   previousCommand_->show();
@@ -225,7 +265,7 @@ void GameWindow::ShowCallList(bool shown) { list1_->setVisible(shown); }
 
 void GameWindow::ShowGameOverWindow(Game&) {
   if (windows_.Has("GAMEDONEFORM")) {
-    windows_.Open("GAMEDONEFORM", Modality::Modal);
+    windows_.Open("GAMEDONEFORM", Modality::Modal, Lifetime::Kept, this);
     return;
   }
   // Until the game-over window exists, its Exit stands in for it: the playoff news, and
@@ -243,7 +283,11 @@ void InstallFieldDisplay(GameWindow& window, ProgramState& state) {
     QObject::connect(tab, &QTabWidget::tabBarClicked, &window,
                      [&window, slot = tab->Slot()](int index) { window.LineupTab_Click(slot, index); });
     tab->SetLineupClick([&window, slot = tab->Slot()](int place) { window.LineupGrid_Click(slot, place); });
+    tab->SetPbpPaging([&window](int step) { window.PbpRedisplayCommand(step); });
+    QObject::connect(&window, &GameWindow::TabPlayByPlayChanged, tab, &SideTabWidget::SetPbpLines);
   }
+  // A click on a team's name on the scoreboard: that team's line-ups.
+  board->SetNameClick([&window](int slot) { window.LineupCommand(slot); });
   auto* cover = new CoverGridWidget;
   cover->setFixedHeight(TwipsToPixels(1800));
   window.InstallSidePane(2, cover);

@@ -204,4 +204,22 @@ void GameWindow::FocusCallList() {
   if (list1_->count() > 0 && list1_->isVisible()) list1_->setFocus();
 }
 
+bool GameWindow::OwnsWindow(const QWidget* window) const {
+  for (const QWidget* w = window->parentWidget(); w != nullptr; w = w->parentWidget())
+    if (w == this) return true;
+  return false;
+}
+
+void GameWindow::RegainFocus() {
+  regainPending_ = false;
+  if (!isVisible() || abandoned_) return;
+  // Another window of the game (or one it opened) is still up over the game: it keeps the
+  // keyboard until it closes in turn.
+  QWidget* modal = QApplication::activeModalWidget();
+  if (modal != nullptr && modal != this) return;
+  raise();
+  activateWindow();
+  FocusCallList();
+}
+
 }  // namespace tolvane::ui

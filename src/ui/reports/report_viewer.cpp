@@ -35,24 +35,25 @@ void RegisterReportWindows(WindowHost& host, ProgramState& state, std::function<
   });
 }
 
-void ShowHandedOffReport(WindowHost& windows, const HandedOffReport& report) {
+void ShowHandedOffReport(WindowHost& windows, const HandedOffReport& report, QWidget* over) {
   ReportViewerWindow* viewer = LoadedViewer(windows, report);
   if (viewer == nullptr) return;
   viewer->setWindowState(Qt::WindowMaximized);
-  windows.Open(kViewerForm, Modality::Modal);
+  windows.Open(kViewerForm, Modality::Modal, Lifetime::Kept, over);
 }
 
-void ShowHandedOffReportOverGame(WindowHost& windows, const HandedOffReport& report) {
+void ShowHandedOffReportOverGame(WindowHost& windows, const HandedOffReport& report, QWidget* game) {
   ReportViewerWindow* viewer = LoadedViewer(windows, report);
   if (viewer == nullptr) return;
   // Shown again while it is up, it reads the new report.
   viewer->hide();
   viewer->setWindowState(Qt::WindowNoState);
-  windows.Open(kViewerForm, Modality::Modeless);
+  windows.Open(kViewerForm, Modality::Modeless, Lifetime::Kept, game);
 }
 
 bool ShowReportLines(WindowHost& windows, League& league, const std::vector<std::string>& lines,
-                     std::optional<std::string_view> kind, const std::string& title, Modality modality) {
+                     std::optional<std::string_view> kind, const std::string& title, Modality modality,
+                     QWidget* game) {
   HandedOffReport report;
   try {
     report = HandOffReport(league, lines, kind);
@@ -64,7 +65,7 @@ bool ShowReportLines(WindowHost& windows, League& league, const std::vector<std:
   if (modality == Modality::Modal)
     ShowHandedOffReport(windows, report);
   else
-    ShowHandedOffReportOverGame(windows, report);
+    ShowHandedOffReportOverGame(windows, report, game);
   return true;
 }
 

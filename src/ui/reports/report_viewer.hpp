@@ -34,15 +34,17 @@ void RegisterReportWindows(WindowHost& host, ProgramState& state,
                            std::function<std::unique_ptr<MailSender>()> mail = {});
 
 // The report, in the viewer opened modal from a window or a menu.
-void ShowHandedOffReport(WindowHost& windows, const HandedOffReport& report);
-// The report, in the viewer opened beside the game, which goes on.
-void ShowHandedOffReportOverGame(WindowHost& windows, const HandedOffReport& report);
+// `over`, when given, is the window the viewer stands over (it comes back when it closes).
+void ShowHandedOffReport(WindowHost& windows, const HandedOffReport& report, QWidget* over = nullptr);
+// The report, in the viewer opened beside the game, which goes on; `game`, when given, is
+// the game window the viewer belongs to (it comes back on top when the viewer closes).
+void ShowHandedOffReportOverGame(WindowHost& windows, const HandedOffReport& report, QWidget* game = nullptr);
 
 // Hands `lines` off as a report of `kind` (std::nullopt: the viewer keeps its kind) and shows
 // them, modal or beside a game. A hand-off file that cannot be written is told in a message
 // titled `title`, and false returned.
 bool ShowReportLines(WindowHost& windows, League& league, const std::vector<std::string>& lines,
                      std::optional<std::string_view> kind, const std::string& title,
-                     Modality modality = Modality::Modal);
+                     Modality modality = Modality::Modal, QWidget* game = nullptr);
 
 }  // namespace tolvane::ui

@@ -47,7 +47,7 @@ void RosterWindow::ScoutReport_Click(StatKind kind) {
   try {
     HandedOffReport report = WriteScoutingReport(ts, state_, slot_);
     report.kind = kScoutingReportKind;
-    ShowHandedOffReport(windows_, report);
+    ShowHandedOffReport(windows_, report, this);
   } catch (const std::exception& e) {
     messages_.Inform(FromFileText(std::string("The scouting report could not be written: ") + e.what()), "Scout");
   }
@@ -116,7 +116,8 @@ void RosterWindow::Password_Click() {
 }
 
 void RosterWindow::AlterTeam_Click() {
-  if (InGameContext()) return;
+  // Also over a game: the team's names and colours change in the slot, and reach the disk
+  // with the game's save of the team.
   editor_->Edit(state_, slot_, TeamOfSlot(), TeamEditorMode::Edit);
 }
 

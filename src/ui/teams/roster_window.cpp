@@ -229,6 +229,9 @@ void RosterWindow::BuildMenus(QMenuBar* bar) {
   AddAction(scout, "GAMESCOUT", "&Game", nullptr);
   connect(Action("SEASONSCOUT"), &QAction::triggered, this, [this] { ScoutReport_Click(StatKind::Season); });
   connect(Action("GAMESCOUT"), &QAction::triggered, this, [this] { ScoutReport_Click(StatKind::Game); });
+  // The season's and the current game's tendencies, in and out of a game.
+  Action("SEASONSCOUT")->setEnabled(true);
+  Action("GAMESCOUT")->setEnabled(true);
   AddAction(reports, "NOTEBOOK", "&Notebook", &RosterWindow::Notebook_Click);
 
   QMenu* roster = bar->addMenu("R&oster");
@@ -365,7 +368,7 @@ void RosterWindow::Form_Activate() {
   Action("DRAFTPLAYER")->setEnabled(!game && slot_ == 1 && !ViewingOnly(state_) && windows_.Has("FBdraft"));
   EnablePlayerCommands(game);
   Action("VIEWPLAYERMENU")->setEnabled(windows_.Has("PLAYERFORM"));
-  Action("ALTERTEAM")->setEnabled(!game && !ViewingOnly(state_));
+  Action("ALTERTEAM")->setEnabled(!ViewingOnly(state_));
   Action("DEPTHCHARTS")->setEnabled(windows_.Has("FBCoachDepthChart"));
   Action("OFFENSEPROGRAM")->setEnabled(windows_.Has("PROGRAMOFFENSE"));
   Action("DEFENSEPROGRAM")->setEnabled(windows_.Has("PROGRAMDEFENSE"));
