@@ -124,6 +124,9 @@ struct ClientSide : ClientLinkEvents, ClientGameOutput {
   bool done = false;
   bool lost = false;
   bool pieces = false;
+  bool tooMuch = false;
+  int strayBeforeCall = 0;  // before this call (1 = the first), a stray call goes to the host
+  int calls = 0;
 
   explicit ClientSide(MemoryNetwork& n) : link(n, *this), game(state, *this, true) {
     state.run.OwnRoutines = std::make_shared<EngineRoutines>();
@@ -143,6 +146,9 @@ struct ClientSide : ClientLinkEvents, ClientGameOutput {
   void LinkLost(const std::string&) override { lost = true; }
   void MessageReceived(const Frame& frame) override { game.Handle(frame); }
   void Send(std::span<const Byte> message) override {
+    const std::string kind(message.begin(), message.begin() + std::min<std::size_t>(7, message.size()));
+    if ((kind == "OFFENSE" || kind == "DEFENSE") && ++calls == strayBeforeCall)
+      link.Send(KickCallMessage(state, PlayPhase::Kickoff));
     if (!pieces) {
       link.Send(message);
       return;
@@ -152,6 +158,10 @@ struct ClientSide : ClientLinkEvents, ClientGameOutput {
   }
   void Unreadable(const std::string& what) override {
     unreadable = what;
+    link.Cancel();
+  }
+  void SentTooMuch() override {
+    tooMuch = true;
     link.Cancel();
   }
   void GameDone() override { done = true; }
@@ -283,6 +293,38 @@ TEST(HeadToHead, BothProgramsPlayTheSameGameToItsEnd) {
     EXPECT_EQ(relayed.host.stats.PlayLogCount, h.stats.PlayLogCount);
     EXPECT_EQ(relayed.client.state.stats.PassYardsBySlot[1], h.stats.PassYardsBySlot[1]);
   }
+}
+
+TEST(HeadToHead, AStrayCallIsRefusedUnansweredAndBothMachinesPlayTheGameWithoutIt) {
+  TwoPrograms plain(2, 7);
+  plain.Play();
+  ASSERT_TRUE(plain.client.done);
+  for (int stray : {5, 40}) {
+    SCOPED_TRACE("stray before call " + std::to_string(stray));
+    TwoPrograms p(2, 7);
+    p.client.strayBeforeCall = stray;
+    p.Play();
+    ASSERT_TRUE(p.client.done);
+    ASSERT_GE(p.client.calls, stray);
+    // Refused once, answered with nothing: no call is made again, the same game follows.
+    ASSERT_EQ(p.hostSide.refused.size(), 1u);
+    EXPECT_NE(p.hostSide.refused[0].find("KICKOFF"), std::string::npos) << p.hostSide.refused[0];
+    EXPECT_EQ(p.client.calls, plain.client.calls);
+    EXPECT_EQ(p.display.box, plain.display.box);
+    EXPECT_EQ(p.clientDisplay.box, plain.clientDisplay.box);
+    EXPECT_EQ(p.clientDisplay.box, p.display.box);
+  }
+}
+
+TEST(HeadToHead, TheClientHoldsAFewHundredMessagesAtMostWhileAPlayIsShown) {
+  MemoryNetwork net;
+  ClientSide client(net);
+  client.state.narration.PbpShowing = true;
+  const Frame box{MessageKind::PlayBox, MakeMessage(MessageKind::PlayBox)};
+  for (std::size_t k = 0; k < kMostWaitingMessages; ++k) client.game.Handle(box);
+  EXPECT_FALSE(client.tooMuch);
+  client.game.Handle(box);
+  EXPECT_TRUE(client.tooMuch);
 }
 
 // A game waiting for the client's call of phase `wanted`: the client's computer coach

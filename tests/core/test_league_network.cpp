@@ -9,6 +9,7 @@
 
 #include "core/data/files.hpp"
 #include "core/data/state.hpp"
+#include "core/data/text.hpp"
 #include "core/network/address_book.hpp"
 #include "core/network/ip_announcement.hpp"
 #include "core/network/league_network.hpp"
@@ -348,44 +349,51 @@ TEST(IpAnnouncementText, OneHundredCharacters) {
   EXPECT_EQ(ReadIpAnnouncement(text), (IpAnnouncement{"pat", "10.0.0.7"}));
 }
 
-TEST(IpAnnouncementMatch, TheMemberWhoseNameIsTheScreenName) {
+TEST(IpAnnouncementMatch, OnlyTheMemberOfThatWholeNameAndOnlyFromTheAddressAnnounced) {
   AddressBookRecord book;
   auto member = [&](int n, const char* name, const char* address = "192.0.2.1") {
     book.MemberInUse[n] = 1;
     book.MemberNames[n] = name;
     book.MemberAddresses[n] = address;
   };
-  member(2, "Pat Smith of Rivertown");
+  member(2, "Pat Smith");
   member(3, "Patricia Jones");
   member(4, "Chris");
   book.MemberNames[5] = "Pat Free";  // not in use
   struct Case {
     const char* screenName;
     const char* address;
+    const char* sender;
     AnnouncementOutcome outcome;
     int member;
   };
   const Case cases[] = {
-      {"pat", "10.0.0.7", AnnouncementOutcome::Changed, 2},
-      {"PAT SMITH", "host.example.org", AnnouncementOutcome::Changed, 2},
-      {"patricia jones", "2001:db8::7", AnnouncementOutcome::Changed, 3},
-      {"chris", "192.0.2.1", AnnouncementOutcome::SameAddress, 4},
-      {"Pa", "10.0.0.7", AnnouncementOutcome::ShortName, 0},
-      {"", "10.0.0.7", AnnouncementOutcome::ShortName, 0},
-      {"pat", "10.0.0.7/evil", AnnouncementOutcome::BadAddress, 0},
-      {"pat", "abcdefghijklmnopqrstuvwxyz", AnnouncementOutcome::BadAddress, 0},  // 26
-      {"pat", "300.1.1.1", AnnouncementOutcome::BadAddress, 0},
-      {"pat", "a b", AnnouncementOutcome::BadAddress, 0},
-      {"nobody", "10.0.0.7", AnnouncementOutcome::NoMember, 0},
-      {"chr", "10.0.0.7", AnnouncementOutcome::NoMember, 0},  // a name begun, not a word
+      {"Pat Smith", "10.0.0.7", "10.0.0.7", AnnouncementOutcome::Changed, 2},
+      {"Pat Smith", "10.0.0.7", "::ffff:10.0.0.7", AnnouncementOutcome::Changed, 2},  // IPv4 over IPv6
+      {"Patricia Jones", "2001:DB8::7", "2001:db8::7", AnnouncementOutcome::Changed, 3},
+      {"Chris", "192.0.2.1", "192.0.2.1", AnnouncementOutcome::SameAddress, 4},
+      // A stranger: the address announced is not the one it came from.
+      {"Pat Smith", "10.0.0.7", "198.51.100.9", AnnouncementOutcome::NotFromThere, 0},
+      {"Pat Smith", "host.example.org", "10.0.0.7", AnnouncementOutcome::NotFromThere, 0},
+      // Part of a name, or the name in other letters, is nobody's.
+      {"pat", "10.0.0.7", "10.0.0.7", AnnouncementOutcome::NoMember, 0},
+      {"Pat", "10.0.0.7", "10.0.0.7", AnnouncementOutcome::NoMember, 0},
+      {"PAT SMITH", "10.0.0.7", "10.0.0.7", AnnouncementOutcome::NoMember, 0},
+      {"Pat Free", "10.0.0.7", "10.0.0.7", AnnouncementOutcome::NoMember, 0},
+      {"Pa", "10.0.0.7", "10.0.0.7", AnnouncementOutcome::ShortName, 0},
+      {"", "10.0.0.7", "10.0.0.7", AnnouncementOutcome::ShortName, 0},
+      {"Pat Smith", "10.0.0.7/evil", "10.0.0.7", AnnouncementOutcome::BadAddress, 0},
+      {"Pat Smith", "abcdefghijklmnopqrstuvwxyz", "10.0.0.7", AnnouncementOutcome::BadAddress, 0},  // 26
+      {"Pat Smith", "300.1.1.1", "10.0.0.7", AnnouncementOutcome::BadAddress, 0},
   };
   for (const Case& c : cases) {
-    const AnnouncementMatch m = MatchAnnouncement(book, IpAnnouncement{c.screenName, c.address});
-    EXPECT_EQ(m.outcome, c.outcome) << c.screenName << " " << c.address;
-    EXPECT_EQ(m.member, c.member) << c.screenName << " " << c.address;
+    const AnnouncementMatch m = MatchAnnouncement(book, IpAnnouncement{c.screenName, c.address}, c.sender);
+    EXPECT_EQ(m.outcome, c.outcome) << c.screenName << " " << c.address << " " << c.sender;
+    EXPECT_EQ(m.member, c.member) << c.screenName << " " << c.address << " " << c.sender;
+    EXPECT_EQ(AnnouncementRefused(m.outcome), m.member == 0) << c.screenName;
   }
-  member(7, "Pat Brown");
-  EXPECT_EQ(MatchAnnouncement(book, IpAnnouncement{"pat", "10.0.0.7"}).outcome,
+  member(7, "Pat Smith");
+  EXPECT_EQ(MatchAnnouncement(book, IpAnnouncement{"Pat Smith", "10.0.0.7"}, "10.0.0.7").outcome,
             AnnouncementOutcome::SeveralMembers);
 }
 
@@ -395,18 +403,51 @@ TEST(IpAnnouncementMatch, TheBookIsWrittenOnlyWhenAMemberChanged) {
   ASSERT_TRUE(SaveAddressBook(l.s));
   const auto stamp = fs::last_write_time(l.File());
   const Bytes before = l.FileBytes();
-  EXPECT_EQ(ApplyIpAnnouncement(l.s, {"nobody", "10.0.0.9"}).outcome, AnnouncementOutcome::NoMember);
-  EXPECT_EQ(ApplyIpAnnouncement(l.s, {"pat", "192.0.2.1"}).outcome, AnnouncementOutcome::SameAddress);
+  EXPECT_EQ(ApplyIpAnnouncement(l.s, {"nobody", "10.0.0.9"}, "10.0.0.9").outcome, AnnouncementOutcome::NoMember);
+  EXPECT_EQ(ApplyIpAnnouncement(l.s, {"Pat Smith of Rivertown", "192.0.2.1"}, "192.0.2.1").outcome,
+            AnnouncementOutcome::SameAddress);
+  EXPECT_EQ(ApplyIpAnnouncement(l.s, {"Pat Smith of Rivertown", "10.0.0.9"}, "203.0.113.5").outcome,
+            AnnouncementOutcome::NotFromThere);
   EXPECT_EQ(l.FileBytes(), before);
   EXPECT_EQ(fs::last_write_time(l.File()), stamp);
 
-  const AnnouncementMatch m = ApplyIpAnnouncement(l.s, {"pat", "10.0.0.9"});
+  const AnnouncementMatch m = ApplyIpAnnouncement(l.s, {"Pat Smith of Rivertown", "10.0.0.9"}, "10.0.0.9");
   EXPECT_EQ(m.outcome, AnnouncementOutcome::Changed);
   l.s.addressBook = AddressBookState{};
   LoadAddressBook(l.s);
-  EXPECT_EQ(l.Book().MemberNames[2], "Pat Smith of Rivertown");  // he keeps his name
+  EXPECT_EQ(l.Book().MemberNames[2], "Pat Smith of Rivertown");
   EXPECT_EQ(l.Book().MemberAddresses[2], "10.0.0.9");
-  EXPECT_EQ(AnnouncementNote(l.Book(), {"pat", "10.0.0.9"}, m), "Pat Smith of Rivertown is now at 10.0.0.9");
+  EXPECT_EQ(AnnouncementNote(l.Book(), {"Pat Smith of Rivertown", "10.0.0.9"}, m, "10.0.0.9"),
+            "Pat Smith of Rivertown is now at 10.0.0.9");
+  EXPECT_EQ(AnnouncementNote(l.Book(), {"bob", "10.0.0.9"}, {AnnouncementOutcome::NotFromThere, 0}, "203.0.113.5"),
+            "Refused the announcement of \"bob\" for 10.0.0.9: it came from 203.0.113.5");
+}
+
+TEST(IpAnnouncementMatch, NoBookIsMadeAndUnsavedEditsInMemoryStay) {
+  BookLeague l;
+  // A league without a book: refused, and still without one.
+  EXPECT_EQ(ApplyIpAnnouncement(l.s, {"Pat Smith", "10.0.0.9"}, "10.0.0.9").outcome, AnnouncementOutcome::NoBook);
+  EXPECT_FALSE(fs::exists(l.File()));
+
+  l.Member(2, "Pat Smith", "192.0.2.1");
+  l.Member(3, "Chris", "192.0.2.3");
+  ASSERT_TRUE(SaveAddressBook(l.s));
+  // The address-book window's edits, not saved: a new member and a new league name.
+  l.Member(4, "Noname");
+  SetLeagueName(l.Book(), "Edited League");
+  SetMemberAddress(l.Book(), 3, "192.0.2.33");
+  EXPECT_EQ(ApplyIpAnnouncement(l.s, {"Pat Smith", "10.0.0.9"}, "10.0.0.9").outcome, AnnouncementOutcome::Changed);
+  // In memory: the edits stay, and Pat's new address shows.
+  EXPECT_EQ(l.Book().MemberInUse[4], 1);
+  EXPECT_EQ(Trim(l.Book().LeagueName), "Edited League");
+  EXPECT_EQ(Trim(l.Book().MemberAddresses[3]), "192.0.2.33");
+  EXPECT_EQ(Trim(l.Book().MemberAddresses[2]), "10.0.0.9");
+  // On disk: only Pat changed.
+  AddressBookState disk;
+  ASSERT_TRUE(ReadAddressBookFile(l.s, disk));
+  EXPECT_EQ(disk.AddressBook[1].MemberInUse[4], 0);
+  EXPECT_EQ(Trim(disk.AddressBook[1].MemberAddresses[3]), "192.0.2.3");
+  EXPECT_EQ(Trim(disk.AddressBook[1].MemberAddresses[2]), "10.0.0.9");
 }
 
 TEST(IpAnnouncementSending, TheBoxesAreCheckedInOrder) {
@@ -431,7 +472,13 @@ struct Heard : LeagueNetworkEvents {
   std::vector<LiveReport> reports;
   std::vector<IpAnnouncement> announcements;
   void ReportReceived(const LiveReport& r) override { reports.push_back(r); }
-  void AnnouncementReceived(const IpAnnouncement& a) override { announcements.push_back(a); }
+  std::vector<std::string> senders;
+  int turns = 0;
+  void ReportsTaken() override { ++turns; }
+  void AnnouncementReceived(const IpAnnouncement& a, const std::string& sender) override {
+    announcements.push_back(a);
+    senders.push_back(sender);
+  }
 };
 
 // A peer that connects or is connected to and speaks raw bytes.
@@ -510,27 +557,86 @@ TEST_F(NetworkTest, AClosedLinkStaysClosedAndTheListenerReleasesItsConnection) {
   EXPECT_EQ(sender.MemberLink(2), LinkState::Connecting);
 }
 
-TEST_F(NetworkTest, AtMostSixtyFourConnectionsAtOncePerPort) {
+TEST_F(NetworkTest, StrangersHoldingConnectionsNeverKeepAMemberOut) {
   LeagueNetwork receiver(net, heard, options);
+  LeagueNetwork sender(net, sent, options);
   std::string error;
   ASSERT_TRUE(receiver.ListenForReports(error));
   ASSERT_TRUE(receiver.ListenForAnnouncements(error));
   for (std::uint16_t port : {options.reportPort, options.announcementPort}) {
-    std::vector<std::unique_ptr<RawPeer>> peers;
-    for (int k = 0; k < 65; ++k) {
-      peers.push_back(std::make_unique<RawPeer>());
-      peers.back()->pending = net.Connect("127.0.0.2", port, *peers.back());
+    std::vector<std::unique_ptr<RawPeer>> strangers;
+    for (std::size_t k = 0; k < LeagueNetwork::kMaxConnections; ++k) {
+      strangers.push_back(std::make_unique<RawPeer>());
+      strangers.back()->pending = net.Connect("127.0.0.2", port, *strangers.back());
+      net.Pump();
+      // Half a text each, and never the rest.
+      strangers.back()->connection->Send(std::span<const Byte>(Report(ReportIdText(1, 1))).first(80));
+      net.Pump();
+      net.Advance(1ms);
     }
+    if (port == options.reportPort) {
+      // A member's machine calls: it gets in, and its reports arrive.
+      sender.SendReport(Content(), book);
+      net.Pump();
+      ASSERT_EQ(heard.reports.size(), 1u);
+      EXPECT_EQ(sender.MemberLink(2), LinkState::Open);
+    } else {
+      RawPeer member;
+      member.pending = net.Connect("127.0.0.2", port, member);
+      net.Pump();
+      EXPECT_EQ(AsText(member.received), kConnectionGreeting);
+      member.connection->Send(BuildIpAnnouncement("Member", "127.0.0.1"));
+      net.Pump();
+      EXPECT_EQ(heard.announcements.size(), 1u);
+    }
+    // The stranger quiet the longest made room.
+    EXPECT_TRUE(strangers[0]->closed);
+    EXPECT_FALSE(strangers[1]->closed);
+    // The half-sent connections go when the wait is over; the member's stays.
+    net.Advance(LeagueNetwork::kAnnouncementWait);
+    receiver.Tick();
     net.Pump();
-    for (int k = 0; k < 64; ++k) EXPECT_EQ(AsText(peers[k]->received), kConnectionGreeting);
-    EXPECT_TRUE(peers[64]->closed);
-    EXPECT_TRUE(peers[64]->received.empty());
-    for (auto& p : peers)
-      if (p->connection) p->connection->Close();
-    net.Pump();
+    for (const auto& stranger : strangers) EXPECT_TRUE(stranger->closed);
   }
-  EXPECT_EQ(receiver.OpenReportConnections(), 0u);
+  EXPECT_EQ(receiver.OpenReportConnections(), 1u);
   EXPECT_EQ(receiver.OpenAnnouncementConnections(), 0u);
+  LiveReportContent later = Content();
+  later.highlight = "Field goal";
+  sender.SendReport(later, book);
+  net.Pump();
+  ASSERT_EQ(heard.reports.size(), 2u);
+  EXPECT_EQ(heard.reports[1].Highlight, "Field goal");
+}
+
+TEST_F(NetworkTest, ABurstOfReportsIsTakenInTurnsAndAFloodIsClosed) {
+  LeagueNetwork receiver(net, heard, options);
+  std::string error;
+  ASSERT_TRUE(receiver.ListenForReports(error));
+  RawPeer peer;
+  peer.pending = net.Connect("127.0.0.2", options.reportPort, peer);
+  net.Pump();
+  Bytes burst;
+  for (int k = 1; k <= 200; ++k) {
+    const Bytes r = Report(ReportIdText(k, 1));
+    burst.insert(burst.end(), r.begin(), r.end());
+  }
+  peer.connection->Send(burst);
+  net.PumpOnce();
+  EXPECT_EQ(heard.reports.size(), LeagueNetwork::kReportsPerTurn);
+  EXPECT_EQ(heard.turns, 1);
+  std::size_t seenByOtherWork = 0;
+  net.Post([&] { seenByOtherWork = heard.reports.size(); });
+  net.Pump();
+  EXPECT_EQ(heard.reports.size(), 200u);
+  EXPECT_LT(seenByOtherWork, 200u);
+  EXPECT_EQ(heard.turns, 7);  // 200 reports, 32 a turn
+  EXPECT_FALSE(peer.closed);
+
+  // More waiting than a member ever sends: closed.
+  peer.connection->Send(Bytes(LeagueNetwork::kMostUnread + 1, Byte{'1'}));
+  net.Pump();
+  EXPECT_TRUE(peer.closed);
+  EXPECT_EQ(receiver.OpenReportConnections(), 0u);
 }
 
 TEST_F(NetworkTest, AnAnnouncementInPiecesIsTakenOnceWholeAndASilentOneIsClosed) {
@@ -550,6 +656,7 @@ TEST_F(NetworkTest, AnAnnouncementInPiecesIsTakenOnceWholeAndASilentOneIsClosed)
   net.Pump();
   ASSERT_EQ(heard.announcements.size(), 1u);
   EXPECT_EQ(heard.announcements[0], (IpAnnouncement{"pat", "10.0.0.7"}));
+  EXPECT_EQ(heard.senders[0], "127.0.0.1");
   EXPECT_TRUE(peer.closed);
   EXPECT_EQ(receiver.OpenAnnouncementConnections(), 0u);
 

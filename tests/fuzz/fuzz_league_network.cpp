@@ -32,9 +32,9 @@ struct Heard : LeagueNetworkEvents {
       (void)ReportAboutGame(report, "Rivertown", "Lakeside");
     }
   }
-  void AnnouncementReceived(const IpAnnouncement& announcement) override {
-    const AnnouncementMatch match = MatchAnnouncement(book, announcement);
-    (void)AnnouncementNote(book, announcement, match);
+  void AnnouncementReceived(const IpAnnouncement& announcement, const std::string& sender) override {
+    const AnnouncementMatch match = MatchAnnouncement(book, announcement, sender);
+    (void)AnnouncementNote(book, announcement, match, sender);
   }
 };
 
@@ -78,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The readers on their own, whatever their length.
   (void)ReadLiveReport(files[0]);
   const IpAnnouncement direct = ReadIpAnnouncement(files[1]);
-  (void)MatchAnnouncement(FuzzBook(), direct);
+  (void)MatchAnnouncement(FuzzBook(), direct, direct.Address);
   (void)ValidMemberAddress(std::string_view(reinterpret_cast<const char*>(files[1].data()),
                                             std::min<std::size_t>(files[1].size(), 40)));
 

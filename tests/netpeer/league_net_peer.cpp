@@ -66,8 +66,8 @@ struct Peer : LeagueNetworkEvents {
         row.league + "|" + row.id);
     if (inGame && !ReportAboutGame(r, visitor, home)) Say("ticker " + LiveTickerText(r));
   }
-  void AnnouncementReceived(const IpAnnouncement& a) override {
-    const AnnouncementMatch m = ApplyIpAnnouncement(state, a);
+  void AnnouncementReceived(const IpAnnouncement& a, const std::string& sender) override {
+    const AnnouncementMatch m = ApplyIpAnnouncement(state, a, sender);
     Say("note " + std::to_string(static_cast<int>(m.outcome)) + " " + std::to_string(m.member));
   }
 

@@ -167,9 +167,15 @@ TEST_F(Loopback, AnAnnouncementReachesTheOneMemberOfThatName) {
   receiver->Send("member 2|Patricia Jones|192.0.2.2");
   ASSERT_EQ(receiver->Ask("save", "saved"), "saved");
   sender->Send("member 1|Receiving Member|127.0.0.2");
-  EXPECT_EQ(sender->Ask("announce pat|10.1.2.3", "started"), "started 1");
+  // Announced from elsewhere than the address it gives: refused.
+  EXPECT_EQ(sender->Ask("announce Pat Smith of Rivertown|10.1.2.3", "started"), "started 1");
+  EXPECT_EQ(receiver->Expect("note "),
+            "note " + std::to_string(static_cast<int>(AnnouncementOutcome::NotFromThere)) + " 0");
+  EXPECT_EQ(receiver->Ask("book 1", "book"), "book Pat Smith of Rivertown|192.0.2.1");
+  // From his own address (loopback calls come from 127.0.0.1), by his whole name.
+  EXPECT_EQ(sender->Ask("announce Pat Smith of Rivertown|127.0.0.1", "started"), "started 1");
   EXPECT_EQ(receiver->Expect("note "), "note 0 1");
-  EXPECT_EQ(receiver->Ask("book 1", "book"), "book Pat Smith of Rivertown|10.1.2.3");
+  EXPECT_EQ(receiver->Ask("book 1", "book"), "book Pat Smith of Rivertown|127.0.0.1");
   EXPECT_EQ(receiver->Ask("book 2", "book"), "book Patricia Jones|192.0.2.2");
 
   // Refused before anything is sent.
@@ -189,7 +195,8 @@ TEST_F(Loopback, AnnouncementsThatChangeNothing) {
     AnnouncementOutcome outcome;
   };
   const Case cases[] = {
-      {"pat", "10.1.2.3", AnnouncementOutcome::SeveralMembers},
+      {"pat", "127.0.0.1", AnnouncementOutcome::NoMember},
+      {"Pat Brown", "10.1.2.3", AnnouncementOutcome::NotFromThere},
       {"", "10.1.2.3", AnnouncementOutcome::ShortName},
       {"Pa", "10.1.2.3", AnnouncementOutcome::ShortName},
       {"Pat Brown", "abcdefghijklmnopqrstuvwxyz", AnnouncementOutcome::BadAddress},
@@ -207,13 +214,13 @@ TEST_F(Loopback, AnnouncementsThatChangeNothing) {
   // One sent in two pieces is applied once, whole.
   auto socket = Connect("127.0.0.2", announcements);
   EXPECT_EQ(Greeting(*socket), kConnectionGreeting);
-  const Bytes text = BuildIpAnnouncement("Pat Brown", "10.9.8.7");
+  const Bytes text = BuildIpAnnouncement("Pat Brown", "127.0.0.1");
   Write(*socket, Bytes(text.begin(), text.begin() + 30));
   EXPECT_TRUE(receiver->Lines(300).empty());
   Write(*socket, Bytes(text.begin() + 30, text.end()));
   EXPECT_EQ(receiver->Expect("note "), "note 0 2");
   EXPECT_TRUE(receiver->Lines(300).empty());
-  EXPECT_EQ(receiver->Ask("book 2", "book"), "book Pat Brown|10.9.8.7");
+  EXPECT_EQ(receiver->Ask("book 2", "book"), "book Pat Brown|127.0.0.1");
 }
 
 int OpenFds(Peer& peer) { return std::stoi(peer.Ask("fds", "fds").substr(4)); }
@@ -231,15 +238,15 @@ TEST_F(Loopback, ConnectionsAreBoundedAndReleased) {
   EXPECT_EQ(receiver->Ask("rows", "rows"), "rows 0 0 0");
   EXPECT_EQ(OpenFds(*receiver), before);
 
-  // 64 at once are answered; the 65th is closed at once.
+  // 64 at once are answered; the 65th too, and the one quiet the longest is closed.
   std::vector<std::unique_ptr<QTcpSocket>> open;
   for (int k = 0; k < 64; ++k) {
     open.push_back(Connect("127.0.0.2", reports));
     ASSERT_EQ(Greeting(*open.back()), kConnectionGreeting);
   }
   auto extra = Connect("127.0.0.2", reports);
-  EXPECT_TRUE(extra->state() == QAbstractSocket::UnconnectedState || extra->waitForDisconnected(5000));
-  EXPECT_TRUE(extra->readAll().isEmpty());
+  EXPECT_EQ(Greeting(*extra), kConnectionGreeting);
+  EXPECT_TRUE(open.front()->state() == QAbstractSocket::UnconnectedState || open.front()->waitForDisconnected(5000));
   open.clear();
   extra.reset();
   // The receiver hears of the closes in its own time.
@@ -247,10 +254,10 @@ TEST_F(Loopback, ConnectionsAreBoundedAndReleased) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   EXPECT_EQ(receiver->Ask("rows", "rows"), "rows 0 0 0");
 
-  // A megabyte of junk is dropped without a report, and the receiver goes on.
+  // 200 kilobytes of junk are dropped without a report, and the receiver goes on.
   auto junk = Connect("127.0.0.2", reports);
   ASSERT_EQ(Greeting(*junk), kConnectionGreeting);
-  Bytes bytes(1 << 20);
+  Bytes bytes(200 << 10);
   for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<Byte>("x0 \r\n\x7f"[i % 6]);
   Write(*junk, bytes);
   Write(*junk, Report(ReportIdText(11, 12), "1:00"));

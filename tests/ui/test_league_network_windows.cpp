@@ -13,7 +13,9 @@
 
 #include "core/data/files.hpp"
 #include "core/data/setup.hpp"
+#include "core/data/text.hpp"
 #include "core/network/address_book.hpp"
+#include "core/network/ip_announcement.hpp"
 #include "core/network/memory_network.hpp"
 #include "core/results/play_reports.hpp"
 #include "support/gui_suite.hpp"
@@ -190,11 +192,50 @@ class LeagueNetworkWindowsTest : public QObject {
     state_->switches.GameInProgress = false;
   }
 
+  void anAnnouncementChangesOnlyThatMemberAndOnlyFromHisAddress() {
+    AddressBookRecord& book = state_->addressBook.AddressBook[1];
+    book.MemberInUse[1] = 1;
+    book.MemberNames[1] = "Pat Smith";
+    book.MemberAddresses[1] = "192.0.2.1";
+    QVERIFY(SaveAddressBook(*state_));
+    state_->setup.Settings.SendLiveUpdates = 1;
+    auto* window = Open<LiveReportsWindow>("FBInternetLiveUpdates");
+    QVERIFY(window != nullptr && service_->Links().ListeningForAnnouncements());
+    // The address-book window holds an edit not saved yet.
+    auto* bookWindow = Open<AddressBookWindow>("FBADDRESSBOOK");
+    bookWindow->AddMember();
+    QCOMPARE(int(book.MemberInUse[2]), 1);
+
+    const auto announce = [&](const std::string& from, const std::string& name, const std::string& address) {
+      net_->SetCallerAddress(from);
+      RawPeer peer;
+      peer.pending = net_->Connect("127.0.0.1", kIpAnnouncementPort, peer);
+      net_->Pump();
+      peer.connection->Send(BuildIpAnnouncement(name, address));
+      net_->Pump();
+      QCoreApplication::processEvents();
+      return window->Notes().stringList().last();
+    };
+    QCOMPARE(announce("198.51.100.9", "Pat Smith", "10.0.0.9"),
+             QString("Refused the announcement of \"Pat Smith\" for 10.0.0.9: it came from 198.51.100.9"));
+    QCOMPARE(announce("10.0.0.9", "pat", "10.0.0.9"),
+             QString("Refused the announcement of \"pat\" from 10.0.0.9: no member has that name"));
+    QCOMPARE(Trim(book.MemberAddresses[1]), std::string("192.0.2.1"));
+    QCOMPARE(announce("10.0.0.9", "Pat Smith", "10.0.0.9"), QString("Pat Smith is now at 10.0.0.9"));
+    QCOMPARE(Trim(book.MemberAddresses[1]), std::string("10.0.0.9"));
+    QCOMPARE(int(book.MemberInUse[2]), 1);  // the unsaved edit is still there
+    AddressBookState disk;
+    QVERIFY(ReadAddressBookFile(*state_, disk));
+    QCOMPARE(Trim(disk.AddressBook[1].MemberAddresses[1]), std::string("10.0.0.9"));
+    QCOMPARE(int(disk.AddressBook[1].MemberInUse[2]), 0);
+    net_->SetCallerAddress("127.0.0.1");
+  }
+
   void aGameSendsItsReportsThroughTheService() {
     struct Heard : LeagueNetworkEvents {
       std::vector<LiveReport> reports;
       void ReportReceived(const LiveReport& r) override { reports.push_back(r); }
-      void AnnouncementReceived(const IpAnnouncement&) override {}
+      void AnnouncementReceived(const IpAnnouncement&, const std::string&) override {}
     } heard;
     LeagueNetwork member(*net_, heard);
     std::string error;

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstdint>
+#include <deque>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -57,6 +58,37 @@ bool RunUntil(const std::function<bool()>& done, Clock::duration limit, const st
   }
   return true;
 }
+
+// The messages of the other machine waiting for the game, handed to it from the event loop
+// in order. At most kMostWaitingMessages wait: past that the other machine sends faster
+// than any game of this program takes, and the link ends.
+class WaitingMessages {
+ public:
+  // False when `frame` is one too many.
+  bool Add(const Frame& frame, std::function<void(const Frame&)> handle) {
+    if (frames_.size() >= kMostWaitingMessages) return false;
+    frames_.push_back(frame);
+    if (!posted_) {
+      posted_ = true;
+      Later([this, handle = std::move(handle)] {
+        posted_ = false;
+        // A step may run the loop again (a wait for the other machine): what comes then is
+        // handled there, in order, by a run of its own.
+        while (!frames_.empty()) {
+          const Frame next = std::move(frames_.front());
+          frames_.pop_front();
+          handle(next);
+        }
+      });
+    }
+    return true;
+  }
+  void Clear() { frames_.clear(); }
+
+ private:
+  std::deque<Frame> frames_;
+  bool posted_ = false;
+};
 
 bool WriteLines(const std::string& file, const std::vector<std::string>& lines) {
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
@@ -138,20 +170,27 @@ class HostRun : public HostLinkEvents, public HostGameOutput {
   void SetGame(HostGame* game) { game_ = game; }
   bool lost = false;
   bool ready = false;
-  bool accepted = false;
+  int callers = 0;  // callers given the game
 
   void CallerNamed(const std::string& name) override {
     std::cout << "Caller: " << TerminalText(name) << "\n";
     link_.Accept();
-    accepted = true;
+    ++callers;
     link_.SendGame(BuildGameSetupMessage(state_, state_.rules.TwoPointRule));
   }
   void CallerLeft(const std::string& message) override {
-    if (!message.empty()) std::cerr << message << "\n";
+    if (!message.empty()) std::cerr << TerminalText(message) << "\n";
   }
   void OpponentLost(const std::string& message) override {
+    if (!ready) {
+      // A caller that left or never set the game up: the host waits for the next.
+      std::cerr << TerminalText(message) << "\n";
+      waiting_.Clear();
+      return;
+    }
     if (!(state_.switches.GameOver && state_.switches.GameDoneProcessed)) std::cerr << TerminalText(message) << "\n";
     lost = true;
+    waiting_.Clear();
     if (game_ != nullptr) game_->LinkLost();
   }
   void GameReady() override {
@@ -159,9 +198,10 @@ class HostRun : public HostLinkEvents, public HostGameOutput {
     Later([this] { KickOffHostGame(state_); });
   }
   void MessageReceived(const Frame& frame) override {
-    Later([this, frame] {
-      if (game_ != nullptr) game_->Handle(frame);
-    });
+    if (!waiting_.Add(frame, [this](const Frame& f) {
+          if (game_ != nullptr && !lost) game_->Handle(f);
+        }))
+      link_.Drop(kPeerSentTooMuch);
   }
   void Send(std::span<const Byte> message) override { link_.Send(message); }
   void Refused(const std::string& text) override { std::cerr << TerminalText(text) << "\n"; }
@@ -174,6 +214,7 @@ class HostRun : public HostLinkEvents, public HostGameOutput {
   HostLink link_;
   int quitAtPlay_;
   HostGame* game_ = nullptr;
+  WaitingMessages waiting_;
 };
 
 int CmdHostGame(Context& ctx, const HostOptions& options) {
@@ -218,7 +259,10 @@ int CmdHostGame(Context& ctx, const HostOptions& options) {
   const bool called = RunUntil([&] { return run.ready || run.lost; }, std::chrono::seconds(options.waitSeconds),
                                [&] { run.Tick(); });
   if (!called) {
-    std::cerr << "Nobody called within " << options.waitSeconds << " seconds.\n";
+    if (run.callers == 0)
+      std::cerr << "Nobody called within " << options.waitSeconds << " seconds.\n";
+    else
+      std::cerr << "No caller set up the game within " << options.waitSeconds << " seconds.\n";
     return kWorkFailed;
   }
   const GameSwitches& w = state.switches;
@@ -260,6 +304,9 @@ class JoinRun : public ClientLinkEvents, public ClientGameOutput {
   bool done = false;
   std::string problem;
 
+  // Whether the call has come to an end, one way or the other.
+  bool CallSettled() { return failed || lost || declined || link_.Accepted(); }
+
   void CallFailed(const std::string& message) override {
     failed = true;
     problem = message;
@@ -268,6 +315,10 @@ class JoinRun : public ClientLinkEvents, public ClientGameOutput {
   void CallDeclined() override {
     declined = true;
     problem = "Call declined!";
+  }
+  void HostBusy() override {
+    declined = true;
+    problem = kHostBusy;
   }
   void GameComing(const Frame& frame) override {
     std::string error;
@@ -284,12 +335,25 @@ class JoinRun : public ClientLinkEvents, public ClientGameOutput {
     lost = true;
     problem = message;
   }
-  void MessageReceived(const Frame& frame) override { Later([this, frame] { game_.Handle(frame); }); }
+  void MessageReceived(const Frame& frame) override {
+    if (!waiting_.Add(frame, [this](const Frame& f) {
+          if (!lost) game_.Handle(f);
+        })) {
+      link_.Drop(kPeerSentTooMuch);
+      waiting_.Clear();
+    }
+  }
   void Send(std::span<const Byte> message) override { link_.Send(message); }
   void Unreadable(const std::string& what) override {
     problem = std::string(kUnreadableData) + " (" + what + ")";
     lost = true;
     link_.Cancel();
+  }
+  void SentTooMuch() override {
+    problem = kPeerSentTooMuch;
+    lost = true;
+    link_.Cancel();
+    waiting_.Clear();
   }
   void GameDone() override { done = true; }
   void Chat(const std::string& line) override { std::cout << "Chat: " << TerminalText(line) << "\n"; }
@@ -298,6 +362,7 @@ class JoinRun : public ClientLinkEvents, public ClientGameOutput {
   ProgramState& state_;
   ClientLink link_;
   ClientGame game_;
+  WaitingMessages waiting_;
 };
 
 int CmdJoinGame(Context& ctx, const JoinOptions& options) {
@@ -319,11 +384,16 @@ int CmdJoinGame(Context& ctx, const JoinOptions& options) {
   while (true) {
     run.failed = false;
     run.Link().Call(options.address, static_cast<std::uint16_t>(options.port), options.name);
-    RunUntil([&] { return run.failed || run.Link().Accepted(); }, std::chrono::seconds(options.waitSeconds),
-             [&] { run.Link().Tick(); });
+    RunUntil([&] { return run.CallSettled(); }, std::chrono::seconds(options.waitSeconds), [&] { run.Link().Tick(); });
     if (run.Link().Accepted()) break;
-    if (Clock::now() > giveUp || run.declined) {
-      std::cerr << TerminalText(run.problem.empty() ? UnreachableMessage(options.address) : run.problem) << "\n";
+    // A host that answered and then said no, or ended the link, is not called again.
+    if (Clock::now() > giveUp || run.declined || run.lost) {
+      std::string problem = run.problem;
+      if (problem.empty() && run.Link().state() != ClientLink::State::Idle)
+        problem = "The host at " + options.address + " did not answer the call within " +
+                  std::to_string(options.waitSeconds) + " seconds.";
+      if (problem.empty()) problem = UnreachableMessage(options.address);
+      std::cerr << TerminalText(problem) << "\n";
       return kWorkFailed;
     }
     RunUntil([] { return false; }, std::chrono::milliseconds(200), [] {});

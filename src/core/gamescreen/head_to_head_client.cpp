@@ -11,6 +11,7 @@
 #include "core/narration/narration.hpp"
 #include "core/results/game_leaders.hpp"
 #include "core/network/call_messages.hpp"
+#include "core/network/game_links.hpp"
 #include "core/network/host_messages.hpp"
 
 namespace tolvane {
@@ -70,6 +71,12 @@ void ClientGame::Handle(const Frame& frame) {
   if (broken_ || over_) return;
   if (!state_.narration.PbpShowing) HandleHeld();
   if (WaitsForThePlay(frame.kind) && (state_.narration.PbpShowing || !held_.empty())) {
+    if (held_.size() >= kMostWaitingMessages) {
+      broken_ = true;
+      held_.clear();
+      output_.SentTooMuch();
+      return;
+    }
     held_.push_back(frame);
     return;
   }

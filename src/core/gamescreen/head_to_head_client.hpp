@@ -24,6 +24,9 @@ class ClientGameOutput {
   virtual void Send(std::span<const Byte> message) = 0;
   // The host sent what no host of this program sends: the link is to be closed.
   virtual void Unreadable(const std::string& what) = 0;
+  // More of the host's messages wait than any game of this program holds: the link is to be
+  // closed.
+  virtual void SentTooMuch() { Unreadable("more messages than a game keeps waiting"); }
   // The host's GAMEDONE: the game is over.
   virtual void GameDone() {}
   // A chat line of the host, its game messages among them (the end of a quarter).

@@ -213,10 +213,12 @@ void HostGame::Send(std::span<const Byte> message) {
   if (connected_) output_.Send(message);
 }
 
-void HostGame::Refuse(const std::string& text, bool answerWithPlaybox) {
+void HostGame::Refuse(const std::string& text) {
+  // A refused message changes nothing and is answered with nothing: an answer (a new play
+  // box) would invite another call for a situation already answered, and the two machines
+  // would part ways.
   ++refusals_;
   output_.Refused("Ignored the opponent's " + text + ".");
-  if (answerWithPlaybox && connected_ && !state_.switches.GameOver) Send(PlayboxMessage(state_));
 }
 
 // ---- the client's messages ----------------------------------------------------------
@@ -229,7 +231,7 @@ void HostGame::Handle(const Frame& frame) {
   if (k == K::Chat || k == K::HereIsMyName || k == K::GameReady) {
     // The session's own: the chat window, and the link's set-up.
   } else if (!state_.switches.InternetGameReady || !state_.switches.InternetHost) {
-    Refuse(KindName(k) + " before the game was set up", false);
+    Refuse(KindName(k) + " before the game was set up");
   } else if (k == K::ClientCoinDefer) {
     // Deferring the toss has no answer here: the toss waits for Receive or Kick.
   } else if (IsCallKind(k) || k == K::Lineup) {
@@ -238,7 +240,7 @@ void HostGame::Handle(const Frame& frame) {
       if (held_.size() < 64)
         held_.push_back(frame);
       else
-        Refuse(KindName(k) + " while a play was running", false);
+        Refuse(KindName(k) + " while a play was running");
     } else if (k == K::Lineup) {
       HandleLineup(frame);
     } else {
@@ -270,7 +272,7 @@ void HostGame::HandleCall(const Frame& frame) {
   const MessageKind k = frame.kind;
   const PlayPhase phase = s.PlayCallMode;
   if (w.GameOver) {
-    Refuse(KindName(k) + " after the final whistle", false);
+    Refuse(KindName(k) + " after the final whistle");
     return;
   }
   bool fits = false;
@@ -321,11 +323,11 @@ void HostGame::HandleCall(const Frame& frame) {
     default: break;
   }
   if (!fits) {
-    Refuse(KindName(k) + ": it is not the call due (" + std::string(PlayPhaseWord(phase)) + ")", true);
+    Refuse(KindName(k) + ": it is not the call due (" + std::string(PlayPhaseWord(phase)) + ")");
     return;
   }
   if (owner != w.ClientSlot) {
-    Refuse(KindName(k) + ": the host's team makes that call", true);
+    Refuse(KindName(k) + ": the host's team makes that call");
     return;
   }
   if (k == K::Timeout)
@@ -345,12 +347,12 @@ void HostGame::HandleOffense(const Frame& frame) {
   std::string error;
   const std::optional<OffenseCallRecord> r = ReadOffenseCall(frame.bytes, BoundsOf(state_), client, error);
   if (!r) {
-    Refuse(KindName(frame.kind) + ": " + error, true);
+    Refuse(KindName(frame.kind) + ": " + error);
     return;
   }
   const std::optional<OffenseCall> call = ParseOffenseCall(r->PlayCall);
   if (!call || !ScrimmageCall(*call)) {
-    Refuse(KindName(frame.kind) + ": \"" + r->PlayCall + "\" is no play the offence can run", true);
+    Refuse(KindName(frame.kind) + ": \"" + r->PlayCall + "\" is no play the offence can run");
     return;
   }
   const PlayPhase before = s.PlayCallMode;
@@ -387,7 +389,7 @@ void HostGame::HandleDefense(const Frame& frame) {
   const std::optional<DefenseCallRecord> r =
       ReadDefenseCall(frame.bytes, BoundsOf(state_), state_.switches.ClientSlot, error);
   if (!r) {
-    Refuse(KindName(frame.kind) + ": " + error, true);
+    Refuse(KindName(frame.kind) + ": " + error);
     return;
   }
   StoreDefenseCall(state_, *r);
@@ -424,13 +426,13 @@ void HostGame::HandleKick(const Frame& frame) {
   std::string error;
   const std::optional<KickCallRecord> r = ReadKickCall(frame.bytes, BoundsOf(state_), error);
   if (!r) {
-    Refuse(KindName(frame.kind) + ": " + error, true);
+    Refuse(KindName(frame.kind) + ": " + error);
     return;
   }
   const PlayPhase phase = PhaseOfKick(frame.kind);
   const int choice = KickChoice(phase, *r);
   if (choice == 0) {
-    Refuse(KindName(frame.kind) + ": no such kick", true);
+    Refuse(KindName(frame.kind) + ": no such kick");
     return;
   }
   // The kicking and return jobs the call names are taken for the client's own team only.
@@ -462,7 +464,7 @@ void HostGame::HandleLineup(const Frame& frame) {
   const int client = state_.switches.ClientSlot;
   const std::optional<LineupRecord> r = ReadLineup(frame.bytes, BoundsOf(state_), client, error);
   if (!r) {
-    Refuse("LINEUP: " + error, false);
+    Refuse("LINEUP: " + error);
     return;
   }
   ApplyOpponentLineup(state_, *r, client);
@@ -481,7 +483,7 @@ void HostGame::HandleDialog(const Frame& frame) {
     case K::ClientCoinReceive:
     case K::ClientCoinKick:
       if (!coinWaiting_ || w.GameStarted || coinReceive_) {
-        Refuse(KindName(k) + ": no coin toss waits for it", false);
+        Refuse(KindName(k) + ": no coin toss waits for it");
         return;
       }
       coinReceive_ = k == K::ClientCoinReceive;
@@ -489,7 +491,7 @@ void HostGame::HandleDialog(const Frame& frame) {
     case K::Penalty: {
       const std::optional<bool> accept = ReadPenaltyDecision(frame.bytes);
       if (!accept || !PeerMayDecidePenalty(w, waiting_, p.PenaltyDecidingSlot) || penaltyAccept_) {
-        Refuse("PENALTY: no penalty of its team waits for it", false);
+        Refuse("PENALTY: no penalty of its team waits for it");
         return;
       }
       penaltyAccept_ = accept;
@@ -498,7 +500,7 @@ void HostGame::HandleDialog(const Frame& frame) {
     case K::ChallengeYes:
     case K::ChallengeCancel:
       if (!PeerMayAnswerChallenge(w, waiting_, p.ChallengingSlot, p.BoothReview) || challengeThrown_) {
-        Refuse(KindName(k) + ": no challenge of its team waits for it", false);
+        Refuse(KindName(k) + ": no challenge of its team waits for it");
         return;
       }
       challengeThrown_ = k == K::ChallengeYes;
@@ -508,7 +510,7 @@ void HostGame::HandleDialog(const Frame& frame) {
       const std::string code = k == K::ClockEnabled ? std::string("N") : std::string(1, ClockChoiceOf(frame.bytes));
       if (waiting_ != WaitingWindow::Clock || clockTurn_ != ClockTurn::Client || clockCode_ ||
           !AllowedPeerClockAction(w, waiting_, code, state_.situation)) {
-        Refuse(KindName(k) + ": no clock choice of its team waits for it", false);
+        Refuse(KindName(k) + ": no clock choice of its team waits for it");
         return;
       }
       clockCode_ = code;
@@ -516,12 +518,12 @@ void HostGame::HandleDialog(const Frame& frame) {
     }
     case K::ClientClockUp:
       if (waiting_ != WaitingWindow::Clock || state_.situation.OffenseSlot != w.ClientSlot) {
-        Refuse("CLIENTclockup: no clock window is open", false);
+        Refuse("CLIENTclockup: no clock window is open");
         return;
       }
       state_.flow.ClockReceivedByClient = true;
       return;
-    default: Refuse(KindName(k) + ": the host does not take it", false); return;
+    default: Refuse(KindName(k) + ": the host does not take it"); return;
   }
 }
 

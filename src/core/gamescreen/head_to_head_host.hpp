@@ -94,7 +94,7 @@ class HostGame : public PlayReports, public GameDecisions {
   void TickerEntry(const std::string& score, const std::string& lastScore, const std::string& time) override;
 
  private:
-  void Refuse(const std::string& text, bool answerWithPlaybox);
+  void Refuse(const std::string& text);
   void HandleCall(const Frame& frame);
   void HandleOffense(const Frame& frame);
   void HandleDefense(const Frame& frame);

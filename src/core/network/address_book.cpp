@@ -42,7 +42,26 @@ void LoadAddressBook(League& state) {
   TrimScreenNameStart(state);
 }
 
-bool SaveAddressBook(League& state) {
+bool ReadAddressBookFile(const League& state, AddressBookState& books) {
+  const fs::path file = state.LeagueFile(kAddressBookFile);
+  try {
+    if (!FileExists(file)) return false;
+    RequirePlainFile(file);
+    const Bytes record = RecordFile(file, kAddressBookRecordLength).readRaw(1);
+    const std::span<const Byte> data(record);
+    books = AddressBookState{};
+    books.AddressBook[0] = RecordAt<AddressBookRecord>(data, RecordSize<AddressBookRecord>, 1);
+    books.AddressBook[1] = RecordAt<AddressBookRecord>(data, RecordSize<AddressBookRecord>, 2);
+    return true;
+  } catch (const std::exception&) {
+    // An unreadable book is as good as none to the caller, who changes nothing then.
+    return false;
+  }
+}
+
+bool SaveAddressBook(League& state) { return SaveAddressBookRecords(state, state.addressBook); }
+
+bool SaveAddressBookRecords(League& state, const AddressBookState& books) {
   if (!HoldLeague(state, state.setup.LeagueFolder)) return false;
   const fs::path file = state.LeagueFile(kAddressBookFile);
   try {
@@ -56,7 +75,7 @@ bool SaveAddressBook(League& state) {
     const std::size_t book = RecordSize<AddressBookRecord>;
     if (bytes.size() < 2 * book) bytes.resize(2 * book, 0);
     for (int k = 0; k <= 1; ++k)
-      EncodeRecord(state.addressBook.AddressBook[k], std::span<Byte>(bytes).subspan(k * book, book));
+      EncodeRecord(books.AddressBook[k], std::span<Byte>(bytes).subspan(k * book, book));
     WriteWholeFile(file, std::move(bytes));
   } catch (const std::exception& e) {
     state.messages->MessageBox("The address book " + file.string() + " was not saved:\n" + e.what(),

@@ -22,6 +22,12 @@ void LoadAddressBook(League& state);
 // program holds, or one open for viewing only, is not written). Then the screen name loses
 // its leading blanks. False, with the user told why, when nothing was written.
 bool SaveAddressBook(League& state);
+// The same for `books` in place of the book in memory.
+bool SaveAddressBookRecords(League& state, const AddressBookState& books);
+
+// The two books as FBADDRESSBOOK holds them, the file left as it is: false when the league
+// has no such file or it cannot be read. Nothing in memory changes.
+bool ReadAddressBookFile(const League& state, AddressBookState& books);
 
 // A member who receives the reports the program mails (report viewer, box scores, league
 // files): in use, asking for automatic reports, an e-mail address longer than 6 characters

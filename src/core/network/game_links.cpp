@@ -1,5 +1,7 @@
 #include "core/network/game_links.hpp"
 
+#include <algorithm>
+
 namespace tolvane {
 
 std::string NoSessionMessage(const std::string& address) {
@@ -7,6 +9,46 @@ std::string NoSessionMessage(const std::string& address) {
 }
 
 std::string UnreachableMessage(const std::string& address) { return address + " could not be reached."; }
+
+namespace {
+long long Seconds(std::chrono::steady_clock::duration d) {
+  return std::chrono::duration_cast<std::chrono::seconds>(d).count();
+}
+}  // namespace
+
+std::string HostSilentMessage(const std::string& address, std::chrono::steady_clock::duration wait) {
+  return "The computer at " + address + " answered but did not take the call within " + std::to_string(Seconds(wait)) +
+         " seconds.";
+}
+
+std::string GameNotReadyMessage(std::chrono::steady_clock::duration wait) {
+  return "The caller did not set up the game within " + std::to_string(Seconds(wait)) +
+         " seconds; the connection was closed.";
+}
+
+std::string BrokenLinkMessage(BreakCause cause) {
+  switch (cause) {
+    case BreakCause::TooMuch: return kPeerSentTooMuch;
+    case BreakCause::Stalled: return kPeerStalled;
+    case BreakCause::None:
+    case BreakCause::Unreadable: break;
+  }
+  return kUnreadableData;
+}
+
+bool ChatAllowance::Take(std::chrono::steady_clock::time_point now, const LinkTimes& times) {
+  if (!started_) {
+    started_ = true;
+    left_ = times.chatBurst;
+    last_ = now;
+  }
+  const double seconds = std::chrono::duration<double>(now - last_).count();
+  if (seconds > 0) left_ = std::min(times.chatBurst, left_ + seconds * times.chatPerSecond);
+  last_ = now;
+  if (left_ < 1) return false;
+  left_ -= 1;
+  return true;
+}
 
 namespace {
 
@@ -22,13 +64,13 @@ struct LinkReceiving {
 
 // Hands whole messages to `handle`, at most a turn's count of them, then posts the next run
 // (`again`), so that window events run between runs and a flood cannot freeze the program.
-// Unreadable data goes to `unreadable`, which ends the link.
-template <class Unreadable, class Handle, class Again>
-void ReceiveRun(LinkReceiving link, Unreadable unreadable, Handle handle, Again again) {
+// A broken receiver goes to `broken`, which ends the link.
+template <class Broken, class Handle, class Again>
+void ReceiveRun(LinkReceiving link, Broken broken, Handle handle, Again again) {
   for (std::size_t handled = 0; link.connection && handled < link.messagesPerTurn; ++handled) {
     std::optional<Frame> frame = link.receiver.Next(link.network.Now());
     if (link.receiver.Broken()) {
-      unreadable();
+      broken();
       return;
     }
     if (!frame) return;
@@ -49,12 +91,28 @@ void ReceiveRun(LinkReceiving link, Unreadable unreadable, Handle handle, Again 
 
 // ---- host ---------------------------------------------------------------------------
 
+// A caller connected and asked its name, not named yet.
+struct HostLink::Caller : ConnectionEvents {
+  HostLink& owner;
+  std::unique_ptr<Connection> connection;
+  MessageReceiver receiver;
+  std::chrono::steady_clock::time_point connectedAt;
+  Caller(HostLink& o, std::unique_ptr<Connection> c, LinkClock::duration stall)
+      : owner(o), connection(std::move(c)), receiver(LinkSide::Host, stall) {}
+  void DataArrived(std::span<const Byte> bytes) override {
+    receiver.Append(bytes, owner.network_.Now());
+    owner.CallerSpoke(this);
+  }
+  void ConnectionClosed() override { owner.ForgetCaller(this); }
+};
+
 HostLink::HostLink(Network& network, HostLinkEvents& events, LinkTimes times)
     : network_(network), events_(events), times_(times), receiver_(LinkSide::Host, times.stall) {}
 
 HostLink::~HostLink() {
   *alive_ = false;
   if (connection_) connection_->Close();
+  CloseCallers();
 }
 
 bool HostLink::Listen(const std::string& address, std::uint16_t port, std::string& error) {
@@ -67,20 +125,72 @@ bool HostLink::Listen(const std::string& address, std::uint16_t port, std::strin
 
 std::uint16_t HostLink::Port() const { return listener_ ? listener_->Port() : 0; }
 
+HostLink::State HostLink::Idle() const {
+  if (!listener_) return State::Closed;
+  return callers_.empty() ? State::Listening : State::Connected;
+}
+
 void HostLink::ConnectionRequested(std::unique_ptr<Connection> connection) {
   if (connection_) {
-    // One caller at a time: another is told no at once.
+    // In a call already: the new caller is told no before it is asked anything.
     connection->Send(MakeMessage(MessageKind::Declined));
     connection->Close();
     return;
   }
-  connection_ = std::move(connection);
-  connection_->SetEvents(this);
-  receiver_.Reset();
-  callerName_.clear();
-  connectedAt_ = network_.Now();
+  if (callers_.size() >= std::max<std::size_t>(1, times_.waitingCallers)) {
+    // One too many waiting to name themselves: the one waiting longest goes.
+    callers_.front()->connection->Close();
+    callers_.pop_front();
+  }
+  auto caller = std::make_unique<Caller>(*this, std::move(connection), times_.stall);
+  caller->connectedAt = network_.Now();
+  Caller& added = *caller;
+  callers_.push_back(std::move(caller));
+  added.connection->SetEvents(&added);
   state_ = State::Connected;
-  connection_->Send(MakeMessage(MessageKind::IdRequest));
+  added.connection->Send(MakeMessage(MessageKind::IdRequest));
+}
+
+void HostLink::CallerSpoke(Caller* caller) {
+  // Only the name counts before it: the caller's other messages are taken and dropped.
+  for (;;) {
+    const std::optional<Frame> frame = caller->receiver.Next(network_.Now());
+    if (caller->receiver.Broken()) {
+      caller->connection->Close();
+      ForgetCaller(caller);
+      return;
+    }
+    if (!frame) return;
+    if (frame->kind != MessageKind::HereIsMyName) continue;
+    // The first to name itself is the caller; the others are told the host is busy.
+    const auto at = std::find_if(callers_.begin(), callers_.end(), [&](const auto& c) { return c.get() == caller; });
+    std::unique_ptr<Caller> named = std::move(*at);
+    callers_.erase(at);
+    CloseCallers();
+    connection_ = std::move(named->connection);
+    connection_->SetEvents(this);
+    receiver_.Reset();
+    chat_.Reset();
+    callerName_ = CallerNameOf(frame->bytes);
+    state_ = State::Named;
+    events_.CallerNamed(callerName_);
+    return;
+  }
+}
+
+void HostLink::ForgetCaller(Caller* caller) {
+  const auto at = std::find_if(callers_.begin(), callers_.end(), [&](const auto& c) { return c.get() == caller; });
+  if (at == callers_.end()) return;
+  callers_.erase(at);
+  if (!connection_) state_ = Idle();
+}
+
+void HostLink::CloseCallers() {
+  for (auto& caller : callers_) {
+    caller->connection->Send(MakeMessage(MessageKind::Declined));
+    caller->connection->Close();
+  }
+  callers_.clear();
 }
 
 void HostLink::Accept() {
@@ -95,7 +205,7 @@ void HostLink::Decline() {
   connection_->Close();
   connection_.reset();
   callerName_.clear();
-  state_ = listener_ ? State::Listening : State::Closed;
+  state_ = Idle();
 }
 
 void HostLink::Send(std::span<const Byte> message) {
@@ -106,25 +216,39 @@ void HostLink::SendGame(std::span<const Byte> message) {
   if (!connection_ || !Accepted()) return;
   connection_->Send(message);
   state_ = State::GameSent;
+  gameSentAt_ = network_.Now();
 }
 
 void HostLink::Close() {
   if (connection_) connection_->Close();
   connection_.reset();
+  CloseCallers();
   listener_.reset();
   callerName_.clear();
   state_ = State::Closed;
 }
 
 void HostLink::Tick() {
-  if (!connection_) return;
   const auto now = network_.Now();
-  if (state_ == State::Connected && now - connectedAt_ > times_.callerSilence) {
-    DropCaller("");
+  for (auto at = callers_.begin(); at != callers_.end();) {
+    if (now - (*at)->connectedAt > times_.callerSilence) {
+      // Silent too long: closed, and nobody is told (it never said who it was).
+      (*at)->connection->Close();
+      at = callers_.erase(at);
+    } else {
+      ++at;
+    }
+  }
+  if (!connection_) {
+    state_ = Idle();
+    return;
+  }
+  if (state_ == State::GameSent && now - gameSentAt_ > times_.gameReadyWait) {
+    Drop(GameNotReadyMessage(times_.gameReadyWait));
     return;
   }
   receiver_.CheckStall(now);
-  if (receiver_.Broken()) DropCaller(kUnreadableData);
+  if (receiver_.Broken()) Drop(BrokenLinkMessage(receiver_.Cause()));
 }
 
 void HostLink::DataArrived(std::span<const Byte> bytes) {
@@ -137,20 +261,21 @@ void HostLink::ConnectionClosed() {
   const bool accepted = Accepted();
   receiver_.Reset();
   callerName_.clear();
-  state_ = listener_ ? State::Listening : State::Closed;
+  state_ = Idle();
   if (accepted)
     events_.OpponentLost(kOpponentDisconnected);
   else
     events_.CallerLeft("");
 }
 
-void HostLink::DropCaller(const std::string& message) {
+void HostLink::Drop(const std::string& message) {
+  if (!connection_) return;
   const bool accepted = Accepted();
-  if (connection_) connection_->Close();
+  connection_->Close();
   connection_.reset();
   receiver_.Reset();
   callerName_.clear();
-  state_ = listener_ ? State::Listening : State::Closed;
+  state_ = Idle();
   if (accepted)
     events_.OpponentLost(message.empty() ? std::string(kOpponentDisconnected) : message);
   else
@@ -159,26 +284,22 @@ void HostLink::DropCaller(const std::string& message) {
 
 void HostLink::HandleWaiting() {
   ReceiveRun({network_, receiver_, connection_, turnPosted_, times_.messagesPerTurn, alive_},
-             [this] { DropCaller(kUnreadableData); }, [this](const Frame& frame) { Handle(frame); },
+             [this] { Drop(BrokenLinkMessage(receiver_.Cause())); }, [this](const Frame& frame) { Handle(frame); },
              [this] { HandleWaiting(); });
 }
 
 void HostLink::Handle(const Frame& frame) {
-  if (!Accepted()) {
-    // Before the call is accepted only the caller's name counts.
-    if (frame.kind == MessageKind::HereIsMyName && state_ == State::Connected) {
-      callerName_ = CallerNameOf(frame.bytes);
-      state_ = State::Named;
-      events_.CallerNamed(callerName_);
-    }
-    return;
-  }
+  if (!Accepted()) return;  // before the call is accepted nothing of the caller counts
   if (frame.kind == MessageKind::HereIsMyName) return;
   if (frame.kind == MessageKind::GameReady) {
     if (state_ == State::GameSent) {
       state_ = State::GameReady;
       events_.GameReady();
     }
+    return;
+  }
+  if (frame.kind == MessageKind::Chat && !chat_.Take(network_.Now(), times_)) {
+    Drop(kPeerSentTooMuch);
     return;
   }
   events_.MessageReceived(frame);
@@ -208,6 +329,7 @@ void ClientLink::Cancel() {
   if (connection_) connection_->Close();
   connection_.reset();
   receiver_.Reset();
+  chat_.Reset();
   state_ = State::Idle;
 }
 
@@ -229,8 +351,13 @@ void ClientLink::Tick() {
     return;
   }
   if (!connection_) return;
+  if (state_ == State::Calling && network_.Now() - callStarted_ > times_.connectWait) {
+    // The connection was taken, but nobody asked the name.
+    Drop(HostSilentMessage(address_, times_.connectWait));
+    return;
+  }
   receiver_.CheckStall(network_.Now());
-  if (receiver_.Broken()) Drop(kUnreadableData);
+  if (receiver_.Broken()) Drop(BrokenLinkMessage(receiver_.Cause()));
 }
 
 void ClientLink::Connected(std::unique_ptr<Connection> connection) {
@@ -259,7 +386,8 @@ void ClientLink::ConnectionClosed() {
 }
 
 void ClientLink::Drop(const std::string& message) {
-  if (connection_) connection_->Close();
+  if (!connection_) return;
+  connection_->Close();
   connection_.reset();
   receiver_.Reset();
   state_ = State::Idle;
@@ -268,7 +396,7 @@ void ClientLink::Drop(const std::string& message) {
 
 void ClientLink::HandleWaiting() {
   ReceiveRun({network_, receiver_, connection_, turnPosted_, times_.messagesPerTurn, alive_},
-             [this] { Drop(kUnreadableData); }, [this](const Frame& frame) { Handle(frame); },
+             [this] { Drop(BrokenLinkMessage(receiver_.Cause())); }, [this](const Frame& frame) { Handle(frame); },
              [this] { HandleWaiting(); });
 }
 
@@ -288,18 +416,28 @@ void ClientLink::Handle(const Frame& frame) {
       return;
     case MessageKind::Declined:
       if (!Accepted()) {
+        // Told no before being asked the name: the host is in another call.
+        const bool busy = state_ == State::Calling;
         if (connection_) connection_->Close();
         connection_.reset();
         receiver_.Reset();
         state_ = State::Idle;
-        events_.CallDeclined();
+        if (busy)
+          events_.HostBusy();
+        else
+          events_.CallDeclined();
       }
       return;
     case MessageKind::GameComing:
       if (Accepted()) events_.GameComing(frame);
       return;
     default:
-      if (Accepted()) events_.MessageReceived(frame);
+      if (!Accepted()) return;
+      if (frame.kind == MessageKind::Chat && !chat_.Take(network_.Now(), times_)) {
+        Drop(kPeerSentTooMuch);
+        return;
+      }
+      events_.MessageReceived(frame);
       return;
   }
 }

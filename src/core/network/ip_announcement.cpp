@@ -60,13 +60,8 @@ bool HostName(std::string_view text) {
   return true;
 }
 
-// The stored name is the screen name, or begins with it and a blank.
-bool NameFits(std::string_view stored, std::string_view screenName) {
-  const std::string name = LowerCase(Trim(stored));
-  const std::string wanted = LowerCase(screenName);
-  if (name == wanted) return true;
-  return name.size() > wanted.size() && name.compare(0, wanted.size(), wanted) == 0 && name[wanted.size()] == ' ';
-}
+// The stored name, trimmed, is the whole screen name.
+bool NameFits(std::string_view stored, std::string_view screenName) { return Trim(stored) == screenName; }
 
 }  // namespace
 
@@ -86,11 +81,26 @@ bool ValidMemberAddress(std::string_view address) {
   return Ipv4Address(address) || Ipv6Address(address) || HostName(address);
 }
 
-AnnouncementMatch MatchAnnouncement(const AddressBookRecord& book, const IpAnnouncement& announcement) {
+bool AnnouncementRefused(AnnouncementOutcome outcome) {
+  return outcome != AnnouncementOutcome::Changed && outcome != AnnouncementOutcome::SameAddress;
+}
+
+std::string PlainPeerAddress(std::string_view peer) {
+  std::string address = LowerCase(Trim(peer));
+  constexpr std::string_view kMapped = "::ffff:";
+  if (address.starts_with(kMapped) && Ipv4Address(std::string_view(address).substr(kMapped.size())))
+    address.erase(0, kMapped.size());
+  return address;
+}
+
+AnnouncementMatch MatchAnnouncement(const AddressBookRecord& book, const IpAnnouncement& announcement,
+                                    std::string_view sender) {
   const std::string screenName = Trim(announcement.ScreenName);
   if (screenName.size() <= 2) return {AnnouncementOutcome::ShortName, 0};
   const std::string address = Trim(announcement.Address);
   if (!ValidMemberAddress(address)) return {AnnouncementOutcome::BadAddress, 0};
+  // A member tells his own address: one announced from elsewhere is somebody else's word.
+  if (PlainPeerAddress(address) != PlainPeerAddress(sender)) return {AnnouncementOutcome::NotFromThere, 0};
   int found = 0;
   for (int k = 1; k <= kAddressBookMembers; ++k) {
     if (book.MemberInUse[k] != 1 || !NameFits(book.MemberNames[k], screenName)) continue;
@@ -102,32 +112,45 @@ AnnouncementMatch MatchAnnouncement(const AddressBookRecord& book, const IpAnnou
   return {AnnouncementOutcome::Changed, found};
 }
 
-AnnouncementMatch ApplyIpAnnouncement(League& state, const IpAnnouncement& announcement) {
-  LoadAddressBook(state);
-  AddressBookRecord& book = state.addressBook.AddressBook[1];
-  const AnnouncementMatch match = MatchAnnouncement(book, announcement);
+AnnouncementMatch ApplyIpAnnouncement(League& state, const IpAnnouncement& announcement, std::string_view sender) {
+  // The file's book decides, not the one in memory, which may hold the address-book
+  // window's edits not saved yet; those are neither saved nor dropped here.
+  AddressBookState onDisk;
+  if (!ReadAddressBookFile(state, onDisk)) return {AnnouncementOutcome::NoBook, 0};
+  const AnnouncementMatch match = MatchAnnouncement(onDisk.AddressBook[1], announcement, sender);
   if (match.outcome != AnnouncementOutcome::Changed) return match;
-  SetMemberAddress(book, match.member, announcement.Address);
-  if (!SaveAddressBook(state)) {
-    // Not written: the book in memory goes back to what the file holds.
-    LoadAddressBook(state);
-    return {AnnouncementOutcome::NoMember, 0};
-  }
+  SetMemberAddress(onDisk.AddressBook[1], match.member, announcement.Address);
+  if (!SaveAddressBookRecords(state, onDisk)) return {AnnouncementOutcome::NotSaved, match.member};
+  // The same member in memory (same number, same name) shows his new address too.
+  AddressBookRecord& shown = state.addressBook.AddressBook[1];
+  if (shown.MemberInUse[match.member] == 1 &&
+      Trim(shown.MemberNames[match.member]) == Trim(onDisk.AddressBook[1].MemberNames[match.member]))
+    SetMemberAddress(shown, match.member, announcement.Address);
   return match;
 }
 
 std::string AnnouncementNote(const AddressBookRecord& book, const IpAnnouncement& announcement,
-                             const AnnouncementMatch& match) {
+                             const AnnouncementMatch& match, std::string_view sender) {
   const std::string who = "\"" + announcement.ScreenName.substr(0, 50) + "\"";
   const std::string address = announcement.Address.substr(0, 50);
+  const std::string from = std::string(sender.substr(0, 50));
   const std::string member = match.member >= 1 ? Trim(book.MemberNames[match.member]) : std::string();
   switch (match.outcome) {
     case AnnouncementOutcome::Changed: return member + " is now at " + address;
     case AnnouncementOutcome::SameAddress: return member + " is still at " + address;
-    case AnnouncementOutcome::ShortName: return "An announcement without a screen name was ignored";
-    case AnnouncementOutcome::BadAddress: return "The address announced by " + who + " is no address; ignored";
-    case AnnouncementOutcome::NoMember: return "No member of the address book is " + who;
-    case AnnouncementOutcome::SeveralMembers: return "Several members are " + who + "; nobody was changed";
+    case AnnouncementOutcome::ShortName: return "Refused an announcement from " + from + " without a screen name";
+    case AnnouncementOutcome::BadAddress:
+      return "Refused the announcement of " + who + " from " + from + ": its address is no address";
+    case AnnouncementOutcome::NotFromThere:
+      return "Refused the announcement of " + who + " for " + address + ": it came from " + from;
+    case AnnouncementOutcome::NoMember:
+      return "Refused the announcement of " + who + " from " + from + ": no member has that name";
+    case AnnouncementOutcome::SeveralMembers:
+      return "Refused the announcement of " + who + " from " + from + ": several members have that name";
+    case AnnouncementOutcome::NoBook:
+      return "Refused the announcement of " + who + " from " + from + ": this league has no address book";
+    case AnnouncementOutcome::NotSaved:
+      return "The announcement of " + who + " from " + from + " changed nothing: the address book was not saved";
   }
   return {};
 }

@@ -1,7 +1,9 @@
 #pragma once
 // IP announcements: a member whose address changes tells the other members his screen name
 // and current address (TCP port 1454, 100 characters, no header); each receiving machine
-// gives the one member whose name is that screen name the new address.
+// gives the one member whose whole name is that screen name the new address, and only when
+// the announcement came from that address: nobody can move another member's reports to a
+// machine of his own.
 
 #include <span>
 #include <string>
@@ -49,25 +51,38 @@ enum class AnnouncementOutcome {
   SameAddress,    // the member had that address already
   ShortName,      // a screen name of 2 characters or fewer is no one's
   BadAddress,     // not an address to store
+  NotFromThere,   // it came from another address than the one it announces
   NoMember,       // nobody of that name
   SeveralMembers, // the name fits more than one member: nobody is changed
+  NoBook,         // the league has no address book (none is made for an announcement)
+  NotSaved,       // the book could not be written
 };
+// Whether the announcement changed nothing because it was refused.
+bool AnnouncementRefused(AnnouncementOutcome outcome);
+
+// An address as a socket reports its peer, in the form a member's address is stored: an
+// IPv4 address reached over IPv6 (::ffff:a.b.c.d) is the IPv4 address, IPv6 in lower case.
+std::string PlainPeerAddress(std::string_view peer);
 struct AnnouncementMatch {
   AnnouncementOutcome outcome = AnnouncementOutcome::NoMember;
   int member = 0;  // the member matched (0 when none)
 };
 
-// The member an announcement is about: in use, and his name, trimmed, is the screen name or
-// begins with it and a blank, case ignored. The book is not changed.
-AnnouncementMatch MatchAnnouncement(const AddressBookRecord& book, const IpAnnouncement& announcement);
+// The member an announcement that came from `sender` is about: in use, and his name,
+// trimmed, is the screen name exactly; the announced address must be `sender`'s. The book is
+// not changed.
+AnnouncementMatch MatchAnnouncement(const AddressBookRecord& book, const IpAnnouncement& announcement,
+                                    std::string_view sender);
 
-// An arrived announcement: the book is read again from the league folder, the member found
-// is given the address (he keeps his name), and the book is saved only when he changed.
-AnnouncementMatch ApplyIpAnnouncement(League& state, const IpAnnouncement& announcement);
+// An arrived announcement: the member is found in the book as the league folder holds it
+// (a league without a book is left without one); when he is to change, the file gets his
+// new address (he keeps his name) and so does the book in memory, whose other edits, not
+// yet saved, stay as they are. Nothing is written otherwise.
+AnnouncementMatch ApplyIpAnnouncement(League& state, const IpAnnouncement& announcement, std::string_view sender);
 
-// The line the live-report window lists for an announcement.
+// The line the live-report window lists for an announcement that came from `sender`.
 std::string AnnouncementNote(const AddressBookRecord& book, const IpAnnouncement& announcement,
-                             const AnnouncementMatch& match);
+                             const AnnouncementMatch& match, std::string_view sender);
 
 // Sending: the checks of the two boxes (an empty text when they pass), and the members to
 // send to (in use, name and address longer than 2 characters, trimmed).

@@ -30,19 +30,24 @@ struct LeagueNetwork::Incoming : ConnectionEvents {
   bool reports;
   std::unique_ptr<Connection> connection;
   std::chrono::steady_clock::time_point opened;
+  std::chrono::steady_clock::time_point lastHeard;  // the last whole text, or the opening
+  bool proven = false;                              // a whole report has come
   LiveReportReceiver receiver;
+  Bytes unread;  // reports' bytes not yet taken
+  bool turnPosted = false;
   Bytes announcement;
 
   Incoming(LeagueNetwork& o, bool r, std::unique_ptr<Connection> c) : owner(o), reports(r), connection(std::move(c)) {}
 
   void DataArrived(std::span<const Byte> bytes) override {
     if (reports) {
-      const std::vector<LiveReport> taken = receiver.Take(bytes);
-      std::weak_ptr<bool> alive = owner.alive_;
-      for (const LiveReport& report : taken) {
-        owner.events_.ReportReceived(report);
-        if (alive.expired()) return;
+      if (bytes.size() > kMostUnread - unread.size()) {
+        // More waiting than a member ever sends: a flood, closed.
+        owner.Release(this);
+        return;
       }
+      unread.insert(unread.end(), bytes.begin(), bytes.end());
+      if (!turnPosted) owner.TakeReports(this);
       return;
     }
     const std::size_t take = std::min(bytes.size(), kIpAnnouncementLength - announcement.size());
@@ -50,9 +55,10 @@ struct LeagueNetwork::Incoming : ConnectionEvents {
     if (announcement.size() < kIpAnnouncementLength) return;
     // One announcement a connection: it is closed once its text has come.
     const IpAnnouncement text = ReadIpAnnouncement(announcement);
+    const std::string sender = connection->PeerAddress();
     LeagueNetwork& net = owner;
     net.Release(this);  // nothing of this connection is touched from here on
-    net.events_.AnnouncementReceived(text);
+    net.events_.AnnouncementReceived(text, sender);
   }
   void ConnectionClosed() override { owner.Release(this); }
 };
@@ -149,15 +155,59 @@ void LeagueNetwork::Accept(bool reports, std::unique_ptr<Connection> connection)
   const std::size_t open = std::count_if(incoming_.begin(), incoming_.end(),
                                          [&](const auto& in) { return in->reports == reports; });
   if (open >= kMaxConnections) {
-    connection->Close();
-    return;
+    // The connection of this port quiet the longest makes room.
+    auto quietest = incoming_.end();
+    for (auto at = incoming_.begin(); at != incoming_.end(); ++at)
+      if ((*at)->reports == reports && (quietest == incoming_.end() || (*at)->lastHeard < (*quietest)->lastHeard))
+        quietest = at;
+    (*quietest)->connection->Close();
+    incoming_.erase(quietest);
   }
   auto in = std::make_unique<Incoming>(*this, reports, std::move(connection));
   in->opened = network_.Now();
+  in->lastHeard = in->opened;
   Incoming& added = *in;
   incoming_.push_back(std::move(in));
   added.connection->SetEvents(&added);
   added.connection->Send(GreetingBytes());
+}
+
+void LeagueNetwork::TakeReports(Incoming* incoming) {
+  // One turn: at most kReportsPerTurn reports, and at most kBytesPerTurn bytes looked at. A
+  // piece of n reports' length completes at most n reports (less than one report waits in
+  // the receiver), so the count is never passed.
+  std::vector<LiveReport> taken;
+  std::size_t looked = 0;
+  while (taken.size() < kReportsPerTurn && looked < kBytesPerTurn && looked < incoming->unread.size()) {
+    const std::size_t piece =
+        std::min(incoming->unread.size() - looked, (kReportsPerTurn - taken.size()) * kLiveReportLength);
+    for (LiveReport& report : incoming->receiver.Take(std::span<const Byte>(incoming->unread).subspan(looked, piece)))
+      taken.push_back(std::move(report));
+    looked += piece;
+  }
+  incoming->unread.erase(incoming->unread.begin(), incoming->unread.begin() + static_cast<std::ptrdiff_t>(looked));
+  if (!taken.empty()) {
+    incoming->proven = true;
+    incoming->lastHeard = network_.Now();
+  }
+  std::weak_ptr<bool> alive = alive_;
+  const bool more = !incoming->unread.empty();
+  if (more) {
+    incoming->turnPosted = true;
+    network_.Post([this, alive, incoming] {
+      if (alive.expired()) return;
+      // The connection may have gone meanwhile.
+      const bool there = std::any_of(incoming_.begin(), incoming_.end(), [&](const auto& in) { return in.get() == incoming; });
+      if (!there) return;
+      incoming->turnPosted = false;
+      TakeReports(incoming);
+    });
+  }
+  for (const LiveReport& report : taken) {
+    events_.ReportReceived(report);
+    if (alive.expired()) return;
+  }
+  if (!taken.empty()) events_.ReportsTaken();
 }
 
 void LeagueNetwork::Release(Incoming* incoming) {
@@ -226,7 +276,13 @@ int LeagueNetwork::SendAnnouncement(const AddressBookRecord& book, std::string_v
 void LeagueNetwork::Tick() {
   const auto now = network_.Now();
   for (auto at = incoming_.begin(); at != incoming_.end();) {
-    if (!(*at)->reports && now - (*at)->opened >= kAnnouncementWait) {
+    const Incoming& in = **at;
+    // An announcement that has not come whole, a report connection that has sent no whole
+    // report, or one that left a report unfinished, past the wait.
+    const bool idle = in.reports ? (!in.proven && now - in.opened >= kAnnouncementWait) ||
+                                       (in.receiver.Buffered() > 0 && now - in.lastHeard >= kAnnouncementWait)
+                                 : now - in.opened >= kAnnouncementWait;
+    if (idle) {
       (*at)->connection->Close();
       at = incoming_.erase(at);
     } else {

@@ -9,10 +9,15 @@
 // closed for the rest of the run. One member who cannot be reached costs only his reports.
 //
 // Listening: every accepted connection is answered with the greeting. At most
-// kMaxConnections are open at once on a port; one more is closed at once. A report
-// connection is kept until the other side closes it, an announcement connection until its
-// 100 characters have come or kAnnouncementWait has passed. A connection holds at most
-// one text unread.
+// kMaxConnections are open at once on a port; when one more comes, the connection quiet the
+// longest makes room for it, so strangers holding connections never keep a member out. An
+// announcement connection is kept until its 100 characters have come or kAnnouncementWait
+// has passed. A report connection is kept until the other side closes it, unless it has
+// not sent a whole report within kAnnouncementWait of opening, or leaves one unfinished
+// that long (a member's machine sends its first report as soon as it is greeted). Reports
+// are taken at most kReportsPerTurn at a time, the rest after the other events waiting, so
+// a burst of reports never holds up the windows; a connection that has more than
+// kMostUnread bytes waiting is closed.
 
 #include <array>
 #include <chrono>
@@ -38,7 +43,10 @@ class LeagueNetworkEvents {
  public:
   virtual ~LeagueNetworkEvents() = default;
   virtual void ReportReceived(const LiveReport& report) = 0;
-  virtual void AnnouncementReceived(const IpAnnouncement& announcement) = 0;
+  // `sender`: the address the announcement came from, as the socket reports it.
+  // The reports of one turn have all been handed over.
+  virtual void ReportsTaken() {}
+  virtual void AnnouncementReceived(const IpAnnouncement& announcement, const std::string& sender) = 0;
 };
 
 enum class LinkState { None = 0, Connecting = -1, Open = 1 };
@@ -47,6 +55,9 @@ class LeagueNetwork {
  public:
   static constexpr std::size_t kMaxConnections = 64;
   static constexpr std::chrono::seconds kAnnouncementWait{10};
+  static constexpr std::size_t kReportsPerTurn = 32;
+  static constexpr std::size_t kBytesPerTurn = 64 * 1024;
+  static constexpr std::size_t kMostUnread = 256 * 1024;
 
   LeagueNetwork(Network& network, LeagueNetworkEvents& events, LeagueNetworkOptions options = {});
   ~LeagueNetwork();
@@ -89,6 +100,7 @@ class LeagueNetwork {
   std::string NextReportId();
   void Accept(bool reports, std::unique_ptr<Connection> connection);
   void Release(Incoming* incoming);
+  void TakeReports(Incoming* incoming);
   void Release(Announcing* announcing);
   void SendTo(MemberLinkEnd& link, bool underway);
 

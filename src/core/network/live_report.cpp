@@ -123,9 +123,9 @@ LiveReportRow LiveReportRowOf(const LiveReport& report, std::string_view timeOfD
 }
 
 bool LiveReportList::Add(const LiveReport& report, std::string_view timeOfDay) {
-  const std::string id = Trim(report.ReportId);
+  const std::string_view id = Trimmed(report.ReportId);
   for (const LiveReportRow& row : rows_)
-    if (Trim(row.id) == id) return false;
+    if (Trimmed(row.id) == id) return false;
   rows_.insert(rows_.begin(), LiveReportRowOf(report, timeOfDay));
   if (rows_.size() > kMaxRows) rows_.resize(kMaxRows);
   return true;

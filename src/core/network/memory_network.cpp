@@ -11,6 +11,7 @@ struct MemoryNetwork::Core {
   std::set<std::string> silent;
   std::chrono::steady_clock::time_point now{std::chrono::hours(1)};
   std::uint16_t nextPort = 40000;
+  std::string callerAddress = "127.0.0.1";
 };
 
 namespace {
@@ -151,7 +152,7 @@ std::unique_ptr<PendingConnect> MemoryNetwork::Connect(const std::string& addres
     }
     auto pipe = std::make_shared<Pipe>();
     ListenerEvents* server = listener->second;
-    server->ConnectionRequested(std::make_unique<MemoryConnection>(core, pipe, 0, "127.0.0.1"));
+    server->ConnectionRequested(std::make_unique<MemoryConnection>(core, pipe, 0, core->callerAddress));
     if (!*live) return;
     events.Connected(std::make_unique<MemoryConnection>(core, pipe, 1, address));
   });
@@ -178,5 +179,7 @@ std::size_t MemoryNetwork::PumpOnce() { return Pump(core_->queue.size()); }
 void MemoryNetwork::Advance(std::chrono::steady_clock::duration by) { core_->now += by; }
 
 void MemoryNetwork::MakeSilent(const std::string& address) { core_->silent.insert(address); }
+
+void MemoryNetwork::SetCallerAddress(const std::string& address) { core_->callerAddress = address; }
 
 }  // namespace tolvane

@@ -34,6 +34,8 @@ class MemoryNetwork : public Network {
   std::size_t PumpOnce();
   void Advance(std::chrono::steady_clock::duration by);
   void MakeSilent(const std::string& address);
+  // The address the accepting side sees its callers come from (127.0.0.1 unless set).
+  void SetCallerAddress(const std::string& address);
   struct Core;
 
  private:

@@ -6,6 +6,10 @@ namespace tolvane {
 
 void MessageReceiver::Append(std::span<const Byte> bytes, LinkClock::time_point now) {
   if (broken_ || bytes.empty()) return;
+  if (bytes.size() > kMostHeld - Buffered()) {
+    Break(BreakCause::TooMuch);
+    return;
+  }
   if (Buffered() == 0) {
     buffer_.clear();
     start_ = 0;
@@ -31,7 +35,7 @@ std::optional<Frame> MessageReceiver::Next(LinkClock::time_point now) {
     }
     const std::optional<MessageKind> kind = KindOfHeader(rest.first(kHeaderLength));
     if (!kind || !ReceivedBy(side_, *kind)) {
-      Break();
+      Break(BreakCause::Unreadable);
       return std::nullopt;
     }
     const std::size_t length = MessageLength(*kind);
@@ -55,18 +59,19 @@ void MessageReceiver::CheckStall(LinkClock::time_point now) {
   if (Buffered() > kLongestMessage) {
     const std::optional<MessageKind> kind =
         KindOfHeader(std::span<const Byte>(buffer_.data() + start_, kHeaderLength));
-    if (!kind || MessageLength(*kind) > Buffered()) Break();
+    if (!kind || MessageLength(*kind) > Buffered()) Break(BreakCause::Unreadable);
   }
   if (!broken_ && now - headSince_ > stallLimit_) {
     // Only an unfinished message stalls; a whole one waits for its taker.
     const std::size_t held = Buffered();
     if (held < kHeaderLength) {
-      Break();
+      Break(BreakCause::Stalled);
       return;
     }
     const std::optional<MessageKind> kind =
         KindOfHeader(std::span<const Byte>(buffer_.data() + start_, kHeaderLength));
-    if (!kind || held < MessageLength(*kind)) Break();
+    if (!kind) Break(BreakCause::Unreadable);
+    else if (held < MessageLength(*kind)) Break(BreakCause::Stalled);
   }
 }
 
@@ -74,10 +79,12 @@ void MessageReceiver::Reset() {
   buffer_.clear();
   start_ = 0;
   broken_ = false;
+  cause_ = BreakCause::None;
 }
 
-void MessageReceiver::Break() {
+void MessageReceiver::Break(BreakCause cause) {
   broken_ = true;
+  cause_ = cause;
   buffer_.clear();
   buffer_.shrink_to_fit();
   start_ = 0;

@@ -2,8 +2,10 @@
 // Cuts the byte stream of a game link into whole messages, in the order they came. Bytes
 // are taken as they arrive, in pieces of any size; a message is handed over only when its
 // last byte is there. What no peer of this program sends breaks the link: a header that
-// names no kind, a kind the other machine never sends to this side, or a message left
-// unfinished longer than the stall limit. A broken receiver hands over nothing more.
+// names no kind, a kind the other machine never sends to this side, a message left
+// unfinished longer than the stall limit, or more bytes waiting than kMostHeld (no peer of
+// this program sends that much before the other side has answered). A broken receiver
+// hands over nothing more, and says why.
 
 #include <chrono>
 #include <cstddef>
@@ -18,6 +20,10 @@ namespace tolvane {
 using LinkClock = std::chrono::steady_clock;
 
 inline constexpr LinkClock::duration kDefaultStallLimit = std::chrono::seconds(60);
+// The most bytes held not yet handed over: a few set-up messages' worth.
+inline constexpr std::size_t kMostHeld = 4 * kLongestMessage;
+
+enum class BreakCause { None, Unreadable, Stalled, TooMuch };
 
 struct Frame {
   MessageKind kind;
@@ -37,13 +43,14 @@ class MessageReceiver {
   void CheckStall(LinkClock::time_point now);
 
   bool Broken() const { return broken_; }
+  BreakCause Cause() const { return cause_; }
   // Bytes held that are not yet handed over.
   std::size_t Buffered() const { return buffer_.size() - start_; }
   // Drops what is held and starts again (a new connection).
   void Reset();
 
  private:
-  void Break();
+  void Break(BreakCause cause);
   void Compact();
 
   LinkSide side_;
@@ -52,6 +59,7 @@ class MessageReceiver {
   std::size_t start_ = 0;  // where the next message begins in buffer_
   LinkClock::time_point headSince_{};  // when the first byte of the next message arrived
   bool broken_ = false;
+  BreakCause cause_ = BreakCause::None;
 };
 
 }  // namespace tolvane

@@ -11,9 +11,13 @@ namespace tolvane {
 
 namespace {
 
+constexpr qint64 kReadBufferBytes = 64 * 1024;
+
 class QtConnection : public Connection {
  public:
   explicit QtConnection(QTcpSocket* socket) : socket_(socket) {
+    // What waits unread in the socket is bounded; the rest stays with the network.
+    socket->setReadBufferSize(kReadBufferBytes);
     std::weak_ptr<bool> alive = alive_;
     QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, alive] {
       if (!alive.expired()) Drain();

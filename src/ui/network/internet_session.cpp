@@ -68,6 +68,12 @@ class InternetSession::ClientOutput : public ClientGameOutput {
       session_.LinkLost(kUnreadableData);
     });
   }
+  void SentTooMuch() override {
+    OnWindowThread([&] {
+      session_.client_->Cancel();
+      session_.LinkLost(kPeerSentTooMuch);
+    });
+  }
   // The host's GAMEDONE, handled: the link's end is now the game's own.
   void GameDone() override {
     OnWindowThread([&] {
@@ -378,6 +384,12 @@ void InternetSession::CallDeclined() {
   Tell("Call declined!", "Join Internet Game Session");
 }
 
+void InternetSession::HostBusy() {
+  DisconnectFromOpponent(state_.switches, state_.flow);
+  Q_EMIT ClientDeclined();
+  Tell(kHostBusy, "Join Internet Game Session");
+}
+
 void InternetSession::GameComing(const Frame& frame) {
   std::string error;
   const std::unique_ptr<GameSetupMessage> setup = ReadGameSetupMessage(frame.bytes, error);
@@ -433,10 +445,25 @@ void InternetSession::MessageReceived(const Frame& frame) {
   // that waits for the other machine (a decision window) must hear its next data.
   if (frame.kind == MessageKind::Chat) return;
   if (hostGame_ && host_->Accepted()) {
+    if (!RoomForMessage()) {
+      host_->Drop(kPeerSentTooMuch);
+      return;
+    }
     PassToHostGame({GameItem::Kind::Message, frame, {}});
     return;
   }
-  if (clientGame_ && clientPlaying_ && client_->Accepted()) PassToClientGame({GameItem::Kind::Message, frame, {}});
+  if (clientGame_ && clientPlaying_ && client_->Accepted()) {
+    if (!RoomForMessage()) {
+      client_->Drop(kPeerSentTooMuch);
+      return;
+    }
+    PassToClientGame({GameItem::Kind::Message, frame, {}});
+  }
+}
+
+bool InternetSession::RoomForMessage() {
+  std::lock_guard lock(itemsMutex_);
+  return items_.size() < kMostWaitingMessages;
 }
 
 void InternetSession::ShowRefusal(const std::string& text) {

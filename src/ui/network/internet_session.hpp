@@ -99,6 +99,7 @@ class InternetSession : public QObject, private HostLinkEvents, private ClientLi
   void CallFailed(const std::string& message) override;
   void CallAccepted() override;
   void CallDeclined() override;
+  void HostBusy() override;
   void GameComing(const Frame& frame) override;
   void LinkLost(const std::string& message) override;
   // Both
@@ -128,6 +129,8 @@ class InternetSession : public QObject, private HostLinkEvents, private ClientLi
   bool ItemsWaiting();
   std::optional<GameItem> NextItem();
   void PassToHostGame(GameItem item);
+  // Whether one more of the other machine's messages may wait for the game.
+  bool RoomForMessage();
   // Window thread: the game's thread takes what waits, at once when it is idle.
   void DeliverToHostGame();
   void AfterGameTask();

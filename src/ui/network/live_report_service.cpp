@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMetaObject>
 #include <QTime>
+#include <utility>
 
 #include "core/data/text.hpp"
 #include "core/game/weather.hpp"
@@ -107,18 +108,26 @@ void LiveReportService::SendAnnouncement(const QString& ownAddress, const QStrin
 
 void LiveReportService::ReportReceived(const LiveReport& report) {
   if (!reports_.Add(report, QTime::currentTime().toString("hh:mm:ss").toStdString())) return;
-  Q_EMIT ReportsChanged();
+  listChanged_ = true;
   const GameSwitches& sw = state_.switches;
   if (!sw.GameInProgress) return;
   const SlotState& t = state_.teamSlots;
   if (ReportAboutGame(report, t.SlotTeams[1].City, t.SlotTeams[2].City)) return;
-  Q_EMIT TickerShown(ShownText(LiveTickerText(report)));
+  ticker_ = ShownText(LiveTickerText(report));
+}
+
+void LiveReportService::ReportsTaken() {
+  // The list and the ticker are shown once for the reports of a turn.
+  if (std::exchange(listChanged_, false)) Q_EMIT ReportsChanged();
+  if (ticker_.isEmpty()) return;
+  Q_EMIT TickerShown(std::exchange(ticker_, QString()));
   QApplication::beep();
 }
 
-void LiveReportService::AnnouncementReceived(const IpAnnouncement& announcement) {
-  const AnnouncementMatch match = ApplyIpAnnouncement(state_, announcement);
-  Q_EMIT AnnouncementNoted(ShownText(AnnouncementNote(state_.addressBook.AddressBook[1], announcement, match)));
+void LiveReportService::AnnouncementReceived(const IpAnnouncement& announcement, const std::string& sender) {
+  const AnnouncementMatch match = ApplyIpAnnouncement(state_, announcement, sender);
+  Q_EMIT AnnouncementNoted(
+      ShownText(AnnouncementNote(state_.addressBook.AddressBook[1], announcement, match, sender)));
 }
 
 }  // namespace tolvane::ui

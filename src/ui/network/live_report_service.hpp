@@ -59,7 +59,8 @@ class LiveReportService : public QObject, public PlayReports, private LeagueNetw
 
  private:
   void ReportReceived(const LiveReport& report) override;
-  void AnnouncementReceived(const IpAnnouncement& announcement) override;
+  void ReportsTaken() override;
+  void AnnouncementReceived(const IpAnnouncement& announcement, const std::string& sender) override;
 
   ProgramState& state_;
   WindowHost& windows_;
@@ -67,6 +68,8 @@ class LiveReportService : public QObject, public PlayReports, private LeagueNetw
   std::unique_ptr<tolvane::Network> network_;
   std::unique_ptr<LeagueNetwork> league_;
   LiveReportList reports_;
+  bool listChanged_ = false;
+  QString ticker_;  // the ticker of the newest report not about this machine's game
   PlayReports* next_ = nullptr;
   QTimer ticks_;
 };
