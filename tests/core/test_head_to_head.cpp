@@ -809,9 +809,9 @@ TEST(HeadToHead, AQuickSubstitutionOnTheClientReachesTheHostBeforeTheNextSnap) {
   for (int place = 1; place <= 11 && backup == 0; ++place) {
     at.place = place;
     const int holder = PlaceHolder(c, at);
-    if (holder == 0 || !In(c.teamSlots.PositionCodes(slot, holder).offense, coach::kQuarterbacks)) continue;
+    if (holder == 0 || !coach::In(c.teamSlots.PositionCodes(slot, holder).offense, coach::kQuarterbacks)) continue;
     for (const SubstituteEntry& e : SubstituteCandidates(c, at))
-      if (e.player != holder && In(c.teamSlots.PositionCodes(slot, e.player).offense, coach::kQuarterbacks))
+      if (e.player != holder && coach::In(c.teamSlots.PositionCodes(slot, e.player).offense, coach::kQuarterbacks))
         backup = e.player;
   }
   ASSERT_NE(backup, 0) << "no second quarterback";
