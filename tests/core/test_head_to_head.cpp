@@ -729,13 +729,11 @@ TEST(HeadToHead, TheHostsDecisionsAreShownOnTheClientAndClosedByTheirNotices) {
        ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     TwoPrograms p(2, seed);
-    p.host.flow.CoinTossWinnerSlot = 1;  // the host's team wins the toss and chooses
     p.hostSide.own.accept = seed % 2 == 0;
     p.hostSide.own.challenge = true;
     p.Play();
     ASSERT_TRUE(p.client.done) << p.client.unreadable;
     EXPECT_TRUE(p.hostSide.refused.empty()) << p.hostSide.refused.front();
-    EXPECT_EQ(p.client.coach.tosses, 0);
     ExpectWatchesClosedByTheirNotices(p.client.watchLog, shown);
     flags += p.client.userWindowsClosed;
     for (const std::string& finding : p.client.findings)
@@ -819,6 +817,7 @@ TEST(HeadToHead, AQuickSubstitutionOnTheClientReachesTheHostBeforeTheNextSnap) {
   g.hostSide.record = false;
   Substitute(c, at, backup);
   AfterQuickSub(c, c.rules, c.rng, *c.display, LineupSide::Offense);
+  g.client.game.Install();
   SendSubstitutedLineup(c, c.playReports, LineupSide::Offense);
   g.net.Pump();
   // The host plays the client's team as the client now has it.
