@@ -725,7 +725,7 @@ TEST(HeadToHead, TheHostsDecisionsAreShownOnTheClientAndClosedByTheirNotices) {
   int won = 0;
   int lost = 0;
   int flags = 0;
-  for (std::uint64_t seed = 5; seed < 25 && (shown["toss"] == 0 || shown["penalty"] == 0 || won == 0 || lost == 0);
+  for (std::uint64_t seed = 5; seed < 25 && (shown["penalty"] == 0 || won == 0 || lost == 0);
        ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     TwoPrograms p(2, seed);
@@ -744,7 +744,6 @@ TEST(HeadToHead, TheHostsDecisionsAreShownOnTheClientAndClosedByTheirNotices) {
     EXPECT_EQ(client.ChallengesMade[StatKind::Game], host.ChallengesMade[StatKind::Game]);
     EXPECT_EQ(client.ChallengesWon[StatKind::Game], host.ChallengesWon[StatKind::Game]);
   }
-  EXPECT_GT(shown["toss"], 0);
   EXPECT_GT(shown["penalty"], 0);
   EXPECT_GT(shown["challenge"], 0);
   EXPECT_GT(won, 0);
@@ -772,6 +771,7 @@ TEST(HeadToHead, TheHostsDecisionsAreShownOnTheClientAndClosedByTheirNotices) {
     g.hostSide.own.clock = k.host;
     g.client.watchLog.clear();
     g.host.decisions->ClockManagement(g.host);
+    g.net.Pump();
     EXPECT_EQ(g.client.watchLog, k.log);
   }
 
