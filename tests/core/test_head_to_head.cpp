@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <map>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -20,6 +22,8 @@
 #include "core/game/engine_routines.hpp"
 #include "core/gamescreen/head_to_head_client.hpp"
 #include "core/gamescreen/head_to_head_host.hpp"
+#include "core/gamescreen/quick_substitution.hpp"
+#include "core/coach/position_codes.hpp"
 #include "core/gamescreen/internet_game_setup.hpp"
 #include "core/league/game_exchange.hpp"
 #include "core/network/call_messages.hpp"
@@ -144,7 +148,10 @@ struct ClientSide : ClientLinkEvents, ClientGameOutput {
     link.SendGameReady();
   }
   void LinkLost(const std::string&) override { lost = true; }
-  void MessageReceived(const Frame& frame) override { game.Handle(frame); }
+  void MessageReceived(const Frame& frame) override {
+    handling = frame.kind;
+    game.Handle(frame);
+  }
   void Send(std::span<const Byte> message) override {
     const std::string kind(message.begin(), message.begin() + std::min<std::size_t>(7, message.size()));
     if ((kind == "OFFENSE" || kind == "DEFENSE") && ++calls == strayBeforeCall)
@@ -166,6 +173,38 @@ struct ClientSide : ClientLinkEvents, ClientGameOutput {
   }
   void GameDone() override { done = true; }
   void Chat(const std::string& line) override { chat.push_back(line); }
+
+  // The windows shown for the host's side: "show <window>" and "close <window> <message
+  // being handled>", in order.
+  static std::string Name(WatchedWindow w) {
+    switch (w) {
+      case WatchedWindow::CoinToss: return "toss";
+      case WatchedWindow::Penalty: return "penalty";
+      case WatchedWindow::Challenge: return "challenge";
+      case WatchedWindow::Clock: return "clock";
+    }
+    return "?";
+  }
+  void ShowWatch(WatchedWindow w) override {
+    watchLog.push_back("show " + Name(w));
+    up[static_cast<std::size_t>(w)] = true;
+  }
+  bool WatchShown(WatchedWindow w) override { return up[static_cast<std::size_t>(w)]; }
+  void CloseWatch(WatchedWindow w) override {
+    EXPECT_TRUE(up[static_cast<std::size_t>(w)]) << Name(w) << " closed twice";
+    watchLog.push_back("close " + Name(w) + " " + std::string(KindInfo(handling).name));
+    up[static_cast<std::size_t>(w)] = false;
+  }
+  void ShowChallengeFinding() override {
+    findings.push_back(state.lastPlay.ChallengeResultText);
+    up[static_cast<std::size_t>(WatchedWindow::Challenge)] = true;
+  }
+  void CloseUserWindows() override { ++userWindowsClosed; }
+  MessageKind handling = MessageKind::Chat;
+  std::vector<std::string> watchLog;
+  std::vector<std::string> findings;
+  std::array<bool, 4> up{};
+  int userWindowsClosed = 0;
 };
 
 constexpr const char* kBoxDate = "Sunday, January 4, 2026";
@@ -688,4 +727,158 @@ TEST(HeadToHead, TheClientsCopyOfTheLeagueImportsTheHostsGame) {
 }
 
 }  // namespace
+}  // namespace tolvane
+
+namespace tolvane {
+namespace {
+
+// Each window shown for the host's side closes on its own closing message, once.
+void ExpectWatchesClosedByTheirNotices(const std::vector<std::string>& log, std::map<std::string, int>& shown) {
+  const std::map<std::string, std::vector<std::string>> closers = {
+      {"toss", {"COINFORMHIDE"}},
+      {"penalty", {"PENALTY"}},
+      {"challenge", {"REPLAY-NO-CHALLENGE", "CHALLENGE-RESULTS"}},
+      // CLOCKENABLED: the host's defence passed, the client's own window takes over.
+      {"clock", {"CLOCKDONE", "CLOCKENABLED"}}};
+  std::map<std::string, bool> open;
+  for (const std::string& entry : log) {
+    const std::size_t space = entry.find(' ');
+    const std::string verb = entry.substr(0, space);
+    std::string rest = entry.substr(space + 1);
+    const std::string window = rest.substr(0, rest.find(' '));
+    if (verb == "show") {
+      EXPECT_FALSE(open[window]) << window << " shown twice";
+      open[window] = true;
+      ++shown[window];
+      continue;
+    }
+    const std::string by = rest.substr(rest.find(' ') + 1);
+    const std::vector<std::string>& allowed = closers.at(window);
+    EXPECT_NE(std::find(allowed.begin(), allowed.end(), by), allowed.end()) << window << " closed by " << by;
+    open[window] = false;
+  }
+  for (const auto& [window, up] : open) EXPECT_FALSE(up) << window << " left open";
+}
+
+}  // namespace
+
+TEST(HeadToHead, TheHostsDecisionsAreShownOnTheClientAndClosedByTheirNotices) {
+  std::map<std::string, int> shown;
+  int won = 0;
+  int lost = 0;
+  int flags = 0;
+  for (std::uint64_t seed = 5; seed < 25 && (shown["penalty"] == 0 || won == 0 || lost == 0);
+       ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    TwoPrograms p(2, seed);
+    p.hostSide.own.accept = seed % 2 == 0;
+    p.hostSide.own.challenge = true;
+    p.Play();
+    ASSERT_TRUE(p.client.done) << p.client.unreadable;
+    EXPECT_TRUE(p.hostSide.refused.empty()) << p.hostSide.refused.front();
+    ExpectWatchesClosedByTheirNotices(p.client.watchLog, shown);
+    flags += p.client.userWindowsClosed;
+    for (const std::string& finding : p.client.findings)
+      ++(finding.rfind("The ruling on the field stands.", 0) == 0 ? lost : won);
+    // The host's challenges counted alike on both machines.
+    const TeamMiscRecord& host = p.host.teamSlots.TeamMiscs[1];
+    const TeamMiscRecord& client = p.client.state.teamSlots.TeamMiscs[1];
+    EXPECT_EQ(client.ChallengesMade[StatKind::Game], host.ChallengesMade[StatKind::Game]);
+    EXPECT_EQ(client.ChallengesWon[StatKind::Game], host.ChallengesWon[StatKind::Game]);
+  }
+  EXPECT_GT(shown["penalty"], 0);
+  EXPECT_GT(shown["challenge"], 0);
+  EXPECT_GT(won, 0);
+  EXPECT_GT(lost, 0);
+  EXPECT_GT(flags, 0);
+
+  // The clock: the host's defence decides while the client's window waits red; the host's
+  // offence decides after the client's defence passed.
+  struct Case {
+    const char* what;
+    PlayPhase wanted;
+    ClockAction host;
+    std::vector<std::string> log;
+  };
+  const std::vector<Case> cases = {
+      {"the host's defence calls its timeout", PlayPhase::Offense, ClockAction::Timeout1,
+       {"show clock", "close clock CLOCKDONE"}},
+      {"the host's defence passes", PlayPhase::Offense, ClockAction::None, {"show clock", "close clock CLOCKENABLED"}},
+      {"the client's defence passes, the host spikes", PlayPhase::Defense, ClockAction::Spike,
+       {"show clock", "close clock CLOCKDONE"}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    MidGame g(k.wanted);
+    g.hostSide.own.clock = k.host;
+    g.client.watchLog.clear();
+    g.host.decisions->ClockManagement(g.host);
+    g.net.Pump();
+    EXPECT_EQ(g.client.watchLog, k.log);
+  }
+
+  // A closing notice for a window already closed changes nothing.
+  MidGame g(PlayPhase::Offense);
+  g.client.watchLog.clear();
+  for (MessageKind k : {MessageKind::CoinFormHide, MessageKind::Penalty, MessageKind::ReplayNoChallenge,
+                        MessageKind::ClockDone}) {
+    Bytes m = MakeMessage(k);
+    if (k == MessageKind::Penalty) m = PenaltyMessage(true);
+    g.hostSide.link.Send(m);
+    g.net.Pump();
+  }
+  EXPECT_EQ(g.client.watchLog, std::vector<std::string>{});
+  EXPECT_EQ(g.client.unreadable, "");
+}
+
+}  // namespace tolvane
+
+namespace tolvane {
+
+// The client's quarterback replaced on the game window's markers: the host has the new
+// line-up before the next snap, its next play is his, and both box scores still agree.
+TEST(HeadToHead, AQuickSubstitutionOnTheClientReachesTheHostBeforeTheNextSnap) {
+  MidGame g(PlayPhase::Offense);
+  ProgramState& c = g.client.state;
+  const Situation& s = c.situation;
+  const int slot = c.switches.ClientSlot;
+  ASSERT_EQ(s.OffenseSlot, slot);
+  // The quarterback's place and a quarterback who may take it.
+  SubstitutionPlace at{slot, LineupSide::Offense, 0};
+  int backup = 0;
+  for (int place = 1; place <= 11 && backup == 0; ++place) {
+    at.place = place;
+    const int holder = PlaceHolder(c, at);
+    if (holder == 0 || !coach::In(c.teamSlots.PositionCodes(slot, holder).offense, coach::kQuarterbacks)) continue;
+    for (const SubstituteEntry& e : SubstituteCandidates(c, at))
+      if (e.player != holder && coach::In(c.teamSlots.PositionCodes(slot, e.player).offense, coach::kQuarterbacks))
+        backup = e.player;
+  }
+  ASSERT_NE(backup, 0) << "no second quarterback";
+  const std::string name = TrimRight(c.teamSlots.Players(slot, backup).ShortName);
+  g.hostSide.record = false;
+  Substitute(c, at, backup);
+  AfterQuickSub(c, c.rules, c.rng, *c.display, LineupSide::Offense);
+  g.client.game.Install();
+  SendSubstitutedLineup(c, c.playReports, LineupSide::Offense);
+  g.net.Pump();
+  // The host plays the client's team as the client now has it.
+  const int number = g.host.situation.OffenseLineupNumber;
+  EXPECT_EQ(g.host.teamSlots.OffenseLineups(number, at.place, slot), backup);
+  EXPECT_EQ(LineupMessage(g.host, slot), LineupMessage(c, slot));
+  // A pass: the new quarterback throws it.
+  c.calls.PlayCall = OffenseCall::Short;
+  g.client.game.SendCall(PlayPhase::Offense);
+  g.net.Pump();
+  EXPECT_EQ(g.host.calls.Passer, backup);
+  bool named = false;
+  for (const std::string& line : c.narration.PlayTextLines) named = named || line.find(name) != std::string::npos;
+  EXPECT_TRUE(named) << name;
+  PlayOn(g);
+  ASSERT_TRUE(g.client.done);
+  EXPECT_TRUE(g.hostSide.refused.empty()) << g.hostSide.refused.front();
+  ASSERT_FALSE(g.display.box.empty());
+  EXPECT_EQ(g.clientDisplay.box, g.display.box);
+}
+
 }  // namespace tolvane

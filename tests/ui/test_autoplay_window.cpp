@@ -234,6 +234,29 @@ class AutoplayWindowTest : public QObject {
     QVERIFY(f.Texts().isEmpty());
   }
 
+  // On a linked host the handed-over game goes through the choice of the caller's team.
+  void AHandedOverGameOnALinkedHostOffersTheCallerATeam() {
+    Fixture f;
+    f.MarkSaved({f.EntryOfWeek(3)}, CoachKind::Human);
+    f.s.switches.InternetHost = true;
+    QStringList opened;
+    for (const char* form : {"FBINTERNETCALL", "GAMESETUP", "GAMEFORM"})
+      f.host.Register(form, [form](QWidget* parent) {
+        auto* w = new QWidget(parent, Qt::Window);
+        w->setObjectName(form);
+        return w;
+      });
+    f.host.SetModalScript([&](QWidget* w) {
+      opened << w->objectName();
+      w->hide();
+    });
+    f.Show();
+    f.window->Play();
+    QCOMPARE(f.window->LastStep().outcome, AutoplayOutcome::HandedOver);
+    QCOMPARE(opened, (QStringList{"FBINTERNETCALL", "GAMESETUP"}));
+    QCOMPARE(f.host.Openings().back().form, QString("GAMEFORM"));
+  }
+
   void ComputerCoachesAtRegularSpeedAreHandedOver() {
     Fixture f;
     f.s.setup.ComputerGameSpeed = GameSpeed::Regular;

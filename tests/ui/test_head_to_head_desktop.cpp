@@ -11,7 +11,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QPainter>
 #include <QPixmap>
+#include <QLabel>
+#include <QDir>
+#include <thread>
+#include <algorithm>
 #include <functional>
 #include <QProcess>
 #include <QPushButton>
@@ -449,6 +454,163 @@ class HeadToHeadDesktopTest : public QObject {
     // With these seeds the client's team chooses at the toss, decides penalties and has the
     // clock window: each was answered at its window.
     for (const char* form : {"COINTOSS", "REFEREE", "CLOCKMANAGEMENT"}) QVERIFY2(pictured.count(form) == 1, form);
+  }
+
+  // The host's team decides all it can (the toss, its penalties, a challenge of every
+  // ruling against it, timeouts on defence): each decision is shown on the client in its
+  // window over the game window, the host's side answering, and closed again by the host's
+  // next message, never by a hand here.
+  void theDesktopClientWatchesTheHostsDecisions() {
+    test::TempFolder hostFolder, clientFolder;
+    QProcess maker;
+    maker.start(TOLVANE_CLI, {"--program", FolderArgument(hostFolder), "sample-league", "--teams", "4", "--seed", "3"});
+    QVERIFY(maker.waitForFinished(60000));
+    QCOMPARE(maker.exitCode(), 0);
+    std::unique_ptr<ProgramState> client = test::OpenSampleLeague(clientFolder.path(), 4, 3);
+    ProgramState& c = *client;
+    c.setup.PbpSpeed = 0;
+    c.setup.Settings.ShowVideo = 0;
+    c.setup.Settings.SoundEffects = 0;
+    const std::uint16_t port = static_cast<std::uint16_t>(test::FreePort());
+    QProcess host;
+    host.start(TOLVANE_CLI, {"--program", FolderArgument(hostFolder), "host-game", "1", "2", "--client-slot", "2",
+                             "--seed", "5", "--port", QString::number(port), "--address", "127.0.0.1", "--wait", "60",
+                             "--host-decides"});
+    QVERIFY(host.waitForStarted(10000));
+    QByteArray hostOut;
+    QTRY_VERIFY2_WITH_TIMEOUT((hostOut += host.readAllStandardOutput()).contains("Listening on port"),
+                              qPrintable(QString::fromLocal8Bit(hostOut + host.readAllStandardError())), 20000);
+
+    MainMenuWindow menu(c);
+    menu.Messages().SetScript(AlwaysAnswer(QMessageBox::Ok));
+    GameSetupWindows setupWindows(c, menu.Windows(), menu.Messages());
+    RegisterGameWindow(menu.Windows(), c, menu.Messages());
+    RegisterAfterGameWindows(menu.Windows(), c, menu.Messages(), MailServices{});
+    // The pauses of the host's decisions are kept (the penalty's decision and the review's
+    // finding stay a moment); the narration's are left out.
+    struct DecisionPauses : GameWaits {
+      void Pause(double seconds) override {
+        if (seconds >= 2) std::this_thread::sleep_for(std::chrono::milliseconds(600));
+      }
+      void Hourglass(bool) override {}
+    } pauses;
+    struct WaitsBack {
+      ProgramState& s;
+      ~WaitsBack() { s.waits = &s.silentWaits; }
+    } waitsBack{c};
+    c.waits = &pauses;
+    InternetOptions options;
+    options.port = port;
+    InternetSession* session = RegisterNetworkWindows(menu.Windows(), c, menu.Messages(), options, &menu);
+    bool over = false;
+    menu.Windows().SetModalScript([&](QWidget* w) {
+      if (w->property("watching").toBool()) return;  // the host's side answers
+      if (w->objectName() == "GAMEDONEFORM") {
+        over = true;
+        w->findChild<QPushButton*>("Command1")->click();
+        return;
+      }
+      AnswerAsAUser(w);
+    });
+
+    // Each window shown for the host's side: over the game window, its light red, what it
+    // showed, and its closing by the program. Pictured as a user sees it, over the game
+    // window at 1024x768, as it closes (its contents complete).
+    struct Watch {
+      int shown = 0;
+      int closed = 0;
+      bool overGame = true;
+      bool red = true;
+      QStringList texts;
+    };
+    std::map<QString, Watch> watches;
+    std::set<QString> pictured;
+    QPointer<GameWindow> game;
+    const std::map<QString, std::pair<const char*, const char*>> parts = {
+        {"COINTOSS", {"CoinShape", "Label1"}},
+        {"REFEREE", {"Shape1", "Label3"}},
+        {"FBReplayChallenge", {"ChallengeShape", "ChallengeLabel"}},
+        {"CLOCKMANAGEMENT", {"Shape1", "DOWNLabel"}}};
+    struct Filter : QObject {
+      std::function<void(QWidget*, QEvent::Type)> seen;
+      bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show || e->type() == QEvent::Hide) seen(static_cast<QWidget*>(o), e->type());
+        return QObject::eventFilter(o, e);
+      }
+    } filter;
+    std::map<QWidget*, bool> watchedNow;
+    filter.seen = [&](QWidget* w, QEvent::Type type) {
+      const QString form = w->objectName();
+      if (!parts.contains(form)) return;
+      Watch& watch = watches[form];
+      const auto& [lightName, textName] = parts.at(form);
+      if (type == QEvent::Show) {
+        watchedNow[w] = w->property("watching").toBool();
+        if (!watchedNow[w]) return;
+        ++watch.shown;
+        watch.overGame = watch.overGame && game != nullptr && w->parentWidget() == game;
+        auto* light = w->findChild<QWidget*>(lightName);
+        watch.red = watch.red && light != nullptr && !light->property("green").toBool();
+        return;
+      }
+      if (!watchedNow[w]) return;
+      watchedNow[w] = false;
+      ++watch.closed;
+      if (auto* text = w->findChild<QLabel*>(textName)) watch.texts << text->text();
+      const QString name = form + "-client-watching-host";
+      if (game != nullptr && pictured.insert(name).second) {
+        QPixmap shot = game->grab();
+        QPainter painter(&shot);
+        const QPoint at = w->mapToGlobal(QPoint(0, 0)) - game->mapToGlobal(QPoint(0, 0));
+        painter.drawPixmap(QPoint(std::clamp(at.x(), 0, std::max(0, shot.width() - w->width())),
+                                  std::clamp(at.y(), 0, std::max(0, shot.height() - w->height()))),
+                           w->grab());
+        painter.end();
+        QDir().mkpath(test::ScreenshotFolder());
+        shot.save(test::ScreenshotFolder() + "/" + name + ".png");
+      }
+    };
+    QObject::connect(&menu.Windows(), &WindowHost::WindowOpening, [&](const QString& form, QWidget* w, Modality) {
+      if (parts.contains(form)) w->installEventFilter(&filter);
+    });
+
+    session->Call("127.0.0.1");
+    QTRY_VERIFY_WITH_TIMEOUT(menu.Windows().Find("GAMEFORM") != nullptr && menu.Windows().Find("GAMEFORM")->isVisible(), 20000);
+    game = qobject_cast<GameWindow*>(menu.Windows().Find("GAMEFORM"));
+    QVERIFY(game != nullptr);
+    game->resize(1024, 768);
+    // The client's calls: the first button of the frame shown.
+    QTimer caller;
+    caller.setInterval(20);
+    QObject::connect(&caller, &QTimer::timeout, [&] {
+      if (game == nullptr || game->Thread()->Running() || c.switches.GameOver || menu.Windows().ModalOpen()) return;
+      if (!c.flow.MyTurnToCall) return;
+      for (const char* name : {"QuickCommand1", "OffPlayerCommand1", "DefCommand1", "SpecialCommand1"}) {
+        auto* b = game->findChild<QPushButton*>(name);
+        if (b != nullptr && b->isVisible() && b->isEnabled()) {
+          b->click();
+          return;
+        }
+      }
+    });
+    caller.start();
+    QTRY_VERIFY_WITH_TIMEOUT(over, 300000);
+    caller.stop();
+    QTRY_COMPARE_WITH_TIMEOUT(host.state(), QProcess::NotRunning, 30000);
+    QVERIFY2(host.exitCode() == 0, qPrintable(QString::fromLocal8Bit(hostOut + host.readAllStandardOutput() +
+                                                                     host.readAllStandardError())));
+    for (const auto& [form, watch] : watches) {
+      qInfo("%s: shown %d, closed %d; %s", qPrintable(form), watch.shown, watch.closed,
+            qPrintable(watch.texts.join(" | ").left(400)));
+      QCOMPARE(watch.closed, watch.shown);
+      QVERIFY2(watch.overGame, qPrintable(form));
+      QVERIFY2(watch.red, qPrintable(form));
+    }
+    // The host's toss, a penalty it decided and its clock choices were each watched.
+    for (const char* form : {"COINTOSS", "REFEREE", "CLOCKMANAGEMENT"})
+      QVERIFY2(watches[form].shown > 0, form);
+    QVERIFY(watches["COINTOSS"].texts.front().endsWith(" has won the toss."));
+    for (const QString& text : watches["REFEREE"].texts) QVERIFY(!text.isEmpty());
   }
 };
 

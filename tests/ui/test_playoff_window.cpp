@@ -155,6 +155,32 @@ class PlayoffWindowTest : public QObject {
     for (const auto& m : f.messages.History()) QCOMPARE(m.title, m.text);
   }
 
+  // On a linked host a playoff game goes through the choice of the caller's team first.
+  void ALinkedHostOffersTheCallerATeamFirst() {
+    Fixture f;
+    f.Open();
+    f.Seed(1, 1);
+    f.Seed(9, 2);
+    f.window->PairingsCommand_Click();
+    QCOMPARE(f.Games(), std::set<int>{15});
+    QStringList opened;
+    for (const char* form : {"FBINTERNETCALL", "GAMESETUP", "GAMEFORM"})
+      f.host.Register(form, [form](QWidget* parent) {
+        auto* w = new QWidget(parent, Qt::Window);
+        w->setObjectName(form);
+        return w;
+      });
+    f.host.SetModalScript([&](QWidget* w) {
+      opened << w->objectName();
+      w->hide();
+    });
+    f.s.switches.InternetHost = true;
+    f.window->GameCommand_Click(15);
+    QCOMPARE(opened, (QStringList{"FBINTERNETCALL", "GAMESETUP"}));
+    QCOMPARE(f.host.Openings().back().form, QString("GAMEFORM"));
+    QVERIFY(f.Texts().isEmpty());
+  }
+
   void SeedingRefusals() {
     Fixture f;
     f.Open();

@@ -19,6 +19,7 @@
 #include "app/cli/team_list.hpp"
 #include "core/data/text.hpp"
 #include "core/game/engine_routines.hpp"
+#include "core/gamescreen/decision_windows.hpp"
 #include "core/gamescreen/head_to_head_client.hpp"
 #include "core/gamescreen/head_to_head_host.hpp"
 #include "core/gamescreen/internet_game_setup.hpp"
@@ -137,6 +138,20 @@ struct HostOptions {
   std::string date;
   int waitSeconds = 120;
   int quitAtPlay = 0;
+  bool hostDecides = false;
+};
+
+// The host's coach when it is to decide all it can, so that the caller sees each of the
+// host's decisions: every ruling against it challenged, a timeout on defence whenever the
+// clock window opens and one is left.
+class DecidingHostCoach : public SilentGameDecisions {
+ public:
+  bool ReplayChallenge(Game&) override { return true; }
+  ClockAction ClockManagement(Game& game) override {
+    const int slot = game.switches.HostSlot;
+    if (slot == game.situation.DefenseSlot && game.situation.TimeoutsLeft[slot] > 0) return TimeoutAction(slot, false);
+    return ClockAction::None;
+  }
 };
 
 // The host's game window without a window: it keeps the box score the game-over window
@@ -246,8 +261,11 @@ int CmdHostGame(Context& ctx, const HostOptions& options) {
     ProgramState& s;
     ~DisplayBack() { s.display = &s.silentDisplay; }
   } displayBack{state};
+  // The host's team wins the toss and chooses.
+  if (options.hostDecides) state.flow.CoinTossWinnerSlot = 3 - options.clientSlot;
+  DecidingHostCoach decidingCoach;
   HostRun run(state, net, options.quitAtPlay);
-  HostGame game(state, run, state.silentDecisions);
+  HostGame game(state, run, options.hostDecides ? static_cast<GameDecisions&>(decidingCoach) : state.silentDecisions);
   game.Install();
   run.SetGame(&game);
   std::string error;
@@ -436,6 +454,10 @@ void AddHeadToHeadCommands(CLI::App& app, Context& ctx) {
   h->add_option("--wait", host->waitSeconds, "Seconds to wait for a caller (default 120)")->check(WholeNumber(1, 3600));
   h->add_option("--quit-at-play", host->quitAtPlay, "End at once, as if killed, at this play (to try a lost link)")
       ->check(WholeNumber(1, 10000))
+      ->group("");
+  h->add_flag("--host-decides", host->hostDecides,
+              "This program's team wins the toss, challenges every ruling and takes its timeouts on defence (to try "
+              "the caller's windows)")
       ->group("");
   h->callback([&ctx, host] { ctx.result = CmdHostGame(ctx, *host); });
 

@@ -294,6 +294,7 @@ struct LastPlay {
   Challenge ChallengeOutcome = Challenge::None;
   bool BoothReview = false;         // the booth reviews: no challenge or timeout at stake
   std::string ChallengeResultText;  // the review's finding as the challenge window tells it
+  std::string ChallengeCaptionText;  // the network client: the host's replay-window text
 };
 
 // The point a zoom runs the game to, both sides played by the computer until then; none

@@ -14,6 +14,9 @@
 #include "core/network/game_links.hpp"
 #include "core/network/host_messages.hpp"
 
+#include <algorithm>
+#include <utility>
+
 namespace tolvane {
 
 namespace {
@@ -29,12 +32,23 @@ bool WaitsForThePlay(MessageKind k) {
     case K::UpdateSpecial:
     case K::Clock:
     case K::Referee:
+    case K::DisplayChallenge:
+    case K::ChallengeResults:
     case K::GameDone: return true;
     default: return false;
   }
 }
 
 int Digit(Byte b) { return b >= '0' && b <= '9' ? b - '0' : -1; }
+
+// The decisions' pauses: the penalty's decision, and the review's finding, stay in sight.
+constexpr double kPenaltyDecisionSeconds = 2.5;
+constexpr double kChallengeFindingSeconds = 3;
+
+std::string TrimmedRight(const std::string& text) {
+  const std::size_t end = text.find_last_not_of(' ');
+  return end == std::string::npos ? std::string() : text.substr(0, end + 1);
+}
 
 }  // namespace
 
@@ -70,7 +84,9 @@ void ClientGame::Handle(const Frame& frame) {
   // Nothing the host sends after the end of the game changes it.
   if (broken_ || over_) return;
   if (!state_.narration.PbpShowing) HandleHeld();
-  if (WaitsForThePlay(frame.kind) && (state_.narration.PbpShowing || !held_.empty())) {
+  // Behind a message that waits, every later one waits too, so that each is handled in
+  // the order sent (a decision's closing notice after the decision).
+  if ((WaitsForThePlay(frame.kind) && state_.narration.PbpShowing) || !held_.empty()) {
     if (held_.size() >= kMostWaitingMessages) {
       broken_ = true;
       held_.clear();
@@ -91,6 +107,20 @@ void ClientGame::HandleHeld() {
   }
 }
 
+void ClientGame::Watch(WatchedWindow window) {
+  watching_[static_cast<std::size_t>(window)] = true;
+  output_.ShowWatch(window);
+}
+
+void ClientGame::EndWatch(WatchedWindow window) {
+  if (!std::exchange(watching_[static_cast<std::size_t>(window)], false)) return;
+  output_.CloseWatch(window);
+}
+
+void ClientGame::Pause(double seconds) {
+  if (state_.waits != nullptr) state_.waits->Pause(seconds);
+}
+
 void ClientGame::Apply(const Frame& frame) {
   Situation& s = state_.situation;
   GameSwitches& w = state_.switches;
@@ -101,6 +131,11 @@ void ClientGame::Apply(const Frame& frame) {
     case K::PlayBox: {
       const std::optional<PlayboxRecord> r = ReadPlaybox(frame.bytes, bounds, error);
       if (!r) return Fail(error);
+      // The host has moved on to the next call: a window still shown for its side's
+      // decision has nothing more to show.
+      for (WatchedWindow window :
+           {WatchedWindow::CoinToss, WatchedWindow::Penalty, WatchedWindow::Challenge, WatchedWindow::Clock})
+        EndWatch(window);
       ApplyPlaybox(state_, state_.setup.Settings, *r);
       // At the first snap of a period both teams play at their normal pace again.
       if (s.QuarterClock >= QuarterSeconds(state_.rules))
@@ -155,11 +190,26 @@ void ClientGame::Apply(const Frame& frame) {
       const std::optional<RefereeRecord> r = ReadReferee(frame.bytes, error);
       if (!r) return Fail(error);
       ApplyReferee(state_, *r);
+      // The flag takes the game window back from the user's own windows.
+      output_.CloseUserWindows();
       if (p.PenaltyDecidingSlot == w.ClientSlot) {
         p.PenaltyDecision = PenaltyChoice::Undecided;
         state_.decisions->PenaltyDecision(state_);
         output_.Send(PenaltyMessage(p.PenaltyDecision != PenaltyChoice::Decline));
+      } else if (!watching_[static_cast<std::size_t>(WatchedWindow::Penalty)] ||
+                 !output_.WatchShown(WatchedWindow::Penalty)) {
+        // The host's side decides; a window still up shows the new flag, no second one opens.
+        Watch(WatchedWindow::Penalty);
       }
+      return;
+    }
+    case K::Penalty: {
+      // The host's decision: its window stays a moment, then closes. What the decision
+      // does comes with the host's next messages.
+      const bool shown = watching_[static_cast<std::size_t>(WatchedWindow::Penalty)] &&
+                         output_.WatchShown(WatchedWindow::Penalty);
+      if (shown) Pause(kPenaltyDecisionSeconds);
+      EndWatch(WatchedWindow::Penalty);
       return;
     }
     case K::Clock: {
@@ -174,15 +224,19 @@ void ClientGame::Apply(const Frame& frame) {
       // The defence's machine decides first; the offence's window waits for its turn.
       clockWaiting_ = false;
       if (s.OffenseSlot == w.ClientSlot) {
+        // The window is up with its light red while the host's defence decides.
         clockWaiting_ = true;
+        Watch(WatchedWindow::Clock);
         output_.Send(MakeMessage(K::ClientClockUp));
       } else if (s.DefenseSlot == w.ClientSlot) {
         const ClockAction action = state_.decisions->ClockManagement(state_);
-        // Nothing chosen passes the turn to the host's offence.
-        if (action == ClockAction::None)
+        // Nothing chosen passes the turn to the host's offence, watched until its CLOCKDONE.
+        if (action == ClockAction::None) {
           output_.Send(MakeMessage(K::ClockEnabled));
-        else
+          Watch(WatchedWindow::Clock);
+        } else {
           output_.Send(ClockChoiceMessage(ClockActionCode(action)));
+        }
       }
       return;
     }
@@ -190,13 +244,20 @@ void ClientGame::Apply(const Frame& frame) {
       // The host's defence chose nothing: the client's offence decides, and ends it.
       if (!clockWaiting_) return;
       clockWaiting_ = false;
+      // The watched window gives way to the client's own, its light green.
+      EndWatch(WatchedWindow::Clock);
       state_.flow.ClockTurnPassed = true;
       const ClockAction action = state_.decisions->ClockManagement(state_);
       state_.flow.ClockTurnPassed = false;
       output_.Send(ClockChoiceMessage(ClockActionCode(action)));
       return;
     }
-    case K::ClockDone: clockWaiting_ = false; return;
+    case K::ClockDone:
+      clockWaiting_ = false;
+      EndWatch(WatchedWindow::Clock);
+      return;
+    case K::CoinFormHide: EndWatch(WatchedWindow::CoinToss); return;
+    case K::ReplayNoChallenge: EndWatch(WatchedWindow::Challenge); return;
     case K::Chat: output_.Chat(ChatTextOf(frame.bytes)); return;
     case K::CoinTossForm: {
       if (frame.bytes.size() != MessageLength(K::CoinTossForm)) return Fail("COINTOSSFORM");
@@ -208,6 +269,8 @@ void ClientGame::Apply(const Frame& frame) {
       if (chooser == w.ClientSlot) {
         state_.decisions->CoinToss(state_);
         output_.Send(MakeMessage(s.OffenseSlot == chooser ? K::ClientCoinReceive : K::ClientCoinKick));
+      } else {
+        Watch(WatchedWindow::CoinToss);
       }
       return;
     }
@@ -215,18 +278,32 @@ void ClientGame::Apply(const Frame& frame) {
       if (frame.bytes.size() != MessageLength(K::DisplayChallenge)) return Fail("DISPLAY-CHALLENGE");
       const int slot = Digit(frame.bytes[223]);
       if (slot < 0 || slot > 2) return Fail("DISPLAY-CHALLENGE: slot");
+      const std::string chance(frame.bytes.begin() + 220, frame.bytes.begin() + 223);
+      const std::string digits = chance.substr(std::min(chance.find_first_not_of(' '), chance.size()));
+      if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos)
+        return Fail("DISPLAY-CHALLENGE: chance");
       p.ChallengingSlot = slot;
+      p.ChallengeReversalChance = std::min(std::stoi(digits), 100);
+      p.ChallengeCaptionText = TrimmedRight(std::string(frame.bytes.begin() + 20, frame.bytes.begin() + 220));
       p.BoothReview = frame.bytes[224] == 'Y';
       if (slot == w.ClientSlot && !p.BoothReview) {
         const bool thrown = state_.decisions->ReplayChallenge(state_);
         output_.Send(MakeMessage(thrown ? K::ChallengeYes : K::ChallengeCancel));
+      } else {
+        // The host's coach challenges, or the booth reviews.
+        Watch(WatchedWindow::Challenge);
       }
       return;
     }
     case K::ChallengeResults: {
       const std::string text(frame.bytes.begin() + 20, frame.bytes.end());
-      p.ChallengeResultText = text.substr(0, text.find_last_not_of(' ') + 1);
+      p.ChallengeResultText = TrimmedRight(text);
       CountClientChallenge(state_, p.ChallengeResultText);
+      // The finding, in the replay window, for a moment.
+      watching_[static_cast<std::size_t>(WatchedWindow::Challenge)] = true;
+      output_.ShowChallengeFinding();
+      Pause(kChallengeFindingSeconds);
+      EndWatch(WatchedWindow::Challenge);
       return;
     }
     case K::Lineup: {
@@ -236,6 +313,9 @@ void ClientGame::Apply(const Frame& frame) {
       return;
     }
     case K::GameDone: {
+      for (WatchedWindow window :
+           {WatchedWindow::CoinToss, WatchedWindow::Penalty, WatchedWindow::Challenge, WatchedWindow::Clock})
+        EndWatch(window);
       over_ = true;
       w.GameOver = true;
       // What no message carries is made here as the host makes it: the player of the
@@ -253,7 +333,7 @@ void ClientGame::Apply(const Frame& frame) {
       return;
     }
     default:
-      // The dialogs' closing notices, the clock's hand-over and chat: nothing to keep here.
+      // Chat and the set-up's messages: nothing to keep here.
       return;
   }
 }

@@ -8,6 +8,7 @@
 // updates, the clock, the penalty and the end of the game) wait, in order, and are handled
 // when the play has been shown.
 
+#include <array>
 #include <deque>
 #include <span>
 #include <string>
@@ -17,6 +18,9 @@
 #include "core/results/play_reports.hpp"
 
 namespace tolvane {
+
+// The windows in which the client's user watches what the host's side decides.
+enum class WatchedWindow { CoinToss, Penalty, Challenge, Clock };
 
 class ClientGameOutput {
  public:
@@ -31,6 +35,19 @@ class ClientGameOutput {
   virtual void GameDone() {}
   // A chat line of the host, its game messages among them (the end of a quarter).
   virtual void Chat(const std::string&) {}
+
+  // A decision of the host's side, shown over the game window: the window opens with the
+  // host's side answering and the client goes on at once; the host's next messages close it.
+  virtual void ShowWatch(WatchedWindow) {}
+  // Whether that window is still up (the user may have closed one that lets him).
+  virtual bool WatchShown(WatchedWindow) { return false; }
+  // The host's side decided: the window closes; one already closed stays so.
+  virtual void CloseWatch(WatchedWindow) {}
+  // The review's finding (LastPlay::ChallengeResultText) in the replay window, opened for
+  // it when it is not up.
+  virtual void ShowChallengeFinding() {}
+  // A flag: the windows the user may have opened over the game window close.
+  virtual void CloseUserWindows() {}
 };
 
 class ClientGame : public PlayReports {
@@ -74,6 +91,10 @@ class ClientGame : public PlayReports {
  private:
   void Apply(const Frame& frame);
   void Fail(const std::string& what);
+  void Watch(WatchedWindow window);
+  void EndWatch(WatchedWindow window);
+  // A pause of the game, the window in sight meanwhile.
+  void Pause(double seconds);
 
   ProgramState& state_;
   ClientGameOutput& output_;
@@ -83,6 +104,7 @@ class ClientGame : public PlayReports {
   bool over_ = false;
   bool broken_ = false;
   bool clockWaiting_ = false;  // the client's offence waits for its turn in the clock window
+  std::array<bool, 4> watching_{};  // the windows shown for the host's side, by WatchedWindow
   std::deque<Frame> held_;
 };
 

@@ -11,6 +11,7 @@
 #include "core/game/game_common.hpp"
 #include "core/game/personnel.hpp"
 #include "core/game/play_options.hpp"
+#include "core/results/play_reports.hpp"
 
 namespace tolvane {
 
@@ -252,6 +253,15 @@ void AfterQuickSub(Game& state, const RulesState& rules, Random& rng, GameDispla
     RedrawGame(state, display);
     display.ShowPlayOptions(state);
   }
+}
+
+void SendSubstitutedLineup(const Game& state, PlayReports* reports, LineupSide side) {
+  const Situation& s = state.situation;
+  const GameSwitches& w = state.switches;
+  const int slot = side == LineupSide::Offense ? s.OffenseSlot : s.DefenseSlot;
+  // Each machine sends only its own team's.
+  if ((w.InternetHost && slot == w.HostSlot) || (w.InternetClient && slot == w.ClientSlot))
+    SendSlotLineup(state, reports, slot);
 }
 
 }  // namespace tolvane

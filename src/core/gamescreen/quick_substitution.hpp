@@ -14,6 +14,8 @@
 
 namespace tolvane {
 
+class PlayReports;
+
 enum class LineupSide { Offense, Defense };
 
 // The place being filled: team slot, side and line-up place 1..11 of the platoon in use.
@@ -59,5 +61,8 @@ bool QuickSubAllowed(Game& state, GameDisplay& display, Messages& messages, Line
 // After the window closed: the defence's blitzers and spy list, the line-ups filled and
 // paired again by the league's rules (drawing from `rng`), the field redrawn on `display`.
 void AfterQuickSub(Game& state, const RulesState& rules, Random& rng, GameDisplay& display, LineupSide side);
+// Then, in a network game, this machine's new line-ups go to the other machine at once,
+// so that its next snap plays them (nothing when the side is the other machine's team).
+void SendSubstitutedLineup(const Game& state, PlayReports* reports, LineupSide side);
 
 }  // namespace tolvane

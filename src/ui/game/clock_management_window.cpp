@@ -110,18 +110,22 @@ ClockManagementWindow::ClockManagementWindow(ProgramState& state, MessageService
   resize(480, 330);
 }
 
-bool ClockManagementWindow::LightGreen() const { return !light_->isVisibleTo(this) || TurnLightGreen(light_); }
+bool ClockManagementWindow::LightGreen() const {
+  return !watching_ && (!light_->isVisibleTo(this) || TurnLightGreen(light_));
+}
 
 void ClockManagementWindow::showEvent(QShowEvent* e) {
   ProgramState& st = state_;
   const Situation& s = st.situation;
   const GameSwitches& w = st.switches;
   closing_ = false;
-  st.lastPlay.ClockChoice = ClockAction::None;
-  st.flow.TwoMinuteClock = s.QuarterClock;
+  if (!watching_) {
+    st.lastPlay.ClockChoice = ClockAction::None;
+    st.flow.TwoMinuteClock = s.QuarterClock;
+  }
   // The defence answers first in a network game; once it chose nothing, the offence.
   light_->setVisible(w.HostSlot > 0 && NetworkGame(w));
-  SetTurnLight(light_, !NetworkGame(w) || OwnNetworkSlot(w) == s.DefenseSlot || st.flow.ClockTurnPassed);
+  SetTurnLight(light_, !watching_ && (!NetworkGame(w) || OwnNetworkSlot(w) == s.DefenseSlot || st.flow.ClockTurnPassed));
   down_->setText(FromFileText(ClockDownText(s)));
   quarter_->setText(FromFileText(ClockQuarterText(s)));
   clock_->setText(FromFileText(ClockTimeText(s.QuarterClock)));

@@ -34,6 +34,10 @@ class ClockManagementWindow : public QDialog {
   // The other machine's code (network game); refused (false, nothing changed) unless this
   // window waits for that machine and the code is one it may send.
   bool PeerClockChoice(const QString& code);
+  // The network client's view of the host's side deciding: the light red, every choice
+  // refused, until the host's machine closes it.
+  void SetWatching(bool on) { watching_ = on; }
+  bool Watching() const { return watching_; }
 
  Q_SIGNALS:
   // The code chosen on this machine, for the other machine of a network game.
@@ -62,6 +66,7 @@ class ClockManagementWindow : public QDialog {
   QPushButton* slow_ = nullptr;
   QPushButton* cancel_ = nullptr;
   bool closing_ = false;
+  bool watching_ = false;
 };
 
 }  // namespace tolvane::ui

@@ -108,7 +108,7 @@ void GameSetupWindows::PenaltyDecision(Game& game) {
 bool GameSetupWindows::ReplayChallenge(Game& game) {
   if (!windows_.Has("FBReplayChallenge")) return silent_.ReplayChallenge(game);
   auto* window = qobject_cast<ReplayChallengeWindow*>(Decide("FBReplayChallenge"));
-  return window != nullptr && window->Reviewed();
+  return window != nullptr && (window->Reviewed() || window->Thrown());
 }
 
 ClockAction GameSetupWindows::ClockManagement(Game& game) {

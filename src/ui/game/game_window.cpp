@@ -311,6 +311,7 @@ void GameWindow::MarkerClicked(bool offense, int place) {
   OpenOverGame("QUICKSUB", [this, offense, side] {
     if (offense) list1_->show();
     AfterQuickSub(state_, state_.rules, state_.rng, *state_.display, side);
+    SendSubstitutedLineup(state_, state_.playReports, side);
     if (!offense && IsDefensePhase(state_.situation.PlayCallMode)) RecaptionDefense();
     SyncControls();
     RefreshStatus();

@@ -84,6 +84,7 @@ ReplayChallengeWindow::ReplayChallengeWindow(ProgramState& state, QWidget* paren
 void ReplayChallengeWindow::showEvent(QShowEvent* e) {
   const LastPlay& p = state_.lastPlay;
   reviewed_ = false;
+  thrown_ = false;
   closing_ = false;
   seconds_ = kChallengeSeconds;
   countdown_->setText(QString::number(seconds_));
@@ -100,9 +101,11 @@ void ReplayChallengeWindow::showEvent(QShowEvent* e) {
   caption_->setFont(font);
   caption_->setStyleSheet("color: black;");
   percent_->setText(QString::number(p.ChallengeReversalChance) + "%");
-  // On the network client the host's caption stays.
-  if (!state_.switches.InternetClient) {
-    if (std::optional<std::string> text = ChallengeCaption(state_)) caption_->setText(FromFileText(*text));
+  // On the network client the host's caption is shown.
+  if (state_.switches.InternetClient) {
+    caption_->setText(FromFileText(p.ChallengeCaptionText));
+  } else if (std::optional<std::string> text = ChallengeCaption(state_)) {
+    caption_->setText(FromFileText(*text));
   }
   const int showing = ++showings_;
   QDialog::showEvent(e);
@@ -142,13 +145,14 @@ void ReplayChallengeWindow::Challenge() {
   countdown_->hide();
   timer_->stop();
   if (state_.switches.InternetClient) {
-    // The host draws and reviews; its finding comes back as a message.
-    challenge_->setEnabled(false);
-    cancel_->setEnabled(false);
-    SetTurnLight(light_, false);
+    // The host draws and reviews; its finding comes back as a message and is shown here
+    // again.
+    thrown_ = true;
     Q_EMIT Answered(true);
+    Close();
     return;
   }
+  thrown_ = true;
   Review();
 }
 
@@ -179,7 +183,7 @@ void ReplayChallengeWindow::Review() {
   ShowFinding();
 }
 
-void ReplayChallengeWindow::ShowFinding() {
+void ReplayChallengeWindow::ShowFindingText() {
   caption_->setText(FromFileText(state_.lastPlay.ChallengeResultText));
   QFont font = caption_->font();
   font.setBold(true);
@@ -188,6 +192,17 @@ void ReplayChallengeWindow::ShowFinding() {
   challenge_->setEnabled(false);
   cancel_->setEnabled(false);
   SetTurnLight(light_, false);
+  countdown_->hide();
+  timer_->stop();
+}
+
+void ReplayChallengeWindow::ShowHostFinding() {
+  closing_ = false;
+  ShowFindingText();
+}
+
+void ReplayChallengeWindow::ShowFinding() {
+  ShowFindingText();
   // The finding stays up a moment, the window busy meanwhile.
   auto busy = std::make_shared<HourglassPointer>();
   QPointer<ReplayChallengeWindow> self = this;

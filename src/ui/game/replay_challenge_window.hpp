@@ -28,6 +28,11 @@ class ReplayChallengeWindow : public QDialog {
   void Tick();
   // Whether the ruling was reviewed while the window was up.
   bool Reviewed() const { return reviewed_; }
+  // Whether this machine's coach threw the flag (on the network client the host reviews).
+  bool Thrown() const { return thrown_; }
+  // The network client: the host's finding (LastPlay::ChallengeResultText), shown until
+  // the client's game closes the window.
+  void ShowHostFinding();
   // The other machine's answer (network host, its client challenges); refused (false,
   // nothing changed) unless this window waits for that machine's coach.
   bool PeerAnswer(bool challenge);
@@ -44,6 +49,7 @@ class ReplayChallengeWindow : public QDialog {
  private:
   void Review();
   void ShowFinding();
+  void ShowFindingText();
   void Close();
 
   ProgramState& state_;
@@ -57,6 +63,7 @@ class ReplayChallengeWindow : public QDialog {
   int seconds_ = 0;
   int showings_ = 0;
   bool reviewed_ = false;
+  bool thrown_ = false;
   bool closing_ = false;
 };
 

@@ -16,7 +16,9 @@
 #include "ui/common/waits.hpp"
 #include "ui/common/qt_text.hpp"
 #include "ui/common/game_thread.hpp"
+#include "ui/game/clock_management_window.hpp"
 #include "ui/game/game_window.hpp"
+#include "ui/game/replay_challenge_window.hpp"
 
 namespace tolvane::ui {
 
@@ -80,6 +82,25 @@ class InternetSession::ClientOutput : public ClientGameOutput {
       session_.clientPlaying_ = false;
       session_.clientGameEnded_ = true;
     });
+  }
+  void ShowWatch(WatchedWindow window) override {
+    OnWindowThread([&] { session_.OpenWatch(window); });
+  }
+  bool WatchShown(WatchedWindow window) override {
+    return OnWindowThread([&] { return session_.Watched(window) != nullptr; });
+  }
+  void CloseWatch(WatchedWindow window) override {
+    OnWindowThread([&] { session_.CloseWatched(window); });
+  }
+  void ShowChallengeFinding() override {
+    OnWindowThread([&] {
+      QWidget* window = session_.Watched(WatchedWindow::Challenge);
+      if (window == nullptr) window = session_.OpenWatch(WatchedWindow::Challenge);
+      if (auto* replay = qobject_cast<ReplayChallengeWindow*>(window)) replay->ShowHostFinding();
+    });
+  }
+  void CloseUserWindows() override {
+    OnWindowThread([&] { session_.CloseUserWindows(); });
   }
 
  private:
@@ -276,12 +297,15 @@ void InternetSession::RunClientItems() {
     if (!clientGame_) continue;
     switch (item->kind) {
       case GameItem::Kind::Message: clientGame_->Handle(item->frame); break;
-      case GameItem::Kind::Lost:
-        if (EndClientGame() && !item->text.empty()) {
+      case GameItem::Kind::Lost: {
+        // A window shown for the host's side closes with the link; the loss is told once.
+        const bool watched = OnWindowThread([&] { return CloseWatchedWindows(); });
+        if ((EndClientGame() || watched) && !item->text.empty()) {
           const QString text = QString::fromStdString(item->text);
           OnWindowThread([&] { Tell(text, "Tolvane Football"); });
         }
         break;
+      }
       case GameItem::Kind::Ready: break;
     }
   }
@@ -423,6 +447,76 @@ void InternetSession::GameComing(const Frame& frame) {
 }
 
 void InternetSession::ClientGameWindowEnded() { clientPlaying_ = false; }
+
+namespace {
+
+const char* WatchedForm(WatchedWindow window) {
+  switch (window) {
+    case WatchedWindow::CoinToss: return "COINTOSS";
+    case WatchedWindow::Penalty: return "REFEREE";
+    case WatchedWindow::Challenge: return "FBReplayChallenge";
+    case WatchedWindow::Clock: return "CLOCKMANAGEMENT";
+  }
+  return "";
+}
+
+// Marks a window shown for the host's side (the "watching" property, also read by tests).
+void MarkWatching(QWidget* window, bool on) {
+  window->setProperty("watching", on);
+  if (auto* clock = qobject_cast<ClockManagementWindow*>(window)) clock->SetWatching(on);
+}
+
+}  // namespace
+
+QWidget* InternetSession::OpenWatch(WatchedWindow which) {
+  const QString form = WatchedForm(which);
+  QWidget* game = windows_.Find("GAMEFORM");
+  QWidget* window = windows_.Load(form);
+  if (window == nullptr) return nullptr;
+  if (window->isVisible()) {
+    // Up already (a second flag before the first was decided): it shows the new state.
+    if (window->property("watching").toBool()) return window;
+    window->hide();
+  }
+  MarkWatching(window, true);
+  // Over the game window, as every window of the game; the game goes on meanwhile.
+  QPointer<QWidget> guarded = window;
+  windows_.OpenOver(form, game, [guarded] {
+    if (guarded != nullptr && !guarded->isVisible()) MarkWatching(guarded, false);
+  });
+  return window;
+}
+
+QWidget* InternetSession::Watched(WatchedWindow which) const {
+  QWidget* window = windows_.Find(WatchedForm(which));
+  return window != nullptr && window->isVisible() && window->property("watching").toBool() ? window : nullptr;
+}
+
+void InternetSession::CloseWatched(WatchedWindow which) {
+  QWidget* window = windows_.Find(WatchedForm(which));
+  if (window == nullptr || !window->property("watching").toBool()) return;
+  MarkWatching(window, false);
+  window->hide();
+}
+
+bool InternetSession::CloseWatchedWindows() {
+  bool closed = false;
+  for (WatchedWindow which :
+       {WatchedWindow::CoinToss, WatchedWindow::Penalty, WatchedWindow::Challenge, WatchedWindow::Clock}) {
+    if (Watched(which) != nullptr) closed = true;
+    CloseWatched(which);
+  }
+  return closed;
+}
+
+void InternetSession::CloseUserWindows() {
+  // What the user typed or picked stays in them for their next opening; the line-up
+  // editor's changes made so far stay with the team, as when the play clock runs out.
+  for (const char* form : {"FBAUDIBLE", "STATREPORT", "QUICKSUB", "GAMESETUP", "PACEFORM"})
+    if (QWidget* window = windows_.Find(form); window != nullptr && window->isVisible()) window->hide();
+  QWidget* roster = windows_.Find("ROSTERFORM");
+  if (state_.switches.LineupEditOpen && roster != nullptr && roster->isVisible()) roster->hide();
+}
 
 void InternetSession::LinkLost(const std::string& message) {
   if (clientGame_ && clientPlaying_) {

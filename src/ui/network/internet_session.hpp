@@ -27,6 +27,7 @@
 namespace tolvane {
 class HostGame;
 class ClientGame;
+enum class WatchedWindow;
 }  // namespace tolvane
 
 namespace tolvane::ui {
@@ -144,6 +145,14 @@ class InternetSession : public QObject, private HostLinkEvents, private ClientLi
   // The client's game once the link has ended: its calls end, nothing of it is recorded.
   // False when the game had already ended.
   bool EndClientGame();
+  // The windows shown over the client's game window while the host's side decides:
+  // opened (returned), the one up, closed; all of them closed (true when one was up).
+  QWidget* OpenWatch(WatchedWindow which);
+  QWidget* Watched(WatchedWindow which) const;
+  void CloseWatched(WatchedWindow which);
+  bool CloseWatchedWindows();
+  // A flag on the client: the user's own windows over the game window close.
+  void CloseUserWindows();
   // The game window's thread, watched for the end of each task; nullptr while there is
   // no game window or games run on the window thread.
   GameThread* GameWindowThread();

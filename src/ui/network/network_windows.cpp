@@ -1,6 +1,7 @@
 #include "ui/network/network_windows.hpp"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -125,8 +126,9 @@ void InternetHostWindow::DeclineCall() {
 
 // ---- FBINTERNETCALL ------------------------------------------------------------------
 
-InternetCallWindow::InternetCallWindow(ProgramState& state, InternetSession& session, QWidget* parent)
-    : QDialog(parent, kDialogFlags), state_(state), session_(session) {
+InternetCallWindow::InternetCallWindow(ProgramState& state, InternetSession& session, MessageService& messages,
+                                       QWidget* parent)
+    : QDialog(parent, kDialogFlags), state_(state), session_(session), messages_(messages) {
   setObjectName("FBINTERNETCALL");
   setWindowTitle("Select a team for your internet opponent.");
   setAccessibleName("Select a team for your internet opponent.");
@@ -160,8 +162,32 @@ void InternetCallWindow::showEvent(QShowEvent* e) {
   command2_->setAccessibleName(command2_->text());
 }
 
+void InternetCallWindow::PlayHere() {
+  hide();
+  messages_.Inform("The internet opponent is no longer connected: this game is played on this machine alone.",
+                   "Select a team for your internet opponent.", MessageIcon::Exclamation);
+}
+
+void InternetCallWindow::closeEvent(QCloseEvent* e) {
+  if (!isVisible() || session_.HostState() >= HostLink::State::Accepted) {
+    if (isVisible()) e->ignore();
+    else QDialog::closeEvent(e);
+    return;
+  }
+  e->ignore();
+  PlayHere();
+}
+
+void InternetCallWindow::reject() {
+  if (session_.HostState() < HostLink::State::Accepted) PlayHere();
+}
+
 void InternetCallWindow::Choose(int clientSlot) {
   GameSwitches& w = state_.switches;
+  if (session_.HostState() < HostLink::State::Accepted) {
+    PlayHere();
+    return;
+  }
   w.InternetHost = true;
   w.ClientSlot = clientSlot;
   w.HostSlot = 3 - clientSlot;
@@ -333,7 +359,9 @@ InternetSession* RegisterNetworkWindows(WindowHost& host, ProgramState& state, M
                                         InternetOptions options, QObject* owner, std::unique_ptr<Network> network) {
   auto* session = new InternetSession(state, host, messages, std::move(options), std::move(network), owner);
   host.Register("FbInternetHost", [&state, session](QWidget* parent) { return new InternetHostWindow(state, *session, parent); });
-  host.Register("FBINTERNETCALL", [&state, session](QWidget* parent) { return new InternetCallWindow(state, *session, parent); });
+  host.Register("FBINTERNETCALL", [&state, session, &messages](QWidget* parent) {
+    return new InternetCallWindow(state, *session, messages, parent);
+  });
   host.Register("FbInternetClient",
                 [&state, session](QWidget* parent) { return new InternetClientWindow(state, *session, parent); });
   host.Register("FbInternetChat", [session](QWidget* parent) { return new InternetChatWindow(*session, parent); });

@@ -43,16 +43,24 @@ class InternetHostWindow : public QDialog {
 class InternetCallWindow : public QDialog {
   Q_OBJECT
  public:
-  InternetCallWindow(ProgramState& state, InternetSession& session, QWidget* parent = nullptr);
+  InternetCallWindow(ProgramState& state, InternetSession& session, MessageService& messages,
+                     QWidget* parent = nullptr);
 
  protected:
   void showEvent(QShowEvent* e) override;
+  // No way out but a choice while the caller is linked: every game the host starts goes to
+  // it.
+  void closeEvent(QCloseEvent* e) override;
+  void reject() override;
 
  private:
   void Choose(int clientSlot);
+  // The caller left before the choice: the game is played here, and the user is told why.
+  void PlayHere();
 
   ProgramState& state_;
   InternetSession& session_;
+  MessageService& messages_;
   QPushButton* command1_;
   QPushButton* command2_;
 };

@@ -456,6 +456,9 @@ void AutoplayWindow::HandOver() {
                                 kAutoplayTitle, MessageIcon::Exclamation);
     return;
   }
+  // On a linked host the caller is offered one of the teams first, as for every game the
+  // host starts.
+  if (w.InternetHost && windows_->Has("FBINTERNETCALL")) windows_->Open("FBINTERNETCALL", Modality::Modal);
   windows_->Open("GAMESETUP", Modality::Modal);
   hide();
   if (BeginHandedOverGame(state_, state_.setup) && windows_->Has("GAMEFORM")) windows_->Open("GAMEFORM", Modality::Modeless);

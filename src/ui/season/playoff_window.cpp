@@ -244,6 +244,9 @@ void PlayoffWindow::GameCommand_Click(int game) {
   }
   hide();
   w.GameStarted = false;
+  // On a linked host the caller is offered one of the teams first, as for every game the
+  // host starts.
+  if (w.InternetHost && windows_->Has("FBINTERNETCALL")) windows_->Open("FBINTERNETCALL", Modality::Modal);
   windows_->Open("GAMESETUP", Modality::Modal);
   if (windows_->Has("GAMEFORM")) windows_->Open("GAMEFORM", Modality::Modeless);
   w.GameInProgress = false;  // the game window sets it again when it becomes active
