@@ -260,7 +260,7 @@ TEST_F(RolloverTest, StepsInTheirOrderWriteRostersAndAgents) {
   std::vector<std::vector<PlayerEntry>> before(5);
   for (int n = 1; n <= 4; ++n) before[n] = Roster(n);
   int seenGames = -1;
-  const EncyclopediaAppend encyclopedia = [&](League&, ToolProgress&) {
+  const EncyclopediaAppend encyclopedia = [&](League&, ToolProgress&, const CareerEncPlace&) {
     seenGames = Roster(3)[0].SeasonLine.Games;
     return ToolReport{};
   };
