@@ -207,7 +207,9 @@ TEST(EncyclopediaAddKilled, AFileOfMoreThanATerabyteTakesItsEntryAtTheEnd) {
     std::ofstream(file).put('\0');
     std::error_code ec;
     fs::resize_file(file, length, ec);
-    if (ec) GTEST_SKIP() << "this file system takes no file of " << length << " bytes: " << ec.message();
+    if (ec) {
+      GTEST_SKIP() << "this file system takes no file of " << length << " bytes: " << ec.message();
+    }
   }
   const std::uint64_t start = AppendEncyclopediaEntries(file, EncodeEntry(test::FreeAgent("Late,One", "QB")));
   EXPECT_EQ(start, entries * 700);
