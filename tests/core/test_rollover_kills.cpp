@@ -21,6 +21,7 @@
 #include "core/career/loop_draft_log.hpp"
 #include "core/career/loop_draft_pick.hpp"
 #include "core/career/rookie_names.hpp"
+#include "core/data/directory.hpp"
 #include "core/data/files.hpp"
 #include "core/data/startup.hpp"
 #include "core/data/text.hpp"
@@ -71,6 +72,7 @@ std::unique_ptr<ProgramState> OpenProgram(const fs::path& folder) {
   auto state = std::make_unique<ProgramState>();
   state->setup.ProgramFolder = folder;
   if (RunStartupLoaders(*state) != StartupOutcome::Ready) throw std::runtime_error("start-up stopped");
+  LoadCities(*state);
   return state;
 }
 
