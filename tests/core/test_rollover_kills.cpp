@@ -72,6 +72,9 @@ std::unique_ptr<ProgramState> OpenProgram(const fs::path& folder) {
   auto state = std::make_unique<ProgramState>();
   state->setup.ProgramFolder = folder;
   if (RunStartupLoaders(*state) != StartupOutcome::Ready) throw std::runtime_error("start-up stopped");
+  // The league is the folder of the program folder that holds a team directory.
+  for (const auto& entry : fs::directory_iterator(folder))
+    if (entry.is_directory() && fs::exists(entry.path() / "CITY")) state->setup.LeagueFolder = entry.path();
   LoadCities(*state);
   return state;
 }
@@ -105,6 +108,9 @@ TEST(DISABLED_RolloverKillChild, Draft) {
   pool.LoadAgents(*state);
   auto scratch = std::make_unique<Game>();
   LoopDraftPickContext context;
+  // The team on the clock, as the window takes it from the order when it opens.
+  if (draft.LoopDraftPick >= 1 && draft.LoopDraftPick <= kMaxTeams)
+    context.draftingTeam = static_cast<int>(draft.DraftPickOrder[static_cast<int>(draft.LoopDraftPick)]);
   const LoopDraftPickResult r = RunLoopDraftPick(*state, draft, *scratch, pool, context);
   std::_Exit(r.stop == LoopDraftStop::Finished ? 0 : r.stop == LoopDraftStop::PickFailed ? kStopped : 124);
 }
