@@ -320,6 +320,11 @@ int main(int argc, char** argv) {
     box.exec();
     return 1;
   }
+  for (const std::string& notice : hold.RemovedTemporaries()) {
+    QMessageBox box(QMessageBox::Information, "Tolvane Football", QString::fromStdString(notice));
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+  }
 
   // The engine's pauses and hourglass, on the screen.
   tolvane::ui::WindowWaits waits;

@@ -260,7 +260,7 @@ TEST_F(RolloverTest, StepsInTheirOrderWriteRostersAndAgents) {
   std::vector<std::vector<PlayerEntry>> before(5);
   for (int n = 1; n <= 4; ++n) before[n] = Roster(n);
   int seenGames = -1;
-  const EncyclopediaAppend encyclopedia = [&](League&, ToolProgress&) {
+  const EncyclopediaAppend encyclopedia = [&](League&, ToolProgress&, const CareerEncPlace&) {
     seenGames = Roster(3)[0].SeasonLine.Games;
     return ToolReport{};
   };
@@ -314,7 +314,7 @@ TEST_F(RolloverTest, AFailedEncyclopediaStepResetsNothing) {
   Change(3, [](SlotState& ts) { ts.PlayerStats(StatKind::Season, 1, 1).Games = 9; });
   const Bytes roster = File("FB3.3");
   const CareerOutcome out = Run(CareerSteps{.encyclopedia = true, .resetStats = true, .age = true},
-                                [](League&, ToolProgress&) {
+                                [](League&, ToolProgress&, const CareerEncPlace&) {
                                   ToolReport r;
                                   r.failures.push_back("Cannot write FBEncyclopedia");
                                   return r;

@@ -964,15 +964,23 @@ TEST(FolderRecovery, AJournalInPlaceIsFinishedAndLeftoversAreRemoved) {
   Put(d / "SKED.77-1.tmp~", "new schedule");
   fs::rename(d / "SKED.77-1.tmp~", d / "SKED");
 
-  const RecoveryReport r = RecoverFolder(d);
+  std::vector<std::string> removed;
+  const RecoveryReport r = RecoverFolder(d, &removed);
   EXPECT_TRUE(r.finishedCommit);
   EXPECT_EQ(r.temporariesRemoved, 2);
+  // The temporaries removed are told, by name, with what they were.
+  const std::string notice = RemovedTemporariesNotice(d, removed);
+  EXPECT_NE(notice.find("2 temporary files were removed from " + d.string()), std::string::npos) << notice;
+  EXPECT_NE(notice.find("CITY.12-9.tmp~"), std::string::npos) << notice;
+  EXPECT_NE(notice.find("DIVISION.tmp~"), std::string::npos) << notice;
+  EXPECT_NE(notice.find("was not made"), std::string::npos) << notice;
   EXPECT_EQ(Folder(d), (std::map<std::string, std::string>{
                            {"SKED", "new schedule"}, {"SCORES", "new scores"}, {"TEAMS", "new teams"}}));
   // A second start finds nothing to do.
   const RecoveryReport again = RecoverFolder(d);
   EXPECT_FALSE(again.finishedCommit);
   EXPECT_EQ(again.temporariesRemoved, 0);
+  EXPECT_EQ(RemovedTemporariesNotice(d, {}), "");
 }
 
 // A journal that does not read back is kept, with the temporary files it may name, and
@@ -1005,6 +1013,11 @@ TEST(FolderRecovery, AJournalThatDoesNotReadBackIsKeptAndTheLeagueRefusedForWrit
     const auto before = folder();
     const std::string refusal = FileErrorOf([&] { RecoverFolder(dir.path()); });
     EXPECT_NE(refusal.find((dir.path() / "LEAGUE.JNL").string()), std::string::npos) << journal << refusal;
+    // The advice leaves a whole league: a copy from before the save, never the journal
+    // removed alone.
+    EXPECT_NE(refusal.find("Put back the whole league folder from a copy made before that save"), std::string::npos)
+        << refusal;
+    EXPECT_EQ(refusal.find("remove it"), std::string::npos) << refusal;
     EXPECT_EQ(folder(), before) << journal;
     const OpenedLeague opened = OpenLeagueForWriting(dir.path(), "tolvane-cli");
     EXPECT_FALSE(opened.lock) << journal;

@@ -510,6 +510,12 @@ TEST_F(LoopDraftRun, AllComputerThreeRoundsInOnePress) {
   EXPECT_EQ(picks[4].Round, 2);
   EXPECT_EQ(picks[4].Pick, 1);
   EXPECT_EQ(picks[4].TeamNumber, 4);
+  // Each pick saved the draft's state with it: the log is past the last round, though the
+  // window never wrote it.
+  LoopDraftState saved;
+  ASSERT_EQ(LoadLoopDraftLog(s, saved).start, LoopDraftLogStart::Saved);
+  EXPECT_EQ(saved.LoopDraftRound, 4);
+  EXPECT_EQ(saved.DraftPickOrder, draft.DraftPickOrder);
   // "Restart Draft" deletes the file; every team keeps its players.
   RemoveFile(s.LeagueFile(kDraftPicksFile));
   for (int t = 1; t <= 4; ++t) EXPECT_EQ(Players(t), before[t] + 3) << t;

@@ -105,6 +105,7 @@ bool Context::Start(LeagueAccess access, MissingProgramFolder missing) {
     }
     for (const fs::path& finished : hold.FinishedSaves())
       std::cerr << "An interrupted save in " << finished.string() << " was finished\n";
+    for (const std::string& notice : hold.RemovedTemporaries()) std::cerr << notice << "\n";
     league = preferred.folder;
   }
   if (const std::string problem = InstallShippedFiles(state->setup.ProgramFolder); !problem.empty()) {

@@ -68,6 +68,8 @@ int CmdCareer(Context& ctx, const CareerOptions& options) {
   const CareerOutcome outcome = RunCareerTools(state, state, steps, *names, progress, CareerEncyclopediaAppend());
   progress.Clear();
 
+  for (const std::string& step : outcome.skipped)
+    std::cout << "Already done by the run that stopped: " << TerminalText(step) << "\n";
   for (const std::string& line : CareerReportLines(outcome.changes)) std::cout << TerminalText(line) << "\n";
   if (!outcome.ok()) {
     std::cerr << TerminalText(outcome.failure) << "\n";

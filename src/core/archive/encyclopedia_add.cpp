@@ -71,10 +71,20 @@ EncyclopediaAdded CollectEntries(League& league, bool careerSeason, const Encycl
 }  // namespace encyclopedia_add
 
 
-EncyclopediaAdded CareerEnc(League& league, const fs::path& encyclopedia, const EncyclopediaProgress& progress) {
+EncyclopediaAdded CareerEnc(League& league, const fs::path& encyclopedia, const EncyclopediaProgress& progress,
+                            const CareerEncPlace& place) {
   Bytes entries;
-  const EncyclopediaAdded added = encyclopedia_add::CollectEntries(league, true, progress, entries);
-  AppendEncyclopediaEntries(encyclopedia, entries);
+  EncyclopediaAdded added = encyclopedia_add::CollectEntries(league, true, progress, entries);
+  if (place.begunAt) {
+    // The league is as it was when that add was made (nothing after it has run), so its
+    // entries are the same bytes: found whole where it began, it got through.
+    EncyclopediaAddStart(encyclopedia);
+    if (EncyclopediaHolds(encyclopedia, *place.begunAt, entries)) {
+      added.alreadyThere = true;
+      return added;
+    }
+  }
+  AppendEncyclopediaEntries(encyclopedia, entries, place.beginning);
   return added;
 }
 

@@ -106,8 +106,9 @@ EncyclopediaSearch SearchEncyclopedia(const fs::path& file, const EncyclopediaFi
   if (!fs::exists(fs::symlink_status(file, ec))) return search;
   RequirePlainFile(file);
   const FileView view(file);
-  const std::span<const Byte> bytes = view.bytes();
-  search.entriesRead = WholeEncyclopediaEntries(bytes.size());
+  // An add that was cut off is left out, as the next add undoes it.
+  const std::span<const Byte> bytes = view.bytes().first(EncyclopediaReadLength(file, view.bytes().size()));
+  search.entriesRead = static_cast<int>(WholeEncyclopediaEntries(bytes.size()));
   search.cutOff = EndsInCutOffEntry(bytes.size());
   for (int e = 1; e <= search.entriesRead; ++e) {
     PlayerEntry entry = EntryAt(bytes, e);

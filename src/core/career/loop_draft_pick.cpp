@@ -157,14 +157,19 @@ LoopDraftPickResult RunPicks(League& league, LoopDraftState& draft, Game& scratc
         !messages.AskYesNo("Select " + player + " to play for " + teamName + "?",
                            "Confirm drafting " + player + " for " + teamName + "??", true))
       return stop(LoopDraftStop::Declined);
-    // 9 - 12. The roster, the AGENTS entry and the pick's record are one unit.
+    // 9 - 12. The roster, the AGENTS entry, the pick's record and the draft's state after
+    // the pick (the order moved on) are one unit: a draft cut short after it goes on at the
+    // next pick, never making this one again.
     const long round = draft.LoopDraftRound;
     const long pick = draft.LoopDraftPick;
+    LoopDraftState after = draft;
+    if (useOrder) AdvanceLoopDraftPick(after, teamCount);
     try {
       const std::optional<DraftPoolRefusal> refusal = pool.PlaceAgent(league, scratch, team, agent, [&] {
         if (useOrder)
           AppendLoopDraftPick(league,
                               MakeLoopDraftPickRecord(round, pick, team, league.league.TeamCities[team], drafted));
+        UpdateDraftLog(league, after);
       });
       if (refusal) {
         if (!refusal->text.empty()) messages.MessageBox(refusal->text, refusal->title, MessageIcon::Exclamation);
@@ -183,7 +188,8 @@ LoopDraftPickResult RunPicks(League& league, LoopDraftState& draft, Game& scratc
     result.listStale = true;
     if (!useOrder) return stop(LoopDraftStop::PickMade);
     // 14.
-    AdvanceLoopDraftPick(draft, teamCount);
+    draft.LoopDraftRound = after.LoopDraftRound;
+    draft.LoopDraftPick = after.LoopDraftPick;
     team = onClock();
     // 15.
     if (context.pickMade) context.pickMade();

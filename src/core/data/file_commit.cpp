@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/data/files_internal.hpp"
+#include "core/data/league_lock.hpp"
 
 namespace tolvane {
 
@@ -147,8 +148,11 @@ void FinishJournal(const fs::path& folder, const std::vector<JournalEntry>& entr
 
 std::string DamagedJournalText(const fs::path& journal) {
   return "The journal " + journal.string() +
-         " cannot be read: the last save of this league was cut off and cannot be finished. Nothing is written to "
-         "the league while the journal is there; remove it to give up that save.";
+         " cannot be read: the last save of this league was cut off while its files were being put in place, and "
+         "which of them are in place is not known, so the league may be part old and part new. Nothing is written "
+         "to the league while the journal is there. Put back the whole league folder from a copy made before that "
+         "save; removing the journal alone would leave the league torn, and its unfinished files would be removed "
+         "by the next program that writes to the league.";
 }
 
 }  // namespace
@@ -310,7 +314,9 @@ void FileTransaction::Commit() {
   }
 }
 
-RecoveryReport RecoverFolder(const fs::path& folder) {
+RecoveryReport RecoverFolder(const fs::path& folder) { return RecoverFolder(folder, nullptr); }
+
+RecoveryReport RecoverFolder(const fs::path& folder, std::vector<std::string>* removedNames) {
   RecoveryReport report;
   NoteChangeOfEveryFile();
   const fs::path journal = FindFile(folder, kJournalFileName);
@@ -330,8 +336,20 @@ RecoveryReport RecoverFolder(const fs::path& folder) {
   for (const fs::path& tmp : leftovers) {
     RemoveFile(tmp);
     ++report.temporariesRemoved;
+    if (removedNames) removedNames->push_back(tmp.filename().string());
   }
   return report;
+}
+
+std::string RemovedTemporariesNotice(const fs::path& folder, const std::vector<std::string>& removedNames) {
+  if (removedNames.empty()) return {};
+  std::string text = std::to_string(removedNames.size()) + " temporary file" +
+                     (removedNames.size() == 1 ? " was" : "s were") + " removed from " + folder.string() + " (";
+  constexpr std::size_t kNamed = 5;
+  for (std::size_t i = 0; i < removedNames.size() && i < kNamed; ++i) text += (i > 0 ? ", " : "") + removedNames[i];
+  if (removedNames.size() > kNamed) text += " and " + std::to_string(removedNames.size() - kNamed) + " more";
+  return text + "): they belonged to a save cut off before it was complete, which was not made; the league is as it "
+                "was before that save.";
 }
 
 bool ReadThroughPendingCommit(const fs::path& folder) {

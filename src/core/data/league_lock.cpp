@@ -113,7 +113,7 @@ OpenedLeague OpenLeagueForWriting(const std::filesystem::path& folder, std::stri
     return opened;
   }
   try {
-    opened.recovery = RecoverFolder(folder);
+    opened.recovery = RecoverFolder(folder, &opened.removedTemporaries);
   } catch (const FileError& e) {
     opened.message = e.what();
     return opened;
@@ -150,6 +150,7 @@ bool ProgramLeagueHold::Hold(const std::filesystem::path& folder, std::string& w
     return false;
   }
   if (opened.recovery.finishedCommit) finishedSaves_.push_back(folder);
+  if (std::string notice = RemovedTemporariesNotice(folder, opened.removedTemporaries); !notice.empty()) notices_.push_back(std::move(notice));
   locks_.push_back(std::move(opened.lock));
   return true;
 }

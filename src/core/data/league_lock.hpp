@@ -55,7 +55,14 @@ struct OpenedLeague {
   std::string message;
   bool notWritable = false;  // as LeagueLockResult::notWritable
   RecoveryReport recovery;
+  std::vector<std::string> removedTemporaries;  // by name
 };
+
+// RecoverFolder, naming the temporary files it removes in `removedNames`.
+RecoveryReport RecoverFolder(const std::filesystem::path& folder, std::vector<std::string>* removedNames);
+// The temporary files a recovery removed, told to the user (the first few by name) with
+// what that means; empty when it removed none.
+std::string RemovedTemporariesNotice(const std::filesystem::path& folder, const std::vector<std::string>& removedNames);
 OpenedLeague OpenLeagueForWriting(const std::filesystem::path& folder, std::string_view programName);
 
 // A program's hold on the leagues it writes to. A program that writes installs one in its
@@ -84,11 +91,14 @@ class ProgramLeagueHold : public LeagueHold {
   bool Holds(const std::filesystem::path& folder) const;
   // The folders whose interrupted save was finished when they were held.
   const std::vector<std::filesystem::path>& FinishedSaves() const { return finishedSaves_; }
+  // The temporary files the recoveries of the leagues held removed, to tell the user.
+  const std::vector<std::string>& RemovedTemporaries() const { return notices_; }
 
  private:
   std::string programName_;
   std::vector<std::unique_ptr<LeagueLock>> locks_;
   std::vector<std::filesystem::path> finishedSaves_;
+  std::vector<std::string> notices_;
   bool lastRefusalNotWritable_ = false;
 };
 

@@ -7,14 +7,24 @@
 //   4. random retirements;
 //   5. random free agency (a new pool of free agents);
 //   6. random rookies, appended to the free agents.
-// A step that fails stops the run: aging, retirements, free agency and rookies are each
-// written as one unit, whole or not at all, the steps before stay done and the later ones
-// do not run.
+// Each step is one unit, written whole or not at all: the reset with the healing of every
+// team, the aging, the retirements, the free agency and the rookies each reach the disk in
+// one commit; the encyclopedia's add is whole or undone (its file lies in the program folder).
+// A step that fails stops the run: the steps before stay done and the later ones do not run.
+//
+// The steps done are recorded in the league folder (ROLLOVER.LOG), each in the unit of its
+// step, as long as the run is not finished: a run stopped by a failure or a kill is resumed
+// by the next run, which skips the steps the stopped one did (none is made twice: no season
+// added to the encyclopedia twice, no player aged twice) and runs the rest of those chosen.
+// The record goes with the step that leaves every step chosen by the stopped run and by this
+// one done; one left from a season since played on (its count of game scores differs) is not
+// taken.
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "core/archive/encyclopedia_add.hpp"
 #include "core/career/rookie_names.hpp"
 #include "core/league/team_batch.hpp"
 
@@ -29,8 +39,14 @@ struct CareerSteps {
   int rookies = 0;         // 0: none; 50 to 500 in steps of 50
 };
 
-// The encyclopedia's season add, given by whoever has one; it reports what failed.
-using EncyclopediaAppend = std::function<ToolReport(League& league, ToolProgress& progress)>;
+// The encyclopedia's season add, given by whoever has one; it reports what failed. `place`
+// tells where the add of a run cut short began and how to record where this one begins
+// (see CareerEnc).
+using EncyclopediaAppend =
+    std::function<ToolReport(League& league, ToolProgress& progress, const CareerEncPlace& place)>;
+
+// The record of a run not finished, in the league folder.
+inline constexpr const char* kRolloverRecordFile = "ROLLOVER.LOG";
 
 // The season add of the encyclopedia (CareerEnc) into the league's encyclopedia file:
 // what the career tools window and `tolvane-cli career --encyclopedia` run.
@@ -39,6 +55,7 @@ EncyclopediaAppend CareerEncyclopediaAppend();
 struct CareerOutcome {
   std::vector<std::string> changes;  // change lines of the steps written
   std::string failure;               // what stopped the run; empty when every step was done
+  std::vector<std::string> skipped;  // steps chosen that a run cut short had done already
   bool ok() const { return failure.empty(); }
 };
 

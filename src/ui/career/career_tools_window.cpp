@@ -187,6 +187,11 @@ void CareerToolsWindow::BeginCommand_Click() {
         if (!failure.isEmpty() && outcome.ok()) outcome.failure = ToFileText(failure);
         progress_->setVisible(false);
         displaySTATUS();
+        if (!outcome.skipped.empty()) {
+          std::string text = "The career tools run that stopped before had done these steps, which were not run again:";
+          for (const std::string& step : outcome.skipped) text += "\n" + step;
+          state_.messages->MessageBox(text, kCareerCaption, MessageIcon::Information);
+        }
         if (!outcome.ok())
           state_.messages->MessageBox("The career tools stopped:\n" + outcome.failure, kCareerCaption,
                                       MessageIcon::Exclamation);

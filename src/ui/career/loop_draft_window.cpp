@@ -585,14 +585,24 @@ void LoopDraftWindow::ResetOrder_Click() {
 void LoopDraftWindow::ResetCommand_Click() {
   if (!state_.messages->AskYesNo("Reset draft?", "Reset Draft?", false)) return;
   LoopDraftState& draft = draft_;
+  LoopDraftState restarted = draft;
+  restarted.LoopDraftRound = 1;
+  restarted.LoopDraftPick = 1;
+  restarted.LoopDraftRounds = roundScroll_->value();
+  try {
+    // The list of picks goes together with the draft's state at round 1, pick 1: a restart
+    // cut short leaves both as they were.
+    FileTransaction unit;
+    RemoveFileWithTransaction(state_.LeagueFile(kDraftPicksFile));
+    tolvane::UpdateDraftLog(state_, restarted);
+    unit.Commit();
+  } catch (const std::exception& e) {
+    state_.messages->MessageBox(std::string("The draft could not be restarted: ") + e.what(), kCaption,
+                                MessageIcon::Exclamation);
+    return;
+  }
   draft.LoopDraftRound = 1;
   draft.LoopDraftPick = 1;
-  try {
-    RemoveFile(state_.LeagueFile(kDraftPicksFile));
-  } catch (const std::exception& e) {
-    state_.messages->MessageBox(std::string("The list of picks could not be deleted: ") + e.what(), kCaption,
-                                MessageIcon::Exclamation);
-  }
   ShowPickLabel(true);
   Label("ROUNDLABEL")->setText(QString("Rounds:%1").arg(draft.LoopDraftRounds));
   ShowDraftOrder();
