@@ -84,31 +84,55 @@ foreach(case IN LISTS cases)
 endforeach()
 
 # A league folder that cannot be entered is refused, saying why. Root enters every folder,
-# so as root the program runs as the user nobody, on a program folder of nobody's.
-set(closed ${WORK}/closed)
-file(MAKE_DIRECTORY ${closed}/inner)
-execute_process(COMMAND chmod 700 ${closed})
+# so as root the program runs as the user nobody, on a program folder of nobody's. Nobody may
+# not be able to enter the work folder (a clone under a folder only its owner may enter): as
+# root the case runs in a scratch folder of the system's temporary folder, which every user
+# may enter, with a copy of the program and the files it ships beside it.
 execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
 set(as_user)
 set(program ${WORK})
+set(cli ${CLI})
+set(scratch "")
+set(closed ${WORK}/closed)
 if(uid STREQUAL "0")
   find_program(SETPRIV setpriv)
   if(NOT SETPRIV)
     return()
   endif()
   set(as_user ${SETPRIV} --reuid=65534 --regid=65534 --clear-groups)
-  set(program ${WORK}/nobody)
-  execute_process(COMMAND ${CLI} --program ${program} sample-league --teams 2 OUTPUT_QUIET)
+  execute_process(COMMAND mktemp -d /tmp/tolvane-wrong-input.XXXXXX
+    OUTPUT_VARIABLE scratch OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE made)
+  if(NOT made EQUAL 0 OR scratch STREQUAL "")
+    message(FATAL_ERROR "no scratch folder could be made in /tmp (${made})")
+  endif()
+  execute_process(COMMAND chmod 755 ${scratch})
+  # The program as installed: bin/ and share/tolvane/ beside it.
+  get_filename_component(bin ${CLI} DIRECTORY)
+  get_filename_component(cli_name ${CLI} NAME)
+  file(COPY ${CLI} DESTINATION ${scratch}/bin)
+  if(IS_DIRECTORY ${bin}/../share/tolvane)
+    file(COPY ${bin}/../share/tolvane DESTINATION ${scratch}/share)
+  endif()
+  set(cli ${scratch}/bin/${cli_name})
+  set(program ${scratch}/nobody)
+  set(closed ${scratch}/closed)
+  execute_process(COMMAND ${cli} --program ${program} sample-league --teams 2 OUTPUT_QUIET)
   execute_process(COMMAND chown -R 65534:65534 ${program})
-else()
+endif()
+file(MAKE_DIRECTORY ${closed}/inner)
+execute_process(COMMAND chmod 700 ${closed})
+if(NOT uid STREQUAL "0")
   execute_process(COMMAND chmod 000 ${closed})
 endif()
-execute_process(COMMAND ${as_user} ${CLI} --program ${program} league ${closed}/inner
+execute_process(COMMAND ${as_user} ${cli} --program ${program} league ${closed}/inner
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 # A program folder inside it is told as closed, not as missing.
-execute_process(COMMAND ${as_user} ${CLI} --program ${closed}/inner startup
+execute_process(COMMAND ${as_user} ${cli} --program ${closed}/inner startup
   RESULT_VARIABLE closed_rc OUTPUT_VARIABLE closed_out ERROR_VARIABLE closed_err)
 execute_process(COMMAND chmod 700 ${closed})
+if(scratch)
+  file(REMOVE_RECURSE ${scratch})
+endif()
 if(NOT closed_rc EQUAL 1 OR NOT closed_err STREQUAL "The program folder ${closed}/inner cannot be entered: Permission denied\n")
   message(FATAL_ERROR "a program folder that cannot be entered (${closed_rc}): ${closed_out} ${closed_err}")
 endif()

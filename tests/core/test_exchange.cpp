@@ -801,7 +801,11 @@ TEST(CoachExchange, ProgramAndUsageTravelByRosterPositionWithoutThePassword) {
   EXPECT_EQ(file.size(), kCoachFileBytes);
   EXPECT_EQ(std::string(file.begin(), file.end()).find("SECRETPW"), std::string::npos);
 
-  const auto results = ImportCoaches(b, exchange.path(), CoachFilesIn(exchange.path()));
+  // The second copy's team 2 is protected: its password is asked for.
+  SilentCoachImportQuestions questions;
+  questions.password = "OWNPW";
+  const auto results = ImportCoaches(b, exchange.path(), CoachFilesIn(exchange.path()), questions);
+  EXPECT_EQ(questions.asked, std::vector<std::string>{"password of team 2"});
   ASSERT_EQ(results.size(), 1u);
   EXPECT_TRUE(results[0].imported) << results[0].failure;
   EXPECT_EQ(results[0].team, 2);
@@ -849,13 +853,73 @@ TEST(CoachExchange, AFileNamingNoTeamOfTheLeagueIsRefusedAndKept) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     WriteWholeFile(exchange.path() / k.name, k.bytes);
-    const auto results = ImportCoaches(s, exchange.path(), {k.name});
+    SilentCoachImportQuestions questions;
+    const auto results = ImportCoaches(s, exchange.path(), {k.name}, questions);
     ASSERT_EQ(results.size(), 1u);
     EXPECT_FALSE(results[0].imported);
     EXPECT_FALSE(results[0].failure.empty());
     EXPECT_TRUE(fs::exists(exchange.path() / k.name));
   }
   EXPECT_EQ(Differences(before, FilesOf(s.setup.LeagueFolder)), std::vector<std::string>{});
+}
+
+// A file named for one team that carries another's number, and a team protected by a
+// password, are applied only when the user says so or gives the password; refused, the file
+// stays and the league is as it was.
+TEST(CoachExchange, AFileNamedForAnotherTeamAndAProtectedTeamAreAskedFirst) {
+  test::SampleLeague league{4, 3};
+  test::TempFolder exchange;
+  ProgramState& s = *league.state;
+  ASSERT_TRUE(ExportCoaches(s, {1, 2}, exchange.path()).ok());
+  const std::string named3 = CoachFileName(s, 3);
+  fs::rename(exchange.path() / CoachFileName(s, 1), exchange.path() / named3);  // team 1's coaching
+  {
+    RecordFile coaches(s.LeagueFile("COACHES"), kCoachesRecordLength);
+    CoachProgramRecord program = coaches.read<CoachProgramRecord>(2);
+    SetTeamPassword(program, "OWNPW");
+    coaches.write(2, program);
+  }
+  const Snapshot before = FilesOf(s.setup.LeagueFolder);
+  struct Case {
+    bool applyToOtherTeam;
+    std::string password;
+  };
+  for (const Case& c : {Case{false, ""}, Case{false, "nope"}}) {
+    SilentCoachImportQuestions questions;
+    questions.applyToOtherTeam = c.applyToOtherTeam;
+    questions.password = c.password;
+    const auto results = ImportCoaches(s, exchange.path(), CoachFilesIn(exchange.path()), questions);
+    ASSERT_EQ(results.size(), 2u);
+    for (const CoachImportResult& r : results) EXPECT_FALSE(r.imported) << r.fileName;
+    const auto& named = results[0].fileName == named3 ? results[0] : results[1];
+    const auto& guarded = results[0].fileName == named3 ? results[1] : results[0];
+    EXPECT_EQ(named.team, 1);
+    EXPECT_NE(named.failure.find("not the team its name names"), std::string::npos) << named.failure;
+    EXPECT_EQ(guarded.team, 2);
+    EXPECT_NE(guarded.failure.find("protected by a password"), std::string::npos) << guarded.failure;
+    EXPECT_EQ(questions.asked.size(), 2u);
+    EXPECT_EQ(CoachFilesIn(exchange.path()).size(), 2u);
+    EXPECT_EQ(Differences(before, FilesOf(s.setup.LeagueFolder)), std::vector<std::string>{});
+  }
+  SilentCoachImportQuestions yes;
+  yes.applyToOtherTeam = true;
+  yes.password = "OWNPW";
+  const auto results = ImportCoaches(s, exchange.path(), CoachFilesIn(exchange.path()), yes);
+  ASSERT_EQ(results.size(), 2u);
+  for (const CoachImportResult& r : results) EXPECT_TRUE(r.imported) << r.fileName << ": " << r.failure;
+  EXPECT_TRUE(CoachFilesIn(exchange.path()).empty());
+  // The password stays the team's own.
+  EXPECT_TRUE(TeamPasswordMatches(
+      RecordFile(s.LeagueFile("COACHES"), kCoachesRecordLength).read<CoachProgramRecord>(2), "OWNPW"));
+
+  // Names as the export makes them, in any letters, agree with the number.
+  const std::string name1 = CoachFileName(s, 1);
+  const std::string stem1 = name1.substr(0, name1.size() - 4);
+  EXPECT_TRUE(CoachFileNamesTeam(s, name1, 1));
+  EXPECT_TRUE(CoachFileNamesTeam(s, LowerCase(name1), 1));
+  EXPECT_TRUE(CoachFileNamesTeam(s, stem1 + " (2).COA", 1));
+  EXPECT_FALSE(CoachFileNamesTeam(s, stem1 + " (x).COA", 1));
+  EXPECT_FALSE(CoachFileNamesTeam(s, name1, 2));
 }
 
 // Export and import load their teams into a game of their own: team 3 stays in the
@@ -879,7 +943,8 @@ TEST(CoachExchange, ExportAndImportLeaveTheTeamInTheGameSlotAlone) {
 
   ASSERT_TRUE(ExportCoaches(s, {1, 2}, exchange.path()).ok());
   slotUnchanged();
-  const auto results = ImportCoaches(s, exchange.path(), CoachFilesIn(exchange.path()));
+  SilentCoachImportQuestions questions;
+  const auto results = ImportCoaches(s, exchange.path(), CoachFilesIn(exchange.path()), questions);
   ASSERT_EQ(results.size(), 2u);
   for (const CoachImportResult& r : results) EXPECT_TRUE(r.imported) << r.failure;
   slotUnchanged();
@@ -1038,7 +1103,8 @@ TEST(LeagueZip, LinksInTheLeagueOrAmongTheGameFilesAreLeftOut) {
   ASSERT_EQ(out.games.size(), 1u);
   EXPECT_EQ(out.games[0].status, GameImportStatus::Invalid);
   EXPECT_NE(out.games[0].detail.find("is a link"), std::string::npos) << out.games[0].detail;
-  const std::vector<CoachImportResult> coaches = ImportCoaches(c.b, c.exchange.path(), {"LINKED.COA"});
+  SilentCoachImportQuestions questions;
+  const std::vector<CoachImportResult> coaches = ImportCoaches(c.b, c.exchange.path(), {"LINKED.COA"}, questions);
   ASSERT_EQ(coaches.size(), 1u);
   EXPECT_FALSE(coaches[0].imported);
   EXPECT_NE(coaches[0].failure.find("LINKED.COA"), std::string::npos) << coaches[0].failure;

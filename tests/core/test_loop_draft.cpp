@@ -4,6 +4,8 @@
 // small sample league with the questions answered by script.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <functional>
 #include <map>
@@ -519,6 +521,45 @@ TEST_F(LoopDraftRun, AllComputerThreeRoundsInOnePress) {
   // "Restart Draft" deletes the file; every team keeps its players.
   RemoveFile(s.LeagueFile(kDraftPicksFile));
   for (int t = 1; t <= 4; ++t) EXPECT_EQ(Players(t), before[t] + 3) << t;
+}
+
+// A link, a pipe or a folder where the picks are recorded: the pick is refused by the file's
+// name, nothing of it is written (roster, AGENTS), what the link points at stays as it was,
+// and a pipe never holds the draft waiting.
+TEST_F(LoopDraftRun, APickIsNotRecordedThroughALinkIntoAPipeOrAFolder) {
+  draft.LoopDraftRounds = 1;
+  test::TempFolder outside;
+  const fs::path target = outside.path() / "target";
+  WriteWholeFile(target, std::string("the user's own file\n"));
+  const fs::path at = s.LeagueFile(kDraftPicksFile);
+  struct Case {
+    const char* kind;
+    std::function<void()> place;
+  };
+  const Case cases[] = {
+      {" is a link", [&] { fs::create_symlink(target, at); }},
+      {" is a pipe", [&] { ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); }},
+      {" is a folder", [&] { fs::create_directories(at / "inside"); }},
+  };
+  for (const Case& c : cases) {
+    c.place();
+    const auto files = Files();
+    messages.said.clear();
+    const LoopDraftPickResult r = Press();
+    EXPECT_EQ(r.stop, LoopDraftStop::PickFailed) << c.kind;
+    EXPECT_EQ(r.picks, 0) << c.kind;
+    ASSERT_EQ(messages.said.size(), 1u) << c.kind;
+    EXPECT_NE(messages.said[0].find(at.string() + c.kind), std::string::npos) << messages.said[0];
+    EXPECT_EQ(Files(), files) << c.kind;
+    EXPECT_EQ(draft.LoopDraftRound * draft.LoopDraftPick, 1) << c.kind;
+    EXPECT_EQ(ReadWholeFile(target), Bytes(std::string_view("the user's own file\n").begin(),
+                                           std::string_view("the user's own file\n").end()))
+        << c.kind;
+    fs::remove_all(at);
+  }
+  // With the way clear, the round is drafted.
+  EXPECT_EQ(Press().stop, LoopDraftStop::Finished);
+  EXPECT_EQ(PickRecords(), 4u);
 }
 
 TEST_F(LoopDraftRun, TheContinueQuestionAfterFiveRounds) {

@@ -2,6 +2,7 @@
 // page of display rows, the print documents and the saved text and HTML files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -317,6 +318,7 @@ TEST(ReportSaving, TheHtmlPageIsTheTemplateWithItsTextEscaped) {
   const std::string page =
       "<HTML>\r\n"
       "<HEAD>\r\n"
+      "<META CHARSET=\"UTF-8\">\r\n"
       "<BASEFONT FACE=COURIER NEW>\r\n"
       "League &lt;One&gt;\r\n"
       "<BODY>\r\n"
@@ -333,8 +335,43 @@ TEST(ReportSaving, TheHtmlPageIsTheTemplateWithItsTextEscaped) {
   // follows two empty lines.
   SaveReport(file, {"x"}, "", "", ReportFileFormat::Html, true);
   EXPECT_EQ(FileText(file),
-            page + "\r\n\r\n<HTML>\r\n<HEAD>\r\n<BASEFONT FACE=COURIER NEW>\r\n<BODY>\r\n<PRE>\r\nx\r\n</PRE>\r\n"
+            page + "\r\n\r\n<HTML>\r\n<HEAD>\r\n<META CHARSET=\"UTF-8\">\r\n<BASEFONT FACE=COURIER NEW>\r\n<BODY>\r\n<PRE>\r\nx\r\n</PRE>\r\n"
                    "</BODY>\r\n</HEAD>\r\n</HTML>\r\n");
+}
+
+// Names from exchanged league files may hold any byte: a control character never reaches the
+// saved file as one (a NUL, bell, escape or line break inside a name would end a line or
+// drive a terminal), a page is UTF-8 and says so, and a text file keeps Windows-1252.
+TEST(ReportSaving, ControlCharactersBecomeBlanksAndAPageIsUtf8) {
+  test::TempFolder folder;
+  const std::string name = std::string("Jos\xE9 ") + '\0' + "\a\x1B[2J" + "\r\nX'\"";
+  struct Case {
+    ReportFileFormat format;
+    const char* file;
+    std::string line;  // the line of `name` as saved
+  };
+  const Case cases[] = {
+      {ReportFileFormat::Text, "NAMES.TXT", std::string("Jos\xE9    [2J  X'\"")},
+      {ReportFileFormat::Html, "NAMES.htm", "Jos\xC3\xA9    [2J  X&#39;&quot;"},
+  };
+  for (const Case& c : cases) {
+    const fs::path file = folder.path() / c.file;
+    SaveReport(file, {name}, "Head\x1B", "Foot\t", c.format, false);
+    const std::vector<std::string> lines = SplitTextLines(FileText(file));
+    EXPECT_NE(std::find(lines.begin(), lines.end(), c.line), lines.end()) << c.file;
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Head "), lines.end()) << c.file;
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Foot "), lines.end()) << c.file;
+    const std::string text = FileText(file);
+    EXPECT_EQ(std::count_if(text.begin(), text.end(),
+                            [](char ch) { return static_cast<unsigned char>(ch) < 0x20 && ch != '\r' && ch != '\n'; }),
+              0)
+        << c.file;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\r'), std::count(text.begin(), text.end(), '\n')) << c.file;
+    if (c.format == ReportFileFormat::Html) {
+      ASSERT_GE(lines.size(), 3u);
+      EXPECT_EQ(lines[2], "<META CHARSET=\"UTF-8\">");
+    }
+  }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -268,6 +270,76 @@ TEST_F(TeamFilesTest, ARosterOfMoreThanSeventyFiveEntriesIsRefused) {
     }
     EXPECT_EQ(ReadWholeFile(test::RosterPath(dir.path(), 6)), before);
   }
+}
+
+// A file written over by something else: names of bytes no name holds (control characters,
+// bytes Windows-1252 leaves undefined) make the team refused, by the name of the file that
+// is wrong, and nothing is written. A junk team record is TEAMS's fault, not the roster's.
+TEST_F(TeamFilesTest, AFileWrittenOverIsNamedAsDamaged) {
+  const fs::path roster = test::RosterPath(dir.path(), 6);
+  const fs::path teams = dir.path() / "TEAMS";
+  std::mt19937 random(94);
+  auto junk = [&](std::size_t n) {
+    Bytes bytes(n);
+    for (Byte& b : bytes) b = static_cast<Byte>(random());
+    return bytes;
+  };
+  struct Case {
+    const char* what;
+    std::function<void(TestTeam&)> team;  // changes to the team before it is written
+    std::function<void()> after;          // changes to its files after
+    std::string says;                     // the start of the message
+  };
+  const std::vector<Case> cases = {
+      {"an escape in a name", [](TestTeam& t) { t.players[2].Player.FullName = "Red,\x1B[31mRex"; }, [] {},
+       roster.string() + " is damaged: the name of player 3 holds control or undecodable bytes"},
+      {"an undefined byte in a short name", [](TestTeam& t) { t.players[1].Player.ShortName = "Lo\x81"; }, [] {},
+       roster.string() + " is damaged: the name of player 2 holds control or undecodable bytes"},
+      {"3,000 random bytes over the players", [](TestTeam&) {},
+       [&] {
+         Bytes bytes = ReadWholeFile(roster);
+         const Bytes noise = junk(3000);
+         std::copy(noise.begin(), noise.end(), bytes.begin());
+         WriteWholeFile(roster, bytes);
+       },
+       roster.string() + " is damaged: the name of player "},
+      {"a junk team record", [](TestTeam&) {},
+       [&] { RecordFile(teams, kTeamsRecordLength).writeRaw(6, junk(kTeamsRecordLength)); },
+       teams.string() + " is damaged: the record of team 6 holds control or undecodable bytes in its names"},
+      {"a team record naming another roster layout",
+       [](TestTeam& t) {
+         for (int i = 0; i < 40; ++i) t.AddPlayer("Player,No" + std::to_string(i), "WR");
+       },
+       [&] {
+         RecordFile file(teams, kTeamsRecordLength);
+         TeamRecord r = file.read<TeamRecord>(6);
+         r.FormatVersion = 0x1234;
+         file.write(6, r);
+       },
+       teams.string() + " is damaged: the record of team 6 names a roster layout that FB3.6 does not have"},
+  };
+  for (const Case& c : cases) {
+    TestTeam team = SmallTestTeam(6);
+    c.team(team);
+    test::WriteTeam(dir.path(), team);
+    c.after();
+    const auto before = Snapshot(6);
+    std::string failure;
+    try {
+      Load(6);
+    } catch (const FileError& e) {
+      failure = e.what();
+    }
+    EXPECT_TRUE(failure.starts_with(c.says)) << c.what << ": " << failure;
+    EXPECT_EQ(Snapshot(6), before) << c.what;
+  }
+  // Windows-1252 letters are a name's own.
+  TestTeam team = SmallTestTeam(6);
+  team.players[0].Player.FullName = "Mont\xE9,Fran\xE7ois \x8A";
+  team.team.CoachName = "Ren\xE9 M\xFCller";
+  test::WriteTeam(dir.path(), team);
+  Load(6);
+  EXPECT_EQ(Player(1).FullName, "Mont\xE9,Fran\xE7ois \x8A");
 }
 
 TEST_F(TeamFilesTest, APartialLastEntryCountsWhenMoreThanHalfIsThere) {

@@ -446,20 +446,20 @@ TEST(WebsiteFailures, AFileWhereTheFolderGoesAndAPageThatCannotBeReplaced) {
   EXPECT_FALSE(outcome.finished);
   EXPECT_TRUE(outcome.pages.empty());
   EXPECT_TRUE(outcome.failure.starts_with("Index.htm could not be written: ")) << outcome.failure;
-  EXPECT_NE(outcome.failure.find("WEBSITE is not a folder"), std::string::npos) << outcome.failure;
+  EXPECT_NE(outcome.failure.find("WEBSITE is a plain file, not a folder"), std::string::npos) << outcome.failure;
   EXPECT_EQ(FileText(league.Site()), "not a folder");
 
-  // A folder where the leaders page goes: the pages before it are written, the build stops.
+  // A folder where the leaders page goes: the build stops before its first page (every kind
+  // of thing in a page's place is tried in test_write_obstacles.cpp).
   fs::remove(league.Site());
   fs::create_directories(league.Site() / "LEADERS.htm" / "inside");
   WebsiteChoices choices;
   choices.leaders = choices.teamCompare = true;
   outcome = BuildWebsite(league.s, choices);
   EXPECT_FALSE(outcome.finished);
-  EXPECT_EQ(outcome.pages, (std::vector<std::string>{"Index.htm", "RECORDS.htm"}));
+  EXPECT_TRUE(outcome.pages.empty());
   EXPECT_TRUE(outcome.failure.starts_with("LEADERS.htm could not be written: ")) << outcome.failure;
-  EXPECT_EQ(league.SiteFiles(), (std::vector<std::string>{"Index.htm", "LEADERS.htm", "RECORDS.htm"}));
-  EXPECT_TRUE(league.Page("RECORDS.htm").ends_with("</htmL>\r\n"));
+  EXPECT_EQ(league.SiteFiles(), (std::vector<std::string>{"LEADERS.htm"}));
 }
 
 // Run only by the test below, in a program of its own: the file-write fault is read once

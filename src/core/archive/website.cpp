@@ -8,6 +8,7 @@
 
 #include "core/data/exchange_sorts.hpp"
 #include "core/data/files.hpp"
+#include "core/data/plain_files.hpp"
 #include "core/data/messages.hpp"
 #include "core/data/printed_text.hpp"
 #include "core/data/season_files.hpp"
@@ -112,6 +113,10 @@ std::vector<std::string> WebsiteLeadersReport(League& league, std::vector<std::s
   return lines;
 }
 
+// A page is written only over a page: a link, a pipe or a folder under its name is refused
+// before anything is written, so nothing goes to what a link points at.
+void RequirePage(const fs::path& file) { RequirePlainFile(file, "the page is not written over it"); }
+
 // Writes the pages one by one into the website folder, telling the progress; a page's
 // file is found without regard to case, so a page of an earlier build is replaced.
 class PageWriter {
@@ -125,7 +130,9 @@ class PageWriter {
     if (progress_) progress_(page, static_cast<int>(outcome_.pages.size()), total_);
   }
   void Write(const std::string& text) {
-    WriteWholeFile(FindFile(folder_, current_), text);
+    const fs::path file = FindFile(folder_, current_);
+    RequirePage(file);
+    WriteWholeFile(file, text);
     outcome_.pages.push_back(current_);
   }
   const std::string& Current() const { return current_; }
@@ -139,15 +146,18 @@ class PageWriter {
 };
 
 // The folder WEBSITE of the league folder, made when it is missing. Throws FileError when
-// it cannot be made or something else holds its name.
+// it cannot be made or something else holds its name: a link (to a folder elsewhere too),
+// a file, a pipe.
 fs::path WebsiteFolder(const League& league) {
   const fs::path folder = FindFile(league.setup.LeagueFolder, kWebsiteFolderName);
-  std::error_code ec;
-  if (fs::is_directory(folder, ec)) return folder;
-  if (fs::exists(fs::symlink_status(folder, ec)))
-    throw FileError(folder.string() + " is not a folder, so the pages cannot go into it");
-  if (!fs::create_directory(folder, ec) && !fs::is_directory(folder))
-    throw FileError("Cannot make the folder " + folder.string() + ": " + ec.message());
+  RequirePlainFolder(folder, "the pages cannot go into it");
+  std::error_code ec, looked;
+  if (fs::is_directory(fs::symlink_status(folder, looked))) return folder;
+  if (!fs::create_directory(folder, ec)) {
+    RequirePlainFolder(folder, "the pages cannot go into it");  // made meanwhile, as something else
+    if (!fs::is_directory(fs::symlink_status(folder, looked)))
+      throw FileError("Cannot make the folder " + folder.string() + ": " + ec.message());
+  }
   return folder;
 }
 
@@ -221,8 +231,20 @@ WebsiteOutcome BuildWebsite(League& league, const WebsiteChoices& choices, const
     }
     LoadSchedule(league);
 
-    const int total = 2 + (choices.leaders ? 1 : 0) + (choices.teamCompare ? 2 : 0) + static_cast<int>(teams.size()) +
-                      (boxPages ? static_cast<int>(recent.games.size()) : 0);
+    // Every page this build writes, looked at before the first is written: a build refused
+    // for what lies under a page's name writes none.
+    std::vector<std::string> pages = {kHomePageFile, kRecordsPageFile};
+    if (choices.leaders) pages.push_back(kLeadersPageFile);
+    if (choices.teamCompare) pages.insert(pages.end(), {kOffensePageFile, kDefensePageFile});
+    for (const int team : teams) pages.push_back(TeamPageFile(team));
+    if (boxPages)
+      for (const RecentGame& game : recent.games) pages.push_back(BoxPageFile(game.record));
+    for (const std::string& name : pages) {
+      page = name;
+      RequirePage(FindFile(folder, name));
+    }
+    page = kHomePageFile;
+    const int total = static_cast<int>(pages.size());
     writer.emplace(folder, outcome, progress, total);
 
     writer->Begin(kHomePageFile);

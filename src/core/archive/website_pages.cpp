@@ -92,25 +92,6 @@ bool IsUnreserved(unsigned char c) {
 std::string TeamPageFile(int team) { return "TeamPage" + std::to_string(team) + ".htm"; }
 std::string BoxPageFile(long scoreRecord) { return "BOX" + std::to_string(scoreRecord) + ".htm"; }
 
-std::string HtmlText(std::string_view leagueText) {
-  const std::string utf8 = Cp1252ToUtf8(leagueText);
-  std::string out;
-  out.reserve(utf8.size());
-  for (char c : utf8) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&#39;"; break;
-      default:
-        out += static_cast<unsigned char>(c) < 0x20 ? ' ' : c;
-        break;
-    }
-  }
-  return out;
-}
-
 std::string PictureSource(std::string_view storedName) {
   const std::string name = Trim(storedName);
   if (!IsBareFileName(name)) return {};

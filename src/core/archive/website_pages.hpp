@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/data/shown_text.hpp"
+
 namespace tolvane {
 
 inline constexpr const char* kWebsiteFolderName = "WEBSITE";
@@ -25,9 +27,7 @@ inline constexpr const char* kWebsiteFooter = "Created with Tolvane Football";
 std::string TeamPageFile(int team);
 std::string BoxPageFile(long scoreRecord);
 
-// A league text as a page shows it: UTF-8, the five characters & < > " ' as entities, and a
-// control character (a zero byte of an unwritten record among them) as a blank.
-std::string HtmlText(std::string_view leagueText);
+// A league text as a page shows it: HtmlText of core/data/shown_text.hpp.
 
 // The value of an <IMG SRC> for a picture name stored in a league file: the trimmed name
 // percent-encoded (every byte but letters, digits and - . _ ~), so it is one bare file name

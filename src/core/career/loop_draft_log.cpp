@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/data/files.hpp"
+#include "core/data/plain_files.hpp"
 #include "core/data/numbers.hpp"
 #include "core/data/text.hpp"
 #include "core/data/text_lines.hpp"
@@ -248,6 +249,9 @@ LoopDraftPickRecord MakeLoopDraftPickRecord(long round, long pick, int team, con
 }
 
 void AppendLoopDraftPick(const League& league, const LoopDraftPickRecord& record) {
+  // Never added through a link (which would copy what it points at into the league) or to
+  // a pipe (whose read would wait for a writer).
+  RequirePlainFile(league.LeagueFile(kDraftPicksFile), "the pick is not recorded");
   RecordFile picks(league.LeagueFile(kDraftPicksFile), kDraftPickRecordLength);
   const double length = static_cast<double>(picks.byteLength());
   const long number = static_cast<long>(RoundHalfEven(length / kDraftPickRecordLength + 1));

@@ -30,11 +30,8 @@ std::span<const Byte> RecordFile::viewRaw(long record, Bytes& scratch) const {
     if (start >= staged->size()) return {};
     return std::span<const Byte>(*staged).subspan(start, std::min(length_, staged->size() - start));
   }
-  int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno == ENOENT) return {};
-    throw FileError("Cannot read " + path_.string() + ": " + ErrnoText());
-  }
+  const int fd = OpenToRead(path_);
+  if (fd < 0) return {};
   scratch.assign(length_, 0);
   std::size_t done = 0;
   while (done < length_) {

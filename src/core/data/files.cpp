@@ -1,4 +1,5 @@
 #include "core/data/files.hpp"
+#include "core/data/plain_files.hpp"
 
 #include <fcntl.h>
 #include <pthread.h>
@@ -199,6 +200,33 @@ fs::path FindFile(const fs::path& folder, std::string_view name) {
   return exact;
 }
 
+namespace files_detail {
+
+int OpenToRead(const fs::path& path) {
+  // Opened without waiting: a pipe put where a league file belongs would hold the open until
+  // some other program wrote into it.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    if (errno != ENOENT) throw FileError("Cannot read " + path.string() + ": " + ErrnoText());
+    return fd;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    const std::string why = ErrnoText();
+    ::close(fd);
+    throw FileError("Cannot read " + path.string() + ": " + why);
+  }
+  if (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode)) {
+    ::close(fd);
+    throw FileError(path.string() + " is a pipe, not a plain file; it is not read");
+  }
+  // Reads of anything else wait as reads do.
+  if (!S_ISREG(st.st_mode)) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
+}
+
+}  // namespace files_detail
+
 namespace {
 
 // Reads from `fd` into `out` until it is full or the file ends; the bytes read.
@@ -216,13 +244,6 @@ std::size_t ReadInto(int fd, const fs::path& path, Byte* out, std::size_t size) 
     done += static_cast<std::size_t>(n);
   }
   return done;
-}
-
-// Opens a file to read: -1 when there is none; throws FileError when it cannot be opened.
-int OpenToRead(const fs::path& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0 && errno != ENOENT) throw FileError("Cannot read " + path.string() + ": " + ErrnoText());
-  return fd;
 }
 
 // The length the file system tells of an open file: a regular file's size, else 0.
@@ -457,11 +478,33 @@ bool IsPlainFile(const fs::path& path) {
   return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-void RequirePlainFile(const fs::path& path) {
+namespace {
+
+// What lies at `path` in words, for a refusal: "a link", "a pipe", "a folder", ...
+std::string KindOfFile(const struct stat& st) {
+  if (S_ISLNK(st.st_mode)) return "a link";
+  if (S_ISFIFO(st.st_mode)) return "a pipe";
+  if (S_ISDIR(st.st_mode)) return "a folder";
+  if (S_ISSOCK(st.st_mode)) return "a socket";
+  if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return "a device";
+  if (S_ISREG(st.st_mode)) return "a plain file";
+  return "no plain file";
+}
+
+}  // namespace
+
+void RequirePlainFile(const fs::path& path) { RequirePlainFile(path, "it is not taken"); }
+
+void RequirePlainFile(const fs::path& path, std::string_view refusal) {
   struct stat st {};
   if (::lstat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return;
-  throw FileError(path.string() + (S_ISLNK(st.st_mode) ? " is a link, not a plain file; it is not taken"
-                                                       : " is not a plain file; it is not taken"));
+  throw FileError(path.string() + " is " + KindOfFile(st) + ", not a plain file; " + std::string(refusal));
+}
+
+void RequirePlainFolder(const fs::path& path, std::string_view refusal) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return;
+  throw FileError(path.string() + " is " + KindOfFile(st) + ", not a folder; " + std::string(refusal));
 }
 
 std::size_t FileLength(const fs::path& path) {

@@ -17,6 +17,10 @@ namespace tolvane::files_detail {
 
 std::string ErrnoText();
 
+// Opens a file to read: -1 when there is none; throws FileError when it cannot be opened or
+// is a pipe (which would keep the read waiting).
+int OpenToRead(const fs::path& path);
+
 Bytes ReadFromDisk(const fs::path& path);
 bool DiskHolds(const fs::path& path, std::span<const Byte> bytes);
 

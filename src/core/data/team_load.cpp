@@ -16,6 +16,7 @@
 #include "core/data/position_codes.hpp"
 #include "core/data/record_in_place.hpp"
 #include "core/data/roster_entries.hpp"
+#include "core/data/shown_text.hpp"
 #include "core/data/team_repairs.hpp"
 #include "core/data/text.hpp"
 
@@ -322,8 +323,17 @@ void LoadTeam(League& league, Game& game, int slot, int n, TeamRecordFiles& file
   // 3. Coach program.
   ReadRecordInto(teamFile(files.coaches, "COACHES", kCoachesRecordLength), n, ts.CoachPrograms[slot]);
 
-  // 4. Team record.
-  ReadRecordInto(teamFile(files.teams, "TEAMS", kTeamsRecordLength), n, ts.SlotTeams[slot]);
+  // 4. Team record. Names that hold bytes no name holds mean the record was written over:
+  // the team is not played with garbled data, and TEAMS is named, not the roster after it.
+  const RecordFile& teamsFile = teamFile(files.teams, "TEAMS", kTeamsRecordLength);
+  ReadRecordInto(teamsFile, n, ts.SlotTeams[slot]);
+  {
+    const TeamRecord& t = ts.SlotTeams[slot];
+    for (const std::string* name : {&t.City, &t.Nickname, &t.CoachName, &t.Abbreviation})
+      if (HoldsForeignBytes(*name))
+        throw FileError(teamsFile.path().string() + " is damaged: the record of team " + std::to_string(n) +
+                        " holds control or undecodable bytes in its names");
+  }
   ValidateTeamRecord(ts, league.league, slot, n);
   TeamRecord& team = ts.SlotTeams[slot];
 
@@ -342,9 +352,15 @@ void LoadTeam(League& league, Game& game, int slot, int n, TeamRecordFiles& file
   const fs::path rosterFile = league.LeagueFile("FB3." + std::to_string(n));
   const std::size_t rosterBytes = FileLength(rosterFile);
   // A roster longer than a team can hold is refused: saving the team would cut it.
-  if (rosterBytes / entryBytes > static_cast<std::size_t>(kMaxRosterPlayers))
+  if (rosterBytes / entryBytes > static_cast<std::size_t>(kMaxRosterPlayers)) {
+    // A roster that fits the current layout, read by the older one because the team record
+    // says so: the team record is what is wrong.
+    if (olderLayout && rosterBytes / kEntryBytes <= static_cast<std::size_t>(kMaxRosterPlayers))
+      throw FileError(teamsFile.path().string() + " is damaged: the record of team " + std::to_string(n) +
+                      " names a roster layout that " + rosterFile.filename().string() + " does not have");
     throw FileError(rosterFile.string() + " holds " + std::to_string(rosterBytes / entryBytes) +
                     " players; a team has at most " + std::to_string(kMaxRosterPlayers));
+  }
   ts.PlayerCounts[slot] = static_cast<Byte>(RosterEntryCount(rosterBytes, entryBytes));
   // Slots made new for this load may still hold the entries of the team before: those past
   // this roster are made new, as a new slot holds them; those of the roster are read below.
@@ -378,6 +394,10 @@ void LoadTeam(League& league, Game& game, int slot, int n, TeamRecordFiles& file
     // read once, for the repairs and rules below as for the game.
     ReadPositionCodes(ts, slot, p);
     if (empty) continue;
+    // A name of bytes no name holds: the roster was written over, and is not played.
+    if (HoldsForeignBytes(ts.Players(slot, p).FullName) || HoldsForeignBytes(ts.Players(slot, p).ShortName))
+      throw FileError(rosterFile.string() + " is damaged: the name of player " + std::to_string(p) +
+                      " holds control or undecodable bytes");
     // 8.5 An older entry has no splits, extras or ranks of its own.
     ReadEntryRest(roster, entryBytes, p,
                   {ts.PlayerStats(StatKind::RealLife, slot, p), ts.PlayerStats(StatKind::Season, slot, p),

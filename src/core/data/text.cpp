@@ -1,5 +1,7 @@
 #include "core/data/text.hpp"
 
+#include "core/data/shown_text.hpp"
+
 #include <array>
 #include <cctype>
 #include <cstdint>
@@ -121,6 +123,38 @@ std::string TextFileFault(std::string_view contents) {
       return "it is not a text file: a byte " + std::to_string(c) + " at " + std::to_string(i);
   }
   return "";
+}
+
+bool HoldsForeignBytes(std::string_view text) {
+  for (const unsigned char b : text)
+    if (b < 0x20 || b == 0x7F || (b >= 0x80 && b <= 0x9F && kHigh[b - 0x80] == 0)) return true;
+  return false;
+}
+
+std::string BlankedControls(std::string_view leagueText) {
+  std::string out(leagueText);
+  for (char& c : out)
+    if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+  return out;
+}
+
+std::string HtmlText(std::string_view leagueText) {
+  const std::string utf8 = Cp1252ToUtf8(leagueText);
+  std::string out;
+  out.reserve(utf8.size());
+  for (char c : utf8) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      case '\'': out += "&#39;"; break;
+      default:
+        out += static_cast<unsigned char>(c) < 0x20 ? ' ' : c;
+        break;
+    }
+  }
+  return out;
 }
 
 }  // namespace tolvane

@@ -198,8 +198,21 @@ std::vector<std::string> CoachFilesIn(const fs::path& folder) {
   return names;
 }
 
+bool CoachFileNamesTeam(const League& state, const std::string& fileName, int team) {
+  std::string stem = UpperCase(fileName);
+  if (stem.ends_with(kCoachFileExtension)) stem.resize(stem.size() - kCoachFileExtension.size());
+  // " (k)": the name of a second team of the same name in one export.
+  if (const std::size_t open = stem.rfind(" ("); open != std::string::npos && stem.ends_with(")") &&
+                                                 open + 3 < stem.size() &&
+                                                 stem.find_first_not_of("0123456789", open + 2) == stem.size() - 1)
+    stem.resize(open);
+  std::string own = UpperCase(CoachFileName(state, team));
+  own.resize(own.size() - kCoachFileExtension.size());
+  return stem == own;
+}
+
 std::vector<CoachImportResult> ImportCoaches(League& state, const fs::path& folder,
-                                             const std::vector<std::string>& names) {
+                                             const std::vector<std::string>& names, CoachImportQuestions& questions) {
   std::vector<CoachImportResult> results;
   if (!HoldLeague(state, state.setup.LeagueFolder)) return results;
   // The teams pass through a game of the import's own; the program's slots keep theirs.
@@ -221,6 +234,24 @@ std::vector<CoachImportResult> ImportCoaches(League& state, const fs::path& fold
       r.team = program.TeamNumber;
       if (!IsLeagueTeam(state, r.team))
         throw FileError("team number " + std::to_string(r.team) + " is no team of this league");
+      // Asked before anything is written: a file named for one team that carries another's
+      // number, and a team whose coaching only its password opens.
+      const std::string teamName = TrimRight(state.league.TeamCities[r.team]);
+      if (!CoachFileNamesTeam(state, name, r.team) && !questions.ApplyToOtherTeam(name, r.team, teamName)) {
+        r.failure = "it carries team number " + std::to_string(r.team) + " (" + teamName +
+                    "), not the team its name names; not applied";
+        results.push_back(std::move(r));
+        continue;
+      }
+      const CoachProgramRecord guard =
+          RecordFile(state.LeagueFile("COACHES"), kCoachesRecordLength).read<CoachProgramRecord>(r.team);
+      if (TeamProtected(guard) &&
+          !questions.PasswordGiven(r.team, teamName,
+                                   [&guard](std::string_view typed) { return TeamPasswordMatches(guard, typed); })) {
+        r.failure = teamName + " is protected by a password, which was not given; not applied";
+        results.push_back(std::move(r));
+        continue;
+      }
       {
         FileTransaction saving;
         LoadIntoSlot1(state, *scratch, r.team);

@@ -6,7 +6,9 @@
 // team's password or its password mark.
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/data/record.hpp"
@@ -52,11 +54,51 @@ struct CoachImportResult {
   std::string failure;  // why the file was refused or not saved; the file stays
 };
 
+// What the import asks before it applies a file, as the coach editors ask: the desktop
+// program's dialogs, or SilentCoachImportQuestions.
+class CoachImportQuestions {
+ public:
+  virtual ~CoachImportQuestions() = default;
+  // The file `fileName` is named for another team than team `team` (`teamName`), whose
+  // number it carries: whether to apply it to that team all the same.
+  virtual bool ApplyToOtherTeam(const std::string& fileName, int team, const std::string& teamName) = 0;
+  // Team `team` is protected by a password: asks for it and tells whether what was typed is
+  // it (`matches` checks a typed text). False when the user gives none.
+  virtual bool PasswordGiven(int team, const std::string& teamName,
+                             const std::function<bool(std::string_view typed)>& matches) = 0;
+};
+
+// Answers without a user: a file named for another team is applied only when
+// `applyToOtherTeam` says so, and `password` is typed for every protected team (none when
+// empty). Each question is kept in `asked`.
+class SilentCoachImportQuestions : public CoachImportQuestions {
+ public:
+  bool applyToOtherTeam = false;
+  std::string password;
+  std::vector<std::string> asked;
+
+  bool ApplyToOtherTeam(const std::string& fileName, int team, const std::string&) override {
+    asked.push_back(fileName + " for team " + std::to_string(team));
+    return applyToOtherTeam;
+  }
+  bool PasswordGiven(int team, const std::string&, const std::function<bool(std::string_view)>& matches) override {
+    asked.push_back("password of team " + std::to_string(team));
+    return !password.empty() && matches(password);
+  }
+};
+
+// Whether the name of coach file `fileName` is that of team `team`'s file as the export
+// names it ("<team name>.COA", or with " (2)" ... of a second team of the name), letter
+// case aside.
+bool CoachFileNamesTeam(const League& state, const std::string& fileName, int team);
+
 // Imports every coach file `names` of `folder` in order into the team whose number it
 // carries; each file is removed once its team is saved. A file too short, or naming no
-// team of this league, is refused and kept; the others still go in. The teams are loaded
-// and saved through a game of the import's own; the program's slots are not touched.
+// team of this league, is refused and kept; so is one named for another team than its
+// number unless `questions` says to apply it, and one for a protected team unless its
+// password is given. The others still go in. The teams are loaded and saved through a game
+// of the import's own; the program's slots are not touched.
 std::vector<CoachImportResult> ImportCoaches(League& state, const fs::path& folder,
-                                             const std::vector<std::string>& names);
+                                             const std::vector<std::string>& names, CoachImportQuestions& questions);
 
 }  // namespace tolvane

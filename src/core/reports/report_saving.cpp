@@ -1,27 +1,14 @@
 #include "core/reports/report_saving.hpp"
 
 #include "core/data/files.hpp"
+#include "core/data/plain_files.hpp"
+#include "core/data/shown_text.hpp"
 #include "core/data/text.hpp"
 #include "core/data/text_lines.hpp"
 #include "core/reports/report_handoff.hpp"
 
 namespace tolvane {
 
-namespace {
-
-std::string HtmlEscaped(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    if (c == '<') out += "&lt;";
-    else if (c == '>') out += "&gt;";
-    else if (c == '&') out += "&amp;";
-    else out += c;
-  }
-  return out;
-}
-
-}  // namespace
 
 std::filesystem::path ReportSaveTarget(const std::filesystem::path& chosen, ReportFileFormat format) {
   std::string name = UpperCase(TrimRight(chosen.filename().string()));
@@ -36,10 +23,12 @@ bool ReportSaveAsks(const std::filesystem::path& target) { return FileLength(tar
 std::string ReportFileText(const std::vector<std::string>& lines, std::string_view header, std::string_view footer,
                            ReportFileFormat format, bool adding) {
   const bool html = format == ReportFileFormat::Html;
-  auto shown = [html](std::string_view text) { return html ? HtmlEscaped(text) : std::string(text); };
+  // Made safe as the website makes its pages: a page in UTF-8, which it says first thing,
+  // with its texts never markup; in both, control characters from inside names as blanks.
+  auto shown = [html](std::string_view text) { return html ? HtmlText(text) : BlankedControls(text); };
   std::vector<std::string> out;
   if (adding) out.insert(out.end(), {"", ""});
-  if (html) out.insert(out.end(), {"<HTML>", "<HEAD>", "<BASEFONT FACE=COURIER NEW>"});
+  if (html) out.insert(out.end(), {"<HTML>", "<HEAD>", "<META CHARSET=\"UTF-8\">", "<BASEFONT FACE=COURIER NEW>"});
   if (!header.empty()) out.push_back(shown(header));
   if (html) out.insert(out.end(), {"<BODY>", "<PRE>"});
   for (const std::string& line : lines)
@@ -51,8 +40,13 @@ std::string ReportFileText(const std::vector<std::string>& lines, std::string_vi
   return JoinTextLines(out);
 }
 
+void RequireReportTarget(const std::filesystem::path& target) {
+  RequirePlainFile(target, "the report is not saved");
+}
+
 void SaveReport(const std::filesystem::path& target, const std::vector<std::string>& lines, std::string_view header,
                 std::string_view footer, ReportFileFormat format, bool adding) {
+  RequireReportTarget(target);
   std::string text = ReportFileText(lines, header, footer, format, adding);
   if (adding) {
     const Bytes old = ReadWholeFile(target);

@@ -25,13 +25,20 @@ std::filesystem::path ReportSaveTarget(const std::filesystem::path& chosen, Repo
 bool ReportSaveAsks(const std::filesystem::path& target);
 
 // The text written for the report: two empty lines first when it is added to a file; a text
-// file holds the header, the lines and the footer; a page wraps them in its HTML, with "<",
-// ">" and "&" of the lines, header and footer written as entities (a name from an exchanged
-// league file never becomes markup). Lines end with CR LF.
+// file holds the header, the lines and the footer; a page wraps them in its HTML. Texts are
+// made safe as the website's: a control character (a line break, NUL or escape inside a
+// name) becomes a blank; a page is UTF-8, says so in its head, and writes & < > " ' of the
+// lines, header and footer as entities (a name from an exchanged league file never becomes
+// markup); a text file keeps the league's Windows-1252. Lines end with CR LF.
 std::string ReportFileText(const std::vector<std::string>& lines, std::string_view header, std::string_view footer,
                            ReportFileFormat format, bool adding);
 
-// Writes the report into `target`, replacing its content or added after it. Throws FileError.
+// Throws FileError naming `target` when something other than a plain file holds its name (a
+// link, a pipe, a folder): a report is never written or added through it.
+void RequireReportTarget(const std::filesystem::path& target);
+
+// Writes the report into `target`, replacing its content or added after it. Throws FileError,
+// refusing a target as RequireReportTarget does before anything is read or written.
 void SaveReport(const std::filesystem::path& target, const std::vector<std::string>& lines, std::string_view header,
                 std::string_view footer, ReportFileFormat format, bool adding);
 

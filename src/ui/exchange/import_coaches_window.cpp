@@ -2,16 +2,59 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "core/league/coach_exchange.hpp"
 #include "ui/common/fonts.hpp"
+#include "ui/common/qt_text.hpp"
 #include "ui/common/waits.hpp"
 #include "ui/exchange/exchange_controls.hpp"
 #include "ui/league/league_paths.hpp"
 
 namespace tolvane::ui {
+
+namespace {
+
+// The import's questions as the coach editors ask theirs: a yes or no through the league's
+// messages, and a team's password in a masked box, checked at once and then forgotten.
+class DialogImportQuestions : public CoachImportQuestions {
+ public:
+  DialogImportQuestions(QWidget* parent, Messages& messages) : parent_(parent), messages_(messages) {}
+
+  bool ApplyToOtherTeam(const std::string& fileName, int team, const std::string& teamName) override {
+    return messages_.AskYesNo("The coach file " + fileName + " carries the coaching of " + teamName + " (team " +
+                                  std::to_string(team) + "), not of the team its name names. Apply it to " +
+                                  teamName + "?",
+                              "Import Coaches", false);
+  }
+
+  bool PasswordGiven(int, const std::string& teamName,
+                     const std::function<bool(std::string_view)>& matches) override {
+    QInputDialog dialog(parent_);
+    dialog.setObjectName("PASSWORDCHECK");
+    dialog.setWindowTitle("Enter Password");
+    dialog.setAccessibleName("Enter password");
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setTextEchoMode(QLineEdit::Password);
+    dialog.setLabelText(FromFileText("Enter password for " + teamName + ":"));
+    if (dialog.exec() != QDialog::Accepted) return false;
+    std::string typed = ToFileText(dialog.textValue());
+    dialog.setTextValue(QString());
+    const bool accepted = matches(typed);
+    std::fill(typed.begin(), typed.end(), '\0');
+    if (!accepted) messages_.MessageBox("Access Denied!", "Wrong Password!", MessageIcon::None);
+    return accepted;
+  }
+
+ private:
+  QWidget* parent_;
+  Messages& messages_;
+};
+
+}  // namespace
 
 ImportCoachesWindow::ImportCoachesWindow(League& league, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), league_(league) {
@@ -66,7 +109,8 @@ void ImportCoachesWindow::Command1_Click() {
   std::vector<CoachImportResult> results;
   {
     HourglassPointer hourglass;
-    results = ImportCoaches(league_, TextPath(browser_->Folder()), names);
+    DialogImportQuestions asked(this, *league_.messages);
+    results = ImportCoaches(league_, TextPath(browser_->Folder()), names, questions_ ? *questions_ : asked);
   }
   if (results.empty()) return;  // the league is another program's; it said so
   std::string failures;

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "core/data/state.hpp"
+#include "core/league/coach_exchange.hpp"
 #include "ui/league/folder_browser.hpp"
 
 namespace tolvane::ui {
@@ -23,6 +24,9 @@ class ImportCoachesWindow : public QDialog {
   FolderBrowser* Browser() const { return browser_; }
   QListWidget* Files() const { return files_; }
   QPushButton* Button(const QString& control) const;
+  // Who answers the import's questions (a file named for another team, a team's password):
+  // the window's dialogs unless set (tests set a silent answerer).
+  void SetQuestions(CoachImportQuestions* questions) { questions_ = questions; }
 
  protected:
   void showEvent(QShowEvent* e) override;
@@ -31,6 +35,7 @@ class ImportCoachesWindow : public QDialog {
   League& league_;
   FolderBrowser* browser_ = nullptr;
   QListWidget* files_ = nullptr;
+  CoachImportQuestions* questions_ = nullptr;
 };
 
 }  // namespace tolvane::ui

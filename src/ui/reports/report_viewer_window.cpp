@@ -302,6 +302,13 @@ void ReportViewerWindow::SaveAs(const QString& chosen, ReportFileFormat format) 
     ShowPage();
     return;
   }
+  try {
+    RequireReportTarget(target);  // refused before the question whether to add to it
+  } catch (const FileError& e) {
+    Tell(std::string("Unable to save the report: ") + e.what(), "Save Report");
+    ShowPage();
+    return;
+  }
   if (!ReportSaveAsks(target)) {
     WriteReport(target, format, false);
     return;
