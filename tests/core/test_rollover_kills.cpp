@@ -176,7 +176,7 @@ TEST(EncyclopediaAddKilled, TheFileHoldsTheAddWholeOrNotAtAll) {
       // What every reader sees: the add whole or not at all.
       const std::vector<std::string> seen = EncyclopediaNames(file);
       EXPECT_TRUE(seen == before || seen == after) << seen.size();
-      if (e.code == kStopped) EXPECT_EQ(seen, before);
+      if (e.code == kStopped) { EXPECT_EQ(seen, before); }
       // The next add goes after the last whole entry, the one cut off undone.
       AppendEncyclopediaEntries(file, EncodeEntry(test::FreeAgent("Next,One", "K")));
       std::vector<std::string> expected = seen;

@@ -212,16 +212,7 @@ class AutoplayWindowTest : public QObject {
     f.MarkSaved({later});
     f.MarkSaved({human}, CoachKind::Human);
     QStringList opened;
-    for (const char* form : {"GAMESETUP", "GAMEFORM"})
-      f.host.Register(form, [form](QWidget* parent) {
-        auto* w = new QWidget(parent, Qt::Window);
-        w->setObjectName(form);
-        return w;
-      });
-    f.host.SetModalScript([&](QWidget* w) {
-      opened << w->objectName();
-      w->hide();
-    });
+    test::StandInForms(f.host, {"GAMESETUP", "GAMEFORM"}, opened);
     f.Show();
     f.window->Play();
     QCOMPARE(opened, QStringList{"GAMESETUP"});
@@ -240,16 +231,7 @@ class AutoplayWindowTest : public QObject {
     f.MarkSaved({f.EntryOfWeek(3)}, CoachKind::Human);
     f.s.switches.InternetHost = true;
     QStringList opened;
-    for (const char* form : {"FBINTERNETCALL", "GAMESETUP", "GAMEFORM"})
-      f.host.Register(form, [form](QWidget* parent) {
-        auto* w = new QWidget(parent, Qt::Window);
-        w->setObjectName(form);
-        return w;
-      });
-    f.host.SetModalScript([&](QWidget* w) {
-      opened << w->objectName();
-      w->hide();
-    });
+    test::StandInForms(f.host, {"FBINTERNETCALL", "GAMESETUP", "GAMEFORM"}, opened);
     f.Show();
     f.window->Play();
     QCOMPARE(f.window->LastStep().outcome, AutoplayOutcome::HandedOver);

@@ -16,6 +16,7 @@
 #include "core/game/playbox.hpp"
 #include "core/season/league_teams.hpp"
 #include "support/gui_suite.hpp"
+#include "support/window_fixture.hpp"
 #include "support/sample_league.hpp"
 #include "support/screenshots.hpp"
 #include "ui/common/message_service.hpp"
@@ -164,16 +165,7 @@ class PlayoffWindowTest : public QObject {
     f.window->PairingsCommand_Click();
     QCOMPARE(f.Games(), std::set<int>{15});
     QStringList opened;
-    for (const char* form : {"FBINTERNETCALL", "GAMESETUP", "GAMEFORM"})
-      f.host.Register(form, [form](QWidget* parent) {
-        auto* w = new QWidget(parent, Qt::Window);
-        w->setObjectName(form);
-        return w;
-      });
-    f.host.SetModalScript([&](QWidget* w) {
-      opened << w->objectName();
-      w->hide();
-    });
+    test::StandInForms(f.host, {"FBINTERNETCALL", "GAMESETUP", "GAMEFORM"}, opened);
     f.s.switches.InternetHost = true;
     f.window->GameCommand_Click(15);
     QCOMPARE(opened, (QStringList{"FBINTERNETCALL", "GAMESETUP"}));

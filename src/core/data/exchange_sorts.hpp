@@ -30,6 +30,7 @@
 #include <iterator>
 #include <numeric>
 #include <ranges>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -194,33 +195,44 @@ void StableInsertionSort(R&& entries, Key key, SortOrder order = SortOrder::High
   }
 }
 
+namespace sort_detail {
+
+// Each entry's key, worked out once; nothing when a key has no order (NaN), which the
+// keyed sorts leave to the sorts that compare as they go.
 template <std::ranges::random_access_range R, class Key>
-void KeyedExchangeSortBackward(R&& entries, Key key, SortOrder order = SortOrder::HighFirst) {
+auto OrderedKeys(R& entries, Key& key) {
   auto first = std::ranges::begin(entries);
   const auto n = static_cast<std::size_t>(std::ranges::distance(entries));
   using K = std::remove_cvref_t<decltype(key(first[0]))>;
   std::vector<K> keys;
   keys.reserve(n);
   for (std::size_t i = 0; i < n; ++i) keys.push_back(key(first[i]));
-  if (std::ranges::any_of(keys, [](const K& k) { return sort_detail::Unordered(k); })) {
+  if (std::ranges::any_of(keys, [](const K& k) { return Unordered(k); })) return std::optional<std::vector<K>>();
+  return std::optional<std::vector<K>>(std::move(keys));
+}
+
+}  // namespace sort_detail
+
+template <std::ranges::random_access_range R, class Key>
+void KeyedExchangeSortBackward(R&& entries, Key key, SortOrder order = SortOrder::HighFirst) {
+  auto keys = sort_detail::OrderedKeys(entries, key);
+  if (!keys) {
     ExchangeSortBackward(entries, key, order);
     return;
   }
-  sort_detail::Arrange(first, n, sort_detail::BackwardPlaces(keys, order));
+  sort_detail::Arrange(std::ranges::begin(entries), keys->size(), sort_detail::BackwardPlaces(*keys, order));
 }
 
 template <std::ranges::random_access_range R, class Key>
 void KeyedStableInsertionSort(R&& entries, Key key, SortOrder order = SortOrder::HighFirst) {
-  auto first = std::ranges::begin(entries);
-  const auto n = static_cast<std::size_t>(std::ranges::distance(entries));
-  using K = std::remove_cvref_t<decltype(key(first[0]))>;
-  std::vector<K> keys;
-  keys.reserve(n);
-  for (std::size_t i = 0; i < n; ++i) keys.push_back(key(first[i]));
-  if (std::ranges::any_of(keys, [](const K& k) { return sort_detail::Unordered(k); })) {
+  const auto found = sort_detail::OrderedKeys(entries, key);
+  if (!found) {
     StableInsertionSort(entries, key, order);
     return;
   }
+  const auto& keys = *found;
+  auto first = std::ranges::begin(entries);
+  const std::size_t n = keys.size();
   std::vector<std::size_t> byKey(n);
   std::iota(byKey.begin(), byKey.end(), std::size_t{0});
   std::stable_sort(byKey.begin(), byKey.end(),
