@@ -959,6 +959,7 @@ class TestGameThread : public QObject {
         "src/ui/common/window_host.cpp",     // modal windows opened from the menus
         "src/ui/common/message_service.cpp", // message boxes outside a game
         "src/ui/common/printing.cpp",        // the system print dialog
+        "src/ui/exchange/import_coaches_window.cpp",  // a protected team's password, outside a game
         "src/ui/league/tool_progress_bar.cpp",
         "src/ui/reports/league_reports.cpp",  // menu reports drawn again while they load the teams
         "src/ui/reports/leaders_window.cpp",  // the leaders window likewise

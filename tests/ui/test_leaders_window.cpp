@@ -166,7 +166,9 @@ class LeadersWindowTest : public QObject {
                qPrintable(QString("%1: %2 > %3").arg(grid->objectName()).arg(columns).arg(grid->viewport()->width())));
     }
 
-    // "Select All Categories", then "Build/View Report": every category with its leaders.
+    // "Select All Categories", then "Build/View Report": every category with its leaders,
+    // once the league's players are loaded.
+    QVERIFY(test::WorkDone(w));
     std::vector<std::string> shown;
     f.host.SetModalScript([&](QWidget* v) {
       auto* viewer = qobject_cast<ui::ReportViewerWindow*>(v);

@@ -476,7 +476,8 @@ class ReportViewerTest : public QObject {
     // The HTML page: the template, escaped text, ".htm" added to a name without it.
     f.viewer->SaveAs(chosen("week5"), ReportFileFormat::Html);
     const std::string page = f.FileText(league / "WEEK5.htm");
-    QVERIFY(page.starts_with("<HTML>\r\n<HEAD>\r\n<BASEFONT FACE=COURIER NEW>\r\nMy League\r\n<BODY>\r\n<PRE>\r\n"));
+    QVERIFY(page.starts_with(
+        "<HTML>\r\n<HEAD>\r\n<META CHARSET=\"UTF-8\">\r\n<BASEFONT FACE=COURIER NEW>\r\nMy League\r\n<BODY>\r\n<PRE>\r\n"));
     QVERIFY(page.ends_with("</PRE>\r\nWeek 5\r\n</BODY>\r\n</HEAD>\r\n</HTML>\r\n"));
     QVERIFY(page.find("&lt;B&gt;Smith &amp; Sons&lt;/B&gt;") != std::string::npos);
     QVERIFY(page.find(".hidden") == std::string::npos);

@@ -464,6 +464,7 @@ const char* WatchedForm(WatchedWindow window) {
 void MarkWatching(QWidget* window, bool on) {
   window->setProperty("watching", on);
   if (auto* clock = qobject_cast<ClockManagementWindow*>(window)) clock->SetWatching(on);
+  if (auto* replay = qobject_cast<ReplayChallengeWindow*>(window); replay != nullptr && on) replay->ShowWatching();
 }
 
 }  // namespace

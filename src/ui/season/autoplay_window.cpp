@@ -392,6 +392,9 @@ void AutoplayWindow::Play() {
     runPlayed_ = 0;
   }
   if (!saves_) saves_ = std::make_unique<AutoplaySaves>(state_);
+  // The link's mark lives in the game's switches, which each game of the chain starts
+  // anew: it is kept here for the game handed over.
+  linkedHost_ = linkedHost_ || state_.switches.InternetHost;
   AutoplayStep step;
   {
     RoutinesFor routines(state_, &engine_);
@@ -458,6 +461,8 @@ void AutoplayWindow::HandOver() {
   }
   // On a linked host the caller is offered one of the teams first, as for every game the
   // host starts.
+  if (linkedHost_) w.InternetHost = true;
+  linkedHost_ = false;
   if (w.InternetHost && windows_->Has("FBINTERNETCALL")) windows_->Open("FBINTERNETCALL", Modality::Modal);
   windows_->Open("GAMESETUP", Modality::Modal);
   hide();

@@ -96,6 +96,7 @@ class AutoplayWindow : public QDialog {
   std::unique_ptr<AutoplaySaves> saves_;
   EngineRoutines engine_;  // the play routines when none are installed
   AutoplayStep lastStep_;
+  bool linkedHost_ = false;  // a linked host's mark, kept through the chain's games
   std::vector<int> rows_;  // the schedule entry of each data row (the grid's row 1..)
   int runTotal_ = 0;       // games marked when the run began
   int runPlayed_ = 0;

@@ -233,7 +233,10 @@ void PlayoffWindow::Command2_Click() {
 
 void PlayoffWindow::GameCommand_Click(int game) {
   GameSwitches& w = state_.switches;
+  // The link's mark lives in the game's switches, which the start makes anew.
+  const bool linkedHost = w.InternetHost;
   if (!StartPlayoffGame(state_, game, updateCheck_->isChecked())) return;
+  w.InternetHost = linkedHost;
   if (windows_ == nullptr || !windows_->Has("GAMESETUP")) {
     w.GameInProgress = false;
     w.PlayoffGame = false;
