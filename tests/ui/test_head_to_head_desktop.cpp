@@ -606,10 +606,11 @@ class HeadToHeadDesktopTest : public QObject {
       QVERIFY2(watch.overGame, qPrintable(form));
       QVERIFY2(watch.red, qPrintable(form));
     }
-    // The host's toss, a penalty it decided and its clock choices were each watched.
-    for (const char* form : {"COINTOSS", "REFEREE", "CLOCKMANAGEMENT"})
+    // A penalty the host decided and its clock choices were each watched. The toss is the
+    // host's only when its draw says so: when it was, its window told who won.
+    for (const char* form : {"REFEREE", "CLOCKMANAGEMENT"})
       QVERIFY2(watches[form].shown > 0, form);
-    QVERIFY(watches["COINTOSS"].texts.front().endsWith(" has won the toss."));
+    if (watches["COINTOSS"].shown > 0) QVERIFY(watches["COINTOSS"].texts.front().endsWith(" has won the toss."));
     for (const QString& text : watches["REFEREE"].texts) QVERIFY(!text.isEmpty());
   }
 };

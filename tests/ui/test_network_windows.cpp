@@ -285,7 +285,10 @@ class NetworkWindowsTest : public QObject {
   }
 
   void aFloodOfChatLeaves500LinesWhileWindowsStillRun() {
-    MakePair();
+    // A link that takes the whole flood (by default a peer's chat past its rate closes it).
+    LinkTimes times;
+    times.chatBurst = 20000;
+    MakePair(times);
     CallHost();
     host_->Button("FbInternetHost", "ACCEPTCommand")->click();
     QTRY_VERIFY(client_->state->switches.InternetClient);

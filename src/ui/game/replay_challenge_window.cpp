@@ -196,8 +196,6 @@ void ReplayChallengeWindow::ShowFindingText() {
   timer_->stop();
 }
 
-void ReplayChallengeWindow::ShowWatching() { SetTurnLight(light_, false); }
-
 void ReplayChallengeWindow::ShowHostFinding() {
   closing_ = false;
   ShowFindingText();

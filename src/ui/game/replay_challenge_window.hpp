@@ -21,8 +21,6 @@ class ReplayChallengeWindow : public QDialog {
   Q_OBJECT
  public:
   explicit ReplayChallengeWindow(ProgramState& state, QWidget* parent = nullptr);
-  // Shown for the other machine's decision: the light red from the moment it shows.
-  void ShowWatching();
 
   void Challenge();
   void Cancel();

@@ -19,6 +19,7 @@
 #include "ui/game/clock_management_window.hpp"
 #include "ui/game/game_window.hpp"
 #include "ui/game/replay_challenge_window.hpp"
+#include "ui/game/turn_light.hpp"
 
 namespace tolvane::ui {
 
@@ -464,7 +465,11 @@ const char* WatchedForm(WatchedWindow window) {
 void MarkWatching(QWidget* window, bool on) {
   window->setProperty("watching", on);
   if (auto* clock = qobject_cast<ClockManagementWindow*>(window)) clock->SetWatching(on);
-  if (auto* replay = qobject_cast<ReplayChallengeWindow*>(window); replay != nullptr && on) replay->ShowWatching();
+  // A watcher's turn light is red from the moment the window shows, whatever it showed the
+  // last time the window was up.
+  if (on)
+    for (QLabel* light : window->findChildren<QLabel*>())
+      if (light->accessibleName() == "Turn light") SetTurnLight(light, false);
 }
 
 }  // namespace
