@@ -62,6 +62,18 @@ std::string FinalScore(const Game& game) {
 
 QString FolderArgument(const test::TempFolder& folder) { return QString::fromStdString(folder.path().string()); }
 
+// tolvane-cli host-game of the league in `folder`, teams 1 and 2 with the caller at home,
+// on a free loopback port; returns once it listens (the test fails when it does not).
+void StartHost(QProcess& host, const test::TempFolder& folder, std::uint16_t port, const QStringList& more,
+               QByteArray& out) {
+  host.start(TOLVANE_CLI, QStringList{"--program", FolderArgument(folder), "host-game", "1", "2", "--client-slot", "2",
+                                      "--seed", "5", "--port", QString::number(port), "--address", "127.0.0.1",
+                                      "--wait", "60"} + more);
+  QVERIFY(host.waitForStarted(10000));
+  QTRY_VERIFY2_WITH_TIMEOUT((out += host.readAllStandardOutput()).contains("Listening on port"),
+                            qPrintable(QString::fromLocal8Bit(out + host.readAllStandardError())), 20000);
+}
+
 // A decision window answered as a user would: the toss received, the penalty accepted, no
 // challenge, the clock left alone; any other window closed.
 void AnswerAsAUser(QWidget* w) {
@@ -302,13 +314,9 @@ class HeadToHeadDesktopTest : public QObject {
 
     const std::uint16_t port = static_cast<std::uint16_t>(test::FreePort());
     QProcess host;
-    host.start(TOLVANE_CLI, {"--program", FolderArgument(hostFolder), "host-game", "1", "2", "--client-slot", "2",
-                             "--league", "--seed", "5", "--port", QString::number(port), "--address", "127.0.0.1",
-                             "--wait", "60"});
-    QVERIFY(host.waitForStarted(10000));
     QByteArray hostOut;
-    QTRY_VERIFY2_WITH_TIMEOUT((hostOut += host.readAllStandardOutput()).contains("Listening on port"),
-                              qPrintable(QString::fromLocal8Bit(hostOut + host.readAllStandardError())), 20000);
+    StartHost(host, hostFolder, port, {"--league"}, hostOut);
+    if (QTest::currentTestFailed()) return;
 
     MainMenuWindow menu(c);
     menu.Messages().SetScript(AlwaysAnswer(QMessageBox::Ok));
@@ -473,13 +481,9 @@ class HeadToHeadDesktopTest : public QObject {
     c.setup.Settings.SoundEffects = 0;
     const std::uint16_t port = static_cast<std::uint16_t>(test::FreePort());
     QProcess host;
-    host.start(TOLVANE_CLI, {"--program", FolderArgument(hostFolder), "host-game", "1", "2", "--client-slot", "2",
-                             "--seed", "5", "--port", QString::number(port), "--address", "127.0.0.1", "--wait", "60",
-                             "--host-decides"});
-    QVERIFY(host.waitForStarted(10000));
     QByteArray hostOut;
-    QTRY_VERIFY2_WITH_TIMEOUT((hostOut += host.readAllStandardOutput()).contains("Listening on port"),
-                              qPrintable(QString::fromLocal8Bit(hostOut + host.readAllStandardError())), 20000);
+    StartHost(host, hostFolder, port, {"--host-decides"}, hostOut);
+    if (QTest::currentTestFailed()) return;
 
     MainMenuWindow menu(c);
     menu.Messages().SetScript(AlwaysAnswer(QMessageBox::Ok));
