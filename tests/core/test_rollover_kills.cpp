@@ -369,8 +369,9 @@ LeagueLook LookAtLeague(const fs::path& programFolder) {
   return look;
 }
 
-// Left out of the runs until a resumed run that ages twice is found and mended.
-TEST(RolloverKilled, DISABLED_AKilledOrFailedRolloverResumesAtTheNextStep) {
+// Stopped at any write step, the last step's too (a kill once its files are in place, a
+// failure of its commit past the point of no return), a resumed run makes no step again.
+TEST(RolloverKilled, AKilledOrFailedRolloverResumesAtTheNextStep) {
   test::TempFolder dir;
   const fs::path pristine = dir.path() / "pristine";
   const fs::path work = dir.path() / "work";

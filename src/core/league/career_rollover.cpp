@@ -137,24 +137,22 @@ CareerOutcome RunCareerTools(League& league, Game& game, const CareerSteps& step
     return outcome;
   }
   // The run goes on with the steps of a run that stopped: once every step chosen by either
-  // is done, the run is finished. `last` is the step that finishes it, when this run does.
-  int last = 0;
+  // is done, the run is finished.
   bool finishes = true;
   for (int s = 1; s <= kSteps; ++s) {
     if (chosen[s] && record.done[s]) outcome.skipped.push_back(kStepNames[s]);
-    if (chosen[s] && !record.done[s]) last = s;
     if (record.chosen[s] && !record.done[s] && !chosen[s]) finishes = false;
     record.chosen[s] = record.chosen[s] || chosen[s];
   }
-  if (!finishes) last = 0;
   // Step `s` recorded as done: in the open unit of the step, or by itself for the
-  // encyclopedia's. The step that finishes the run takes the record away instead.
+  // encyclopedia's. The last step is recorded too: stopped once its files are in place
+  // (its commit finished by the next program that opens the league), the run is known to
+  // be through, and a run resumed then makes no step again.
   auto recordDone = [&](int s) {
     record.done[s] = true;
     record.encyclopediaBegun.reset();
     record.scoresLength = FileLength(league.LeagueFile("SCORES"));
-    if (s == last) RemoveFileWithTransaction(recordFile);
-    else WriteWholeFile(recordFile, RolloverRecordText(record));
+    WriteWholeFile(recordFile, RolloverRecordText(record));
   };
   // Steps 2 to 6: the step's work and its record, one commit.
   auto runUnit = [&](int s, const std::function<void()>& work) {
@@ -259,6 +257,14 @@ CareerOutcome RunCareerTools(League& league, Game& game, const CareerSteps& step
     league.agents = FreeAgentPool{};
     if (!done) return outcome;
     progress.Step(kRookieStep, 1, 1);
+  }
+  // Every step of the run in place, and recorded so: the record goes.
+  if (finishes) {
+    try {
+      if (FileExists(recordFile)) RemoveFileWithTransaction(recordFile);
+    } catch (const std::exception& e) {
+      outcome.failure = std::string("Every step is done, but ") + e.what();
+    }
   }
   return outcome;
 }

@@ -16,9 +16,10 @@
 // step, as long as the run is not finished: a run stopped by a failure or a kill is resumed
 // by the next run, which skips the steps the stopped one did (none is made twice: no season
 // added to the encyclopedia twice, no player aged twice) and runs the rest of those chosen.
-// The record goes with the step that leaves every step chosen by the stopped run and by this
-// one done; one left from a season since played on (its count of game scores differs) is not
-// taken.
+// Every step, the last one too, is recorded in its unit; the record goes once every step
+// chosen by the stopped run and by this one is done and recorded, so a run stopped after
+// its last step's files were in place is resumed as finished. One left from a season since
+// played on (its count of game scores differs) is not taken.
 
 #include <functional>
 #include <string>
