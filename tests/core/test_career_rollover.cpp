@@ -339,6 +339,37 @@ TEST_F(RolloverTest, AStepThatCannotReadATeamWritesNothing) {
   EXPECT_TRUE(out.changes.empty());
 }
 
+// A run stopped once its last step's files were in place leaves the record of every step
+// done: the run resumed makes none again, tells them as done already, and the record goes;
+// the run after that is a new one.
+TEST_F(RolloverTest, ARunStoppedAfterItsLastStepIsResumedAsFinished) {
+  Change(2, [](SlotState& ts) { ts.SlotTeams[1].BaseYear = 2005; });
+  ASSERT_TRUE(Run(CareerSteps{.age = true}).ok());
+  RecordFile teams(s.LeagueFile("TEAMS"), kTeamsRecordLength);
+  ASSERT_EQ(teams.read<TeamRecord>(2).BaseYear, 2006);
+  EXPECT_FALSE(fs::exists(s.LeagueFile(kRolloverRecordFile)));
+  CsvLineWriter w;
+  w.text("ROLLOVER").number(1).endLine();
+  w.number(static_cast<long long>(FileLength(s.LeagueFile("SCORES")))).endLine();
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int step = 1; step <= 6; ++step) w.number(step == 3 ? 1 : 0);
+    w.endLine();
+  }
+  w.number(0).number(0).endLine();
+  WriteWholeFile(s.LeagueFile(kRolloverRecordFile), w.str());
+  const Bytes roster = File("FB3.2");
+
+  const CareerOutcome resumed = Run(CareerSteps{.age = true});
+  ASSERT_TRUE(resumed.ok()) << resumed.failure;
+  EXPECT_EQ(resumed.skipped, std::vector<std::string>{"Age All Players One Year"});
+  EXPECT_EQ(teams.read<TeamRecord>(2).BaseYear, 2006);
+  EXPECT_EQ(File("FB3.2"), roster);
+  EXPECT_FALSE(fs::exists(s.LeagueFile(kRolloverRecordFile)));
+
+  ASSERT_TRUE(Run(CareerSteps{.age = true}).ok());
+  EXPECT_EQ(teams.read<TeamRecord>(2).BaseYear, 2007);
+}
+
 TEST_F(RolloverTest, StatusFigures) {
   WriteWholeFile(s.LeagueFile("SCORES"), Bytes(480, 0));
   Bytes agents;
