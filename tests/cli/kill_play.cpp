@@ -218,6 +218,34 @@ int main(int argc, char** argv) {
   }
   std::cout << "killed at " << step - 1 << " write steps\n";
 
+  // A save killed with its journal in place, the journal then damaged: the next writer
+  // refuses the league, naming the journal, and what the message advises (the league
+  // folder put back from a copy made before that save) leaves a league that adds up and
+  // plays on.
+  {
+    bool journalLeft = false;
+    for (int at = 1; at <= 160 && !journalLeft; ++at) {
+      Restore();
+      const Ended e = Run(Cli({"play", "--all", "--seed", "1", "--jobs", "4"}), "kill:" + std::to_string(at));
+      if (!e.killed) break;
+      journalLeft = fs::exists(league / "LEAGUE.JNL");
+    }
+    if (!journalLeft) {
+      Fail("no kill left a save's journal in place");
+    } else {
+      const std::string journal = ReadText(league / "LEAGUE.JNL");
+      std::ofstream(league / "LEAGUE.JNL", std::ios::binary | std::ios::trunc) << journal.substr(0, journal.size() / 2);
+      const Ended refused = Run(Cli({"play", "--all", "--seed", "1"}));
+      const std::string err = ReadText(work / "err");
+      if (refused.code == 0 || err.find((league / "LEAGUE.JNL").string()) == std::string::npos ||
+          err.find("Put back the whole league folder from a copy made before that save") == std::string::npos)
+        Fail("a damaged journal was not refused with its advice:\n" + err);
+      // The advice followed: the whole folder from the copy made before the save.
+      Restore();
+      if (CheckPartial("the league put back after a damaged journal")) ResumeAndCheck("a damaged journal");
+    }
+  }
+
   // A full disk at a step of the end of a game: the game is in no file.
   for (int at : {4, 9, 14, 19, 25, 31}) {
     Restore();
