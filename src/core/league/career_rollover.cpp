@@ -263,7 +263,7 @@ CareerOutcome RunCareerTools(League& league, Game& game, const CareerSteps& step
     try {
       if (FileExists(recordFile)) RemoveFileWithTransaction(recordFile);
     } catch (const std::exception& e) {
-      outcome.failure = std::string("Every step is done, but ") + e.what();
+      outcome.failure = std::string("Every step is done, but the record of the run cannot be removed: ") + e.what();
     }
   }
   return outcome;
