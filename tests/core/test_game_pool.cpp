@@ -102,5 +102,49 @@ TEST(GamePool, AFollowerThatThrowsEndsTheRunOnceNoTaskRuns) {
   }
 }
 
+// Runs of every kind back to back, most of them shorter than it takes the pool's threads to
+// wake: a run returns once its own tasks have ended, so a thread may come for a task of a
+// run that is over, or of the next one. Every task still runs once, in the run it belongs
+// to, and every job readies its place once for each Each.
+TEST(GamePool, RunsBackToBackRunEachTaskOnceWhateverThreadsComeLate) {
+  for (const int jobs : {2, 3, 8}) {
+    SCOPED_TRACE(jobs);
+    GamePool pool(jobs);
+    for (int round = 0; round < 300; ++round) {
+      const int count = round % 5;  // 0..4 tasks, fewer than the jobs as often as not
+      std::vector<std::atomic<int>> ran(static_cast<std::size_t>(count) + 1);
+      std::atomic<int> wrongJob{0};
+      auto task = [&](int t, int job) {
+        if (job < 0 || job >= jobs) ++wrongJob;
+        ran[static_cast<std::size_t>(t)].fetch_add(1);
+      };
+      switch (round % 3) {
+        case 0:
+          pool.Run(count, task);
+          break;
+        case 1: {
+          int followed = 0;
+          pool.RunAlongside(count, task, [&] {
+            if (followed >= count || ran[static_cast<std::size_t>(followed)].load() == 0) return false;
+            ++followed;
+            return true;
+          });
+          EXPECT_EQ(followed, count);
+          break;
+        }
+        default: {
+          std::vector<std::atomic<int>> readied(static_cast<std::size_t>(jobs));
+          pool.Each([&](int job) { readied[static_cast<std::size_t>(job)].fetch_add(1); });
+          for (int job = 0; job < jobs; ++job) ASSERT_EQ(readied[static_cast<std::size_t>(job)].load(), 1) << job;
+          pool.Run(count, task);
+          break;
+        }
+      }
+      EXPECT_EQ(wrongJob.load(), 0);
+      for (int t = 0; t < count; ++t) ASSERT_EQ(ran[static_cast<std::size_t>(t)].load(), 1) << "round " << round;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tolvane
