@@ -6,6 +6,8 @@
 #include <memory>
 #include <stdexcept>
 #include <thread>
+#include <utility>
+#include <algorithm>
 #include <vector>
 
 #include "core/season/game_pool.hpp"
@@ -99,6 +101,35 @@ TEST(GamePool, AFollowerThatThrowsEndsTheRunOnceNoTaskRuns) {
     std::atomic<int> ran{0};
     pool.Run(50, [&](int, int) { ++ran; });
     EXPECT_EQ(ran.load(), 50);
+  }
+}
+
+// A pool limited to fewer jobs hands its tasks only to those; the limit is the calling
+// thread alone at its least and the whole pool at its most. The jobs a busy machine leaves
+// free are at least one and never more than asked for.
+TEST(GamePool, ALimitKeepsTheTasksToTheFirstJobs) {
+  GamePool pool(4);
+  for (const auto& [limit, most] : std::vector<std::pair<int, int>>{{1, 1}, {0, 1}, {2, 2}, {3, 3}, {9, 4}}) {
+    SCOPED_TRACE(limit);
+    pool.Limit(limit);
+    std::atomic<int> tooHigh{0};
+    std::atomic<int> ran{0};
+    auto task = [&](int, int job) {
+      if (job >= most) ++tooHigh;
+      // Long enough that the pool's threads wake while tasks are left.
+      volatile long spin = 0;
+      for (long k = 0; k < 20000; ++k) spin = spin + k;
+      ++ran;
+    };
+    pool.Run(64, task);
+    pool.RunAlongside(64, task, [] { return false; });
+    EXPECT_EQ(ran.load(), 128);
+    EXPECT_EQ(tooHigh.load(), 0);
+  }
+  for (const int most : {-1, 0, 1, 3, 256}) {
+    const int free = FreeCoresJobs(most);
+    EXPECT_GE(free, 1) << most;
+    EXPECT_LE(free, std::max(1, most)) << most;
   }
 }
 
