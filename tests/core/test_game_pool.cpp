@@ -6,6 +6,8 @@
 #include <memory>
 #include <stdexcept>
 #include <thread>
+#include <utility>
+#include <algorithm>
 #include <vector>
 
 #include "core/season/game_pool.hpp"
@@ -99,6 +101,79 @@ TEST(GamePool, AFollowerThatThrowsEndsTheRunOnceNoTaskRuns) {
     std::atomic<int> ran{0};
     pool.Run(50, [&](int, int) { ++ran; });
     EXPECT_EQ(ran.load(), 50);
+  }
+}
+
+// A pool limited to fewer jobs hands its tasks only to those; the limit is the calling
+// thread alone at its least and the whole pool at its most. The jobs a busy machine leaves
+// free are at least one and never more than asked for.
+TEST(GamePool, ALimitKeepsTheTasksToTheFirstJobs) {
+  GamePool pool(4);
+  for (const auto& [limit, most] : std::vector<std::pair<int, int>>{{1, 1}, {0, 1}, {2, 2}, {3, 3}, {9, 4}}) {
+    SCOPED_TRACE(limit);
+    pool.Limit(limit);
+    std::atomic<int> tooHigh{0};
+    std::atomic<int> ran{0};
+    auto task = [&](int, int job) {
+      if (job >= most) ++tooHigh;
+      // Long enough that the pool's threads wake while tasks are left.
+      volatile long spin = 0;
+      for (long k = 0; k < 20000; ++k) spin = spin + k;
+      ++ran;
+    };
+    pool.Run(64, task);
+    pool.RunAlongside(64, task, [] { return false; });
+    EXPECT_EQ(ran.load(), 128);
+    EXPECT_EQ(tooHigh.load(), 0);
+  }
+  for (const int most : {-1, 0, 1, 3, 256}) {
+    const int free = FreeCoresJobs(most);
+    EXPECT_GE(free, 1) << most;
+    EXPECT_LE(free, std::max(1, most)) << most;
+  }
+}
+
+// Runs of every kind back to back, most of them shorter than it takes the pool's threads to
+// wake: a run returns once its own tasks have ended, so a thread may come for a task of a
+// run that is over, or of the next one. Every task still runs once, in the run it belongs
+// to, and every job readies its place once for each Each.
+TEST(GamePool, RunsBackToBackRunEachTaskOnceWhateverThreadsComeLate) {
+  for (const int jobs : {2, 3, 8}) {
+    SCOPED_TRACE(jobs);
+    GamePool pool(jobs);
+    for (int round = 0; round < 300; ++round) {
+      const int count = round % 5;  // 0..4 tasks, fewer than the jobs as often as not
+      std::vector<std::atomic<int>> ran(static_cast<std::size_t>(count) + 1);
+      std::atomic<int> wrongJob{0};
+      auto task = [&](int t, int job) {
+        if (job < 0 || job >= jobs) ++wrongJob;
+        ran[static_cast<std::size_t>(t)].fetch_add(1);
+      };
+      switch (round % 3) {
+        case 0:
+          pool.Run(count, task);
+          break;
+        case 1: {
+          int followed = 0;
+          pool.RunAlongside(count, task, [&] {
+            if (followed >= count || ran[static_cast<std::size_t>(followed)].load() == 0) return false;
+            ++followed;
+            return true;
+          });
+          EXPECT_EQ(followed, count);
+          break;
+        }
+        default: {
+          std::vector<std::atomic<int>> readied(static_cast<std::size_t>(jobs));
+          pool.Each([&](int job) { readied[static_cast<std::size_t>(job)].fetch_add(1); });
+          for (int job = 0; job < jobs; ++job) ASSERT_EQ(readied[static_cast<std::size_t>(job)].load(), 1) << job;
+          pool.Run(count, task);
+          break;
+        }
+      }
+      EXPECT_EQ(wrongJob.load(), 0);
+      for (int t = 0; t < count; ++t) ASSERT_EQ(ran[static_cast<std::size_t>(t)].load(), 1) << "round " << round;
+    }
   }
 }
 

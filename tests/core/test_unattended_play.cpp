@@ -362,6 +362,10 @@ TEST(ChainedGameTest, FilesMadeAheadAreTheOnesTheEndsWouldMake) {
     ASSERT_EQ(twoJobs.size(), oneJob.size());
     for (const auto& [name, bytes] : oneJob) EXPECT_TRUE(twoJobs.at(name) == bytes) << name;
   }
+  // All cores, each week on as many of them as are free: the same files again.
+  int anyPrepared = 0;
+  const std::map<std::string, std::string> allCores = season(0, PreparingRoutines::kEndDate, &anyPrepared);
+  EXPECT_TRUE(allCores == oneJob);
 }
 
 // A league that writes the ten-minute ticker writes it during the plays of its games, into

@@ -1,12 +1,27 @@
 #include "core/season/game_pool.hpp"
 
 #include <algorithm>
+#include <fstream>
 
 namespace tolvane {
 
 int AllCoresJobs() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency())); }
 
-GamePool::GamePool(int jobs) {
+int FreeCoresJobs(int most) {
+  most = std::max(1, most);
+  // The fourth field of the system's load line counts the threads that run or wait for a
+  // core right now ("5/923"), this one among them; the pool's own wait between runs.
+  std::ifstream load("/proc/loadavg");
+  double averages[3] = {};
+  int running = 0;
+  char slash = 0;
+  if (!(load >> averages[0] >> averages[1] >> averages[2] >> running >> slash) || slash != '/' || running < 1)
+    return most;
+  const int others = running - 1;
+  return std::clamp(AllCoresJobs() - others, 1, most);
+}
+
+GamePool::GamePool(int jobs) : limit_(std::max(1, jobs)) {
   for (int job = 1; job < jobs; ++job) threads_.emplace_back([this, job] { Work(job); });
 }
 
@@ -19,7 +34,13 @@ GamePool::~GamePool() {
   for (std::thread& thread : threads_) thread.join();
 }
 
-void GamePool::Begin(int count, const std::function<void(int, int)>& task, bool each) {
+void GamePool::Limit(int jobs) {
+  std::lock_guard lock(mutex_);
+  limit_ = std::clamp(jobs, 1, this->jobs());
+}
+
+unsigned GamePool::Begin(int count, const std::function<void(int, int)>& task, bool each) {
+  unsigned run = 0;
   {
     std::lock_guard lock(mutex_);
     task_ = &task;
@@ -27,15 +48,18 @@ void GamePool::Begin(int count, const std::function<void(int, int)>& task, bool 
     next_ = 0;
     finished_ = 0;
     each_ = each;
-    busy_ = static_cast<int>(threads_.size());
-    ++run_;
+    run = ++run_;
   }
   wake_.notify_all();
+  return run;
 }
 
 void GamePool::End() {
   std::unique_lock lock(mutex_);
-  done_.wait(lock, [this] { return busy_ == 0; });
+  // A thread of the pool that comes for a task from here on finds none; those running one
+  // end it before the run does.
+  if (!each_) count_ = next_;
+  ended_.wait(lock, [this] { return finished_ == count_; });
   task_ = nullptr;
   each_ = false;
 }
@@ -43,12 +67,12 @@ void GamePool::End() {
 void GamePool::Run(int count, const std::function<void(int task, int job)>& task) {
   if (count <= 0) return;
   // One task, or one job, runs on the calling thread alone.
-  if (threads_.empty() || count == 1) {
+  if (threads_.empty() || count == 1 || limit_ == 1) {
     for (int t = 0; t < count; ++t) task(t, 0);
     return;
   }
-  Begin(count, task, false);
-  TakeTasks(0);
+  const unsigned run = Begin(count, task, false);
+  TakeTasks(0, run);
   End();
 }
 
@@ -58,7 +82,7 @@ void GamePool::Each(const std::function<void(int job)>& task) {
     return;
   }
   const std::function<void(int, int)> own = [&task](int, int job) { task(job); };
-  Begin(jobs(), own, true);
+  Begin(static_cast<int>(threads_.size()), own, true);
   task(0);
   End();
 }
@@ -70,7 +94,7 @@ void GamePool::RunAlongside(int count, const std::function<void(int task, int jo
     }
     return;
   }
-  if (threads_.empty()) {
+  if (threads_.empty() || limit_ == 1) {
     // One job: each task in turn, followed as far as it goes.
     for (int t = 0; t < count; ++t) {
       task(t, 0);
@@ -103,29 +127,29 @@ void GamePool::RunAlongside(int count, const std::function<void(int task, int jo
     }
   } catch (...) {
     // The tasks not begun are not run; those running end before the error goes on.
-    {
-      std::unique_lock lock(mutex_);
-      next_ = count_;
-    }
     End();
     throw;
   }
   End();
 }
 
-void GamePool::TakeTasks(int job) {
+void GamePool::TakeTasks(int job, unsigned run) {
   for (;;) {
     int t = job;
     bool each = false;
+    const std::function<void(int, int)>* task = nullptr;
     {
       std::lock_guard lock(mutex_);
+      // A thread that comes late finds its run over, or a later one it takes part in anew.
+      if (run_ != run || task_ == nullptr) return;
       each = each_;
       if (!each) {
-        if (next_ >= count_) return;
+        if (next_ >= count_ || job >= limit_) return;
         t = next_++;
       }
+      task = task_;
     }
-    (*task_)(t, job);
+    (*task)(t, job);
     {
       std::lock_guard lock(mutex_);
       ++finished_;
@@ -144,12 +168,7 @@ void GamePool::Work(int job) {
       if (ending_) return;
       seen = run_;
     }
-    TakeTasks(job);
-    {
-      std::lock_guard lock(mutex_);
-      --busy_;
-    }
-    done_.notify_one();
+    TakeTasks(job, seen);
   }
 }
 

@@ -3,7 +3,9 @@
 // calling thread is the first of them, and jobs - 1 threads of the pool's own wait for
 // work beside it. Run hands out tasks 0..count-1, each once, to whichever job is free and
 // returns when every task is done; one job, or a run of one task, runs on the calling
-// thread alone.
+// thread alone. A run waits only for the tasks it handed out, never for a thread of the
+// pool that has not come for one: on a machine whose other programs hold the cores, the
+// calling thread takes the tasks the threads that are not given a core leave.
 
 #include <condition_variable>
 #include <exception>
@@ -20,6 +22,12 @@ inline constexpr int kMaxJobs = 256;
 // The jobs of a run that asks for all: one per processor the system gives the program.
 int AllCoresJobs();
 
+// Of at most `most` jobs, as many as the cores the machine's other programs leave free
+// at this moment (at least 1): a run started now with more would share cores with them,
+// and its games would wait on one another's threads. All `most` where the system does
+// not tell how busy it is.
+int FreeCoresJobs(int most);
+
 // The jobs a preference asks for: `preferred` games at once, all cores for 0.
 inline int PreferredJobs(int preferred) { return preferred > 0 ? preferred : AllCoresJobs(); }
 
@@ -32,12 +40,17 @@ class GamePool {
 
   int jobs() const { return static_cast<int>(threads_.size()) + 1; }
 
+  // Only the first `jobs` jobs (at least the calling thread) take tasks of the runs from
+  // here on: the pool's other threads leave them alone. All of them at first.
+  void Limit(int jobs);
+
   // Runs task(t, job) for every t of 0..count-1; `job` (0..jobs()-1) names the job that
   // runs it, so that each job may keep a place of its own to work in. A task must not
   // throw: one that does ends the program.
   void Run(int count, const std::function<void(int task, int job)>& task);
 
   // Runs task(job) once for every job, side by side: each job readies its own place.
+  // Unlike the other runs, it waits for every thread of the pool.
   void Each(const std::function<void(int job)>& task);
 
   // Runs the tasks as Run does while the calling thread follows them with work of its own:
@@ -51,25 +64,24 @@ class GamePool {
 
  private:
   void Work(int job);
-  // Takes and runs tasks of the current run until none is left.
-  void TakeTasks(int job);
-  // Hands out the run's tasks to the pool's threads.
-  void Begin(int count, const std::function<void(int, int)>& task, bool each);
-  // Waits until the pool's threads have left the run.
+  // Takes and runs tasks of run `run` until none is left, or that run is over.
+  void TakeTasks(int job, unsigned run);
+  // Hands out the run's tasks to the pool's threads; the run's number.
+  unsigned Begin(int count, const std::function<void(int, int)>& task, bool each);
+  // Hands out no further task and waits until every task handed out has ended.
   void End();
 
   std::vector<std::thread> threads_;
   std::mutex mutex_;
   std::condition_variable wake_;   // a run has begun, or the pool is ending
-  std::condition_variable done_;   // a job has run out of tasks
   std::condition_variable ended_;  // a task has ended
-  const std::function<void(int, int)>* task_ = nullptr;
-  int count_ = 0;
+  const std::function<void(int, int)>* task_ = nullptr;  // null between runs
+  int count_ = 0;     // the tasks of the run; lowered to those handed out when it stops early
   int next_ = 0;      // the next task to hand out
   int finished_ = 0;  // tasks of the run that have ended
-  bool each_ = false; // each job runs the task of its own number, once
-  int busy_ = 0;      // jobs of the pool's threads still taking tasks of this run
-  unsigned run_ = 0;  // counts the runs, so that a thread joins each one once
+  bool each_ = false; // each thread of the pool runs the task of its own job number, once
+  unsigned run_ = 0;  // counts the runs, so that a thread takes part in each one once
+  int limit_ = 0;     // the jobs that take tasks of Run and RunAlongside
   bool ending_ = false;
 };
 

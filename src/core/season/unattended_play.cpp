@@ -96,7 +96,7 @@ void QuickAutoLoadAndPlay(ProgramState& state, SlotsLoaded loaded) {
 // league as the batch found it, silent ports, and the installed play routines. The ends of
 // its games are applied elsewhere; what its games told the user is held for that.
 struct AutoplayChain::SideBySide {
-  explicit SideBySide(int jobs) : pool(jobs) {
+  explicit SideBySide(int jobs) : pool(jobs), seatBatch(static_cast<std::size_t>(jobs), 0) {
     for (int job = 0; job < jobs; ++job) {
       seats.push_back(std::make_unique<ProgramState>());
       scratch.push_back(std::make_unique<Game>());
@@ -104,6 +104,12 @@ struct AutoplayChain::SideBySide {
   }
   GamePool pool;
   std::vector<std::unique_ptr<ProgramState>> seats;
+  // The league as the batch found it, which the seats copy (with more than one job).
+  League snapshot;
+  // The batches counted, and the one each seat was last brought up to (each touched only
+  // by its own job's thread while a batch runs).
+  unsigned batch = 0;
+  std::vector<unsigned> seatBatch;
   // Where each job makes ahead what the end of a game it played can make without the league.
   std::vector<std::unique_ptr<Game>> scratch;
   // The games of the batch between their start and their end, kept from batch to batch.
@@ -155,7 +161,8 @@ AutoplayChain::AutoplayChain(ProgramState& state) : state_(state) { jobs_ = AllC
 AutoplayChain::~AutoplayChain() = default;
 
 void AutoplayChain::SetJobs(int jobs) {
-  jobs = std::max(jobs, 1);
+  freeCoresOnly_ = jobs <= 0;
+  jobs = jobs <= 0 ? AllCoresJobs() : jobs;
   if (jobs == jobs_) return;
   jobs_ = jobs;
   sideBySide_.reset();
@@ -411,6 +418,10 @@ AutoplayStep AutoplayChain::PlayBatch(const std::vector<int>& entries) {
   const int jobs = routines != nullptr && routines->PlaysSideBySide() ? jobs_ : 1;
   if (!sideBySide_ || sideBySide_->pool.jobs() != jobs) sideBySide_ = std::make_unique<SideBySide>(jobs);
   SideBySide& side = *sideBySide_;
+  // On all cores, the batch plays on those free now: with more, this thread, which applies
+  // the ends, and the threads of the games would wait for cores the other programs hold.
+  const int batchJobs = freeCoresOnly_ && jobs > 1 ? FreeCoresJobs(jobs) : jobs;
+  side.pool.Limit(batchJobs);
   while (static_cast<int>(side.games.size()) < count) side.games.push_back(std::make_unique<Game>());
   side.played.assign(static_cast<std::size_t>(count), {});
   Game& held = state_;
@@ -429,26 +440,40 @@ AutoplayStep AutoplayChain::PlayBatch(const std::vector<int>& entries) {
   } catch (const FileError&) {
   }
 
-  // Each job works in a state of its own, on a copy of the league taken while nothing
-  // writes it.
+  // Each job works in a state of its own, on a copy of the league as the batch found it.
+  // The copy is taken here once, while nothing writes the league, and each job brings its
+  // state up to it when it first takes a game of the batch: a job that takes none (its
+  // thread not given a core while the others play the batch) costs nothing and holds no
+  // one up.
   const std::vector<std::unique_ptr<ProgramState>>& seats = side.seats;
-  side.pool.Each([&](int job) {
+  if (batchJobs > 1) {
+    side.snapshot = static_cast<const League&>(state_);
+    side.snapshot.rosterSample.reset();
+    side.snapshot.recordBookReading.reset();
+  }
+  ++side.batch;
+  PlayRoutines* const playRoutines = state_.playRoutines;
+  auto readySeat = [&](int job) {
+    if (side.seatBatch[static_cast<std::size_t>(job)] == side.batch) return;
+    side.seatBatch[static_cast<std::size_t>(job)] = side.batch;
     ProgramState& seat = *seats[static_cast<std::size_t>(job)];
     // What a seat keeps of the files it read stays its own from batch to batch.
     std::shared_ptr<RosterSample> rosterSample = std::move(seat.rosterSample);
     std::shared_ptr<RecordBookReading> recordBookReading = std::move(seat.recordBookReading);
-    static_cast<League&>(seat) = static_cast<const League&>(state_);
+    // One job alone copies the league itself: nothing writes it before its games are loaded.
+    static_cast<League&>(seat) = batchJobs > 1 ? side.snapshot : static_cast<const League&>(state_);
     seat.rosterSample = std::move(rosterSample);
     seat.recordBookReading = std::move(recordBookReading);
     seat.messages = &seat.silentMessages;
     seat.leagueHold = nullptr;
-    seat.playRoutines = state_.playRoutines;
-  });
+    seat.playRoutines = playRoutines;
+  };
 
   // Takes game i through `step` in the state of `job`: what the step tells and counts is
   // kept with the game, and what it throws is the game's failure.
   auto inSeat = [&](int i, int job, const auto& step) {
     SideBySide::Played& played = side.played[static_cast<std::size_t>(i)];
+    readySeat(job);
     ProgramState& seat = *seats[static_cast<std::size_t>(job)];
     Game& game = seat;
     game = std::move(*side.games[static_cast<std::size_t>(i)]);
@@ -478,16 +503,17 @@ AutoplayStep AutoplayChain::PlayBatch(const std::vector<int>& entries) {
   // game as soon as it and the games before it are played, in schedule order: this thread
   // alone writes the league and its files.
   const std::unique_ptr<std::atomic<bool>[]> playedOut(new std::atomic<bool>[static_cast<std::size_t>(count)]());
-  // With several jobs, each makes ahead what the end of its game can make without the league,
-  // leaving this thread less to do at each end; alone, it would only make it twice.
-  const bool prepareEnds = jobs > 1 && !writesTicker;
+  // With several jobs, each of the pool's threads makes ahead what the end of its game can
+  // make without the league, leaving this thread less to do at each end; a game this thread
+  // plays itself, it would only make twice.
+  const bool prepareEnds = batchJobs > 1 && !writesTicker;
   auto play = [&](int i, int job) {
     if (side.played[static_cast<std::size_t>(i)].failure.empty()) {
       inSeat(i, job, [&, writesTicker, job](ProgramState& seat) {
         std::optional<FilesShut> shut;
         if (!writesTicker) shut.emplace();
         SetPlaybox(seat);
-        if (prepareEnds) PrepareEnd(seat, *side.scratch[static_cast<std::size_t>(job)]);
+        if (prepareEnds && job != 0) PrepareEnd(seat, *side.scratch[static_cast<std::size_t>(job)]);
       });
     }
     playedOut[static_cast<std::size_t>(i)].store(true, std::memory_order_release);

@@ -70,8 +70,10 @@ class AutoplayChain {
   AutoplayChain(const AutoplayChain&) = delete;
   AutoplayChain& operator=(const AutoplayChain&) = delete;
 
-  // How many games are played at once (at least 1); all cores unless set.
+  // How many games are played at once: `jobs`, or for 0 all cores (as it is unless set),
+  // each batch then taking as many of them as the machine's other programs leave free.
   void SetJobs(int jobs);
+  // The most games played at once.
   int Jobs() const { return jobs_; }
   // Told of every game played to its end, right after its end is applied (the state then
   // holds the game); false stops the chain after it. Play and Tick then return the last
@@ -139,6 +141,7 @@ class AutoplayChain {
   struct SideBySide;
   std::unique_ptr<SideBySide> sideBySide_;
   int jobs_ = 1;
+  bool freeCoresOnly_ = true;  // all cores asked for: each batch takes the free ones
   GameObserver observer_;
   bool stoppedByObserver_ = false;
   // Takes the schedule as it stands as the saved one, after a save of the whole schedule.

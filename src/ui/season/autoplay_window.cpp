@@ -249,7 +249,7 @@ bool AutoplayWindow::eventFilter(QObject* watched, QEvent* e) {
 void AutoplayWindow::JobsChanged(int jobs) {
   if (state_.setup.Settings.AutoplayJobs == jobs) return;
   state_.setup.Settings.AutoplayJobs = static_cast<Byte>(jobs);
-  chain_.SetJobs(PreferredJobs(jobs));
+  chain_.SetJobs(jobs);  // 0: all cores, as many as are free
   try {
     SaveSetup(state_);
   } catch (const std::exception& e) {
@@ -260,7 +260,7 @@ void AutoplayWindow::JobsChanged(int jobs) {
 }
 
 void AutoplayWindow::Form_Activate() {
-  chain_.SetJobs(PreferredJobs(state_.setup.Settings.AutoplayJobs));
+  chain_.SetJobs(state_.setup.Settings.AutoplayJobs);
   {
     const QSignalBlocker quiet(jobsBox_);
     jobsBox_->setValue(state_.setup.Settings.AutoplayJobs);
