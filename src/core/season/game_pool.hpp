@@ -28,9 +28,6 @@ int AllCoresJobs();
 // not tell how busy it is.
 int FreeCoresJobs(int most);
 
-// The jobs a preference asks for: `preferred` games at once, all cores for 0.
-inline int PreferredJobs(int preferred) { return preferred > 0 ? preferred : AllCoresJobs(); }
-
 class GamePool {
  public:
   explicit GamePool(int jobs);
