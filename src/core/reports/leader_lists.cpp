@@ -1,6 +1,7 @@
 // The leaders' lists: each category ranked by its primary statistic with its printed lines,
 // and the ranked lines of each of its secondary statistics.
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/data/exchange_sorts.hpp"
@@ -458,7 +459,7 @@ constexpr std::size_t kFumbleListCap = 999;
 
 }  // namespace
 
-CategoryLines RankLeaders(LeaderSet& set, LeaderCategory category) {
+CategoryLines RankLeaders(LeaderSet& set, LeaderCategory category, std::size_t most) {
   const PrimaryLayout& layout = LayoutOf(category);
   CategoryLines out;
   out.category = category;
@@ -467,12 +468,13 @@ CategoryLines RankLeaders(LeaderSet& set, LeaderCategory category) {
   out.secondaryNames = layout.secondaryNames;
   RankPrimary(set, category);
   const std::vector<int>& list = set.Candidates(category);
-  out.lines.reserve(list.size());
+  out.lines.reserve(std::min(list.size(), most));
   for (std::size_t k = 0; k < list.size(); ++k) {
     const int e = list[k];
     Line& s = set.Line(e);
     if (category == LeaderCategory::Rushing && s.RushLong < 0) s.RushLong = 0;
     if (category == LeaderCategory::Receiving && s.ReceivingLong < 0) s.ReceivingLong = 0;
+    if (out.lines.size() >= most) continue;  // the longest gains above are set for every entry
     if (category == LeaderCategory::Sacks && s.Sacks == 0) continue;
     if (category == LeaderCategory::Fumbles && s.Fumbles == 0) continue;
     if (category == LeaderCategory::Tackles && s.Tackles == 0) continue;
@@ -518,7 +520,15 @@ std::vector<std::string> ListLeaders(LeaderSet& set, LeaderCategory category, in
       if (st.negativeAsZero && shown < 0) shown = 0;
       text = PatternText(shown, "##0.0");
     }
-    std::string line = R(rankWidth, "##0", static_cast<double>(k + 1)) + " " + set.Name(e) + (st.blank ? " " : "");
+    const std::string rank = PatternText(static_cast<double>(k + 1), "##0");
+    const std::string& name = set.Name(e);
+    std::string line;
+    line.reserve(static_cast<std::size_t>(rankWidth + st.width) + name.size() + text.size() + 2);
+    if (rank.size() < static_cast<std::size_t>(rankWidth)) line.append(rankWidth - rank.size(), ' ');
+    line += rank;
+    line += ' ';
+    line += name;
+    if (st.blank) line += ' ';
     if (text.size() < static_cast<std::size_t>(st.width)) line.append(st.width - text.size(), ' ');
     line += text;
     lines.push_back(std::move(line));
