@@ -2,6 +2,7 @@
 // and the ranked lines of each of its secondary statistics.
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "core/data/exchange_sorts.hpp"
@@ -506,21 +507,29 @@ std::vector<std::string> ListLeaders(LeaderSet& set, LeaderCategory category, in
     list.resize(kFumbleListCap);
 
   const int rankWidth = RankWidth(category);
+  lines.reserve(std::min(list.size(), most));
+  // A whole number through "##0" is its plain decimal digits.
+  const auto whole = [](long long n) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    return std::string(digits, end);
+  };
   for (std::size_t k = 0; k < list.size() && lines.size() < most; ++k) {
     const int e = list[k];
     const Line& s = set.Line(e);
-    const double value = st.count != nullptr ? st.count(s) : st.rate(s);
+    const int count = st.count != nullptr ? st.count(s) : 0;
+    const double value = st.count != nullptr ? count : st.rate(s);
     if (st.listed != nullptr && !st.listed(s, value)) continue;
     std::string text;
     if (!st.tenths) {
-      text = PatternText(value, "##0");
+      text = st.count != nullptr ? whole(count) : PatternText(value, "##0");
     } else {
       double shown = st.hundred ? 100 * value : value;
       if (st.printedCap > 0 && shown > st.printedCap) shown = st.printedCap;
       if (st.negativeAsZero && shown < 0) shown = 0;
       text = PatternText(shown, "##0.0");
     }
-    const std::string rank = PatternText(static_cast<double>(k + 1), "##0");
+    const std::string rank = whole(static_cast<long long>(k + 1));
     const std::string& name = set.Name(e);
     std::string line;
     line.reserve(static_cast<std::size_t>(rankWidth + st.width) + name.size() + text.size() + 2);
