@@ -1,5 +1,6 @@
 #include "platform/zip_archive.hpp"
 
+#include <dlfcn.h>
 #include <zip.h>
 
 #include <memory>
@@ -12,26 +13,91 @@ namespace tolvane {
 
 namespace {
 
+// libzip is opened at the first archive, not when the program starts: with the compression
+// and cryptography libraries it brings, it is a large part of the relocations the desktop
+// program would otherwise do before its first window, for a command few sessions use.
+struct ZipLibrary {
+  void* handle = nullptr;
+  std::string problem;
+  decltype(&zip_open) open = nullptr;
+  decltype(&zip_discard) discard = nullptr;
+  decltype(&zip_close) close = nullptr;
+  decltype(&zip_strerror) strerror = nullptr;
+  decltype(&zip_error_init_with_code) error_init_with_code = nullptr;
+  decltype(&zip_error_strerror) error_strerror = nullptr;
+  decltype(&zip_error_fini) error_fini = nullptr;
+  decltype(&zip_source_file) source_file = nullptr;
+  decltype(&zip_source_free) source_free = nullptr;
+  decltype(&zip_file_add) file_add = nullptr;
+  decltype(&zip_get_num_entries) get_num_entries = nullptr;
+  decltype(&zip_get_name) get_name = nullptr;
+  decltype(&zip_stat_init) stat_init = nullptr;
+  decltype(&zip_stat_index) stat_index = nullptr;
+  decltype(&zip_fopen_index) fopen_index = nullptr;
+  decltype(&zip_fread) fread = nullptr;
+  decltype(&zip_fclose) fclose = nullptr;
+  decltype(&zip_file_strerror) file_strerror = nullptr;
+};
+
+template <class F>
+void Find(ZipLibrary& lib, F& function, const char* name) {
+  function = reinterpret_cast<F>(dlsym(lib.handle, name));
+  if (function == nullptr && lib.problem.empty()) lib.problem = std::string("it has no ") + name;
+}
+
+const ZipLibrary& Zip() {
+  static const ZipLibrary lib = [] {
+    ZipLibrary l;
+    l.handle = dlopen("libzip.so.4", RTLD_NOW | RTLD_LOCAL);
+    if (l.handle == nullptr) {
+      const char* why = dlerror();
+      l.problem = why != nullptr ? why : "libzip.so.4 was not found";
+      return l;
+    }
+    Find(l, l.open, "zip_open");
+    Find(l, l.discard, "zip_discard");
+    Find(l, l.close, "zip_close");
+    Find(l, l.strerror, "zip_strerror");
+    Find(l, l.error_init_with_code, "zip_error_init_with_code");
+    Find(l, l.error_strerror, "zip_error_strerror");
+    Find(l, l.error_fini, "zip_error_fini");
+    Find(l, l.source_file, "zip_source_file");
+    Find(l, l.source_free, "zip_source_free");
+    Find(l, l.file_add, "zip_file_add");
+    Find(l, l.get_num_entries, "zip_get_num_entries");
+    Find(l, l.get_name, "zip_get_name");
+    Find(l, l.stat_init, "zip_stat_init");
+    Find(l, l.stat_index, "zip_stat_index");
+    Find(l, l.fopen_index, "zip_fopen_index");
+    Find(l, l.fread, "zip_fread");
+    Find(l, l.fclose, "zip_fclose");
+    Find(l, l.file_strerror, "zip_file_strerror");
+    return l;
+  }();
+  if (!lib.problem.empty()) throw ZipError("The zip library cannot be opened: " + lib.problem);
+  return lib;
+}
+
 struct ArchiveCloser {
-  void operator()(zip_t* z) const { zip_discard(z); }
+  void operator()(zip_t* z) const { Zip().discard(z); }
 };
 using Archive = std::unique_ptr<zip_t, ArchiveCloser>;
 
 struct MemberCloser {
-  void operator()(zip_file_t* f) const { zip_fclose(f); }
+  void operator()(zip_file_t* f) const { Zip().fclose(f); }
 };
 
 std::string OpenErrorText(int code) {
   zip_error_t error;
-  zip_error_init_with_code(&error, code);
-  std::string text = zip_error_strerror(&error);
-  zip_error_fini(&error);
+  Zip().error_init_with_code(&error, code);
+  std::string text = Zip().error_strerror(&error);
+  Zip().error_fini(&error);
   return text;
 }
 
 Archive OpenForReading(const fs::path& archive) {
   int code = 0;
-  zip_t* z = zip_open(archive.c_str(), ZIP_RDONLY, &code);
+  zip_t* z = Zip().open(archive.c_str(), ZIP_RDONLY, &code);
   if (!z) throw ZipError("Cannot read the archive " + archive.string() + ": " + OpenErrorText(code));
   return Archive(z);
 }
@@ -46,31 +112,31 @@ std::string_view LastPart(std::string_view name) {
 
 void LibzipService::CreateArchive(const fs::path& archive, std::span<const fs::path> files) {
   int code = 0;
-  zip_t* raw = zip_open(archive.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+  zip_t* raw = Zip().open(archive.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
   if (!raw) throw ZipError("Cannot create the archive " + archive.string() + ": " + OpenErrorText(code));
   Archive z(raw);
   for (const fs::path& file : files) {
     std::error_code ec;
     if (!fs::is_regular_file(file, ec)) throw ZipError("There is no file " + file.string() + " to archive");
-    zip_source_t* source = zip_source_file(z.get(), file.c_str(), 0, 0);
-    if (!source) throw ZipError("Cannot archive " + file.string() + ": " + zip_strerror(z.get()));
+    zip_source_t* source = Zip().source_file(z.get(), file.c_str(), 0, 0);
+    if (!source) throw ZipError("Cannot archive " + file.string() + ": " + Zip().strerror(z.get()));
     const std::string name = file.filename().string();
-    if (zip_file_add(z.get(), name.c_str(), source, ZIP_FL_OVERWRITE) < 0) {
-      zip_source_free(source);
-      throw ZipError("Cannot archive " + file.string() + ": " + zip_strerror(z.get()));
+    if (Zip().file_add(z.get(), name.c_str(), source, ZIP_FL_OVERWRITE) < 0) {
+      Zip().source_free(source);
+      throw ZipError("Cannot archive " + file.string() + ": " + Zip().strerror(z.get()));
     }
   }
   // The archive is written (to a temporary file that then takes its name) only here.
-  if (zip_close(z.get()) != 0) throw ZipError("Cannot write the archive " + archive.string() + ": " + zip_strerror(z.get()));
+  if (Zip().close(z.get()) != 0) throw ZipError("Cannot write the archive " + archive.string() + ": " + Zip().strerror(z.get()));
   z.release();
 }
 
 std::vector<std::string> LibzipService::ListMembers(const fs::path& archive) {
   Archive z = OpenForReading(archive);
   std::vector<std::string> names;
-  const zip_int64_t count = zip_get_num_entries(z.get(), 0);
+  const zip_int64_t count = Zip().get_num_entries(z.get(), 0);
   for (zip_int64_t i = 0; i < count; ++i) {
-    const char* name = zip_get_name(z.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
+    const char* name = Zip().get_name(z.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
     if (name) names.emplace_back(name);
   }
   return names;
@@ -80,10 +146,10 @@ ZipExtract LibzipService::ExtractMember(const fs::path& archive, std::string_vie
   Archive z = OpenForReading(archive);
   const std::string wanted = LowerCase(name);
   bool refused = false;
-  const zip_int64_t count = zip_get_num_entries(z.get(), 0);
+  const zip_int64_t count = Zip().get_num_entries(z.get(), 0);
   for (zip_int64_t i = 0; i < count; ++i) {
     const auto index = static_cast<zip_uint64_t>(i);
-    const char* stored = zip_get_name(z.get(), index, ZIP_FL_ENC_RAW);
+    const char* stored = Zip().get_name(z.get(), index, ZIP_FL_ENC_RAW);
     if (!stored) continue;
     const std::string_view storedName(stored);
     if (!IsBareMemberName(storedName)) {
@@ -102,19 +168,19 @@ ZipExtract LibzipService::ExtractMember(const fs::path& archive, std::string_vie
                       std::to_string(largest) + " bytes); not unpacked");
     };
     zip_stat_t st;
-    zip_stat_init(&st);
-    if (zip_stat_index(z.get(), index, 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE) != 0 && st.size > largest)
+    Zip().stat_init(&st);
+    if (Zip().stat_index(z.get(), index, 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE) != 0 && st.size > largest)
       throw tooLarge(std::to_string(st.size) + " bytes");
-    std::unique_ptr<zip_file_t, MemberCloser> member(zip_fopen_index(z.get(), index, 0));
+    std::unique_ptr<zip_file_t, MemberCloser> member(Zip().fopen_index(z.get(), index, 0));
     if (!member) throw ZipError("Cannot read " + std::string(storedName) + " in " + archive.string() + ": " +
-                                zip_strerror(z.get()));
+                                Zip().strerror(z.get()));
     Bytes data;
     Byte buffer[65536];
     for (;;) {
-      const zip_int64_t n = zip_fread(member.get(), buffer, sizeof buffer);
+      const zip_int64_t n = Zip().fread(member.get(), buffer, sizeof buffer);
       if (n < 0)
         throw ZipError("Cannot read " + std::string(storedName) + " in " + archive.string() + ": " +
-                       zip_file_strerror(member.get()));
+                       Zip().file_strerror(member.get()));
       if (n == 0) break;
       if (data.size() + static_cast<std::size_t>(n) > largest) throw tooLarge("more than its stated size");
       data.insert(data.end(), buffer, buffer + n);

@@ -84,6 +84,12 @@ TEST(PatternText, WritesNumbersThroughDigitPatterns) {
       {0, "#0", "0"},              {2.5, "#0", "3"},            {1234567, "#,###,##0", "1,234,567"},
       {999, "#,###,##0", "999"},   {1000, "##,###,##0", "1,000"}, {0, "#,###,##0", "0"},
       {-1234.4, "#,##0", "-1,234"}, {12345.678, "#,##0.0", "12,345.7"},
+      // Rounding that carries into a new digit, a negative that rounds to zero, halves,
+      // many decimals, and values past the whole numbers a double holds exactly.
+      {999.95, "##0.0", "1000.0"},  {-0.04, "#0.0", "0.0"},     {2.675, "0.00", "2.68"},
+      {0.125, "#.##", ".13"},       {1234.5678, "#0.0000000000", "1234.5678000000"},
+      {123456789012.5, "#,##0", "123,456,789,013"},             {1e16, "#0", "10000000000000000"},
+      {-1e20, "#,##0.0", "-100,000,000,000,000,000,000.0"},
   };
   for (const Case& c : cases) EXPECT_EQ(PatternText(c.x, c.pattern), c.text) << c.x << " through " << c.pattern;
 }
@@ -213,6 +219,33 @@ TEST(ExchangeSorts, KeyedSortsGiveTheSameOrdersTiesIncluded) {
     }
   }
   EXPECT_GT(lists, 1000);
+
+  // Whole keys, counted into place when their range is narrow and sorted when it is wide.
+  struct WholeTagged {
+    int key;
+    int at;
+    bool operator==(const WholeTagged&) const = default;
+  };
+  const auto wholeKey = [](const WholeTagged& t) { return t.key; };
+  for (int n : {0, 1, 2, 7, 40, 300}) {
+    for (int spread : {1, 3, 1000, 100000}) {
+      for (SortOrder order : {SortOrder::HighFirst, SortOrder::LowFirst}) {
+        std::vector<WholeTagged> v;
+        std::uniform_int_distribution<int> draw(-3, 5);
+        for (int i = 0; i < n; ++i) v.push_back({draw(rng) * spread, i});
+        std::vector<WholeTagged> slow = v;
+        std::vector<WholeTagged> fast = v;
+        ExchangeSortBackward(slow, wholeKey, order);
+        KeyedExchangeSortBackward(fast, wholeKey, order);
+        ASSERT_EQ(fast, slow) << "backward, " << n << " entries, keys " << spread << " apart";
+        slow = v;
+        fast = v;
+        StableInsertionSort(slow, wholeKey, order);
+        KeyedStableInsertionSort(fast, wholeKey, order);
+        ASSERT_EQ(fast, slow) << "stable, " << n << " entries, keys " << spread << " apart";
+      }
+    }
+  }
 
   // Sorted one after another, as the leaders' lists are, each from the order the last left.
   std::vector<std::array<int, 3>> rows(2000);

@@ -31,6 +31,7 @@
 #include <numeric>
 #include <ranges>
 #include <optional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -85,6 +86,43 @@ class Counts {
   std::vector<int> tree_;
 };
 
+// The entries 0..n-1 from the highest-ranking key down, equal keys in list order. Whole
+// keys of a range not much wider than the list are counted into place; others are sorted
+// with the list position as the last key.
+template <class K>
+std::vector<std::size_t> RankedByKey(const std::vector<K>& keys, SortOrder order) {
+  const std::size_t n = keys.size();
+  std::vector<std::size_t> byKey(n);
+  if (n == 0) return byKey;
+  if constexpr (std::is_integral_v<K>) {
+    const auto [low, high] = std::ranges::minmax_element(keys);
+    const auto span = static_cast<unsigned long long>(static_cast<long long>(*high) - static_cast<long long>(*low));
+    if (span <= 4 * n + 1024) {
+      // How many keys rank above each value, then each entry to the next place of its value.
+      std::vector<std::size_t> next(static_cast<std::size_t>(span) + 1, 0);
+      const auto slot = [&](const K& k) {
+        const auto up = static_cast<std::size_t>(static_cast<long long>(k) - static_cast<long long>(*low));
+        return order == SortOrder::HighFirst ? static_cast<std::size_t>(span) - up : up;
+      };
+      for (const K& k : keys) ++next[slot(k)];
+      std::size_t before = 0;
+      for (std::size_t& count : next) before += std::exchange(count, before);
+      for (std::size_t i = 0; i < n; ++i) byKey[next[slot(keys[i])]++] = i;
+      return byKey;
+    }
+  }
+  std::vector<std::pair<K, std::size_t>> tagged;
+  tagged.reserve(n);
+  for (std::size_t i = 0; i < n; ++i) tagged.emplace_back(keys[i], i);
+  std::sort(tagged.begin(), tagged.end(), [order](const auto& a, const auto& b) {
+    if (RanksBelow(b.first, a.first, order)) return true;
+    if (RanksBelow(a.first, b.first, order)) return false;
+    return a.second < b.second;
+  });
+  for (std::size_t j = 0; j < n; ++j) byKey[j] = tagged[j].second;
+  return byKey;
+}
+
 // For keys[0..n-1] in list order: the place (0..n-1) each entry ends at under
 // ExchangeSortBackward.
 //
@@ -101,10 +139,8 @@ template <class K>
 std::vector<std::size_t> BackwardPlaces(const std::vector<K>& keys, SortOrder order) {
   const std::size_t n = keys.size();
   // Runs of equal keys, numbered from the highest-ranking.
-  std::vector<std::size_t> byKey(n);
-  std::iota(byKey.begin(), byKey.end(), std::size_t{0});
+  const std::vector<std::size_t> byKey = RankedByKey(keys, order);
   auto above = [&](std::size_t a, std::size_t b) { return RanksBelow(keys[b], keys[a], order); };
-  std::stable_sort(byKey.begin(), byKey.end(), above);
   std::vector<std::size_t> run(n);
   std::vector<std::size_t> runStart;  // where each run's places begin
   for (std::size_t j = 0; j < n; ++j) {
@@ -233,10 +269,7 @@ void KeyedStableInsertionSort(R&& entries, Key key, SortOrder order = SortOrder:
   const auto& keys = *found;
   auto first = std::ranges::begin(entries);
   const std::size_t n = keys.size();
-  std::vector<std::size_t> byKey(n);
-  std::iota(byKey.begin(), byKey.end(), std::size_t{0});
-  std::stable_sort(byKey.begin(), byKey.end(),
-                   [&](std::size_t a, std::size_t b) { return sort_detail::RanksBelow(keys[b], keys[a], order); });
+  const std::vector<std::size_t> byKey = sort_detail::RankedByKey(keys, order);
   std::vector<std::size_t> place(n);
   for (std::size_t j = 0; j < n; ++j) place[byKey[j]] = j;
   sort_detail::Arrange(first, n, place);

@@ -1,6 +1,8 @@
 // The leaders' lists: each category ranked by its primary statistic with its printed lines,
 // and the ranked lines of each of its secondary statistics.
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "core/data/exchange_sorts.hpp"
@@ -458,7 +460,7 @@ constexpr std::size_t kFumbleListCap = 999;
 
 }  // namespace
 
-CategoryLines RankLeaders(LeaderSet& set, LeaderCategory category) {
+CategoryLines RankLeaders(LeaderSet& set, LeaderCategory category, std::size_t most) {
   const PrimaryLayout& layout = LayoutOf(category);
   CategoryLines out;
   out.category = category;
@@ -467,12 +469,13 @@ CategoryLines RankLeaders(LeaderSet& set, LeaderCategory category) {
   out.secondaryNames = layout.secondaryNames;
   RankPrimary(set, category);
   const std::vector<int>& list = set.Candidates(category);
-  out.lines.reserve(list.size());
+  out.lines.reserve(std::min(list.size(), most));
   for (std::size_t k = 0; k < list.size(); ++k) {
     const int e = list[k];
     Line& s = set.Line(e);
     if (category == LeaderCategory::Rushing && s.RushLong < 0) s.RushLong = 0;
     if (category == LeaderCategory::Receiving && s.ReceivingLong < 0) s.ReceivingLong = 0;
+    if (out.lines.size() >= most) continue;  // the longest gains above are set for every entry
     if (category == LeaderCategory::Sacks && s.Sacks == 0) continue;
     if (category == LeaderCategory::Fumbles && s.Fumbles == 0) continue;
     if (category == LeaderCategory::Tackles && s.Tackles == 0) continue;
@@ -504,21 +507,37 @@ std::vector<std::string> ListLeaders(LeaderSet& set, LeaderCategory category, in
     list.resize(kFumbleListCap);
 
   const int rankWidth = RankWidth(category);
+  lines.reserve(std::min(list.size(), most));
+  // A whole number through "##0" is its plain decimal digits.
+  const auto whole = [](long long n) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    return std::string(digits, end);
+  };
   for (std::size_t k = 0; k < list.size() && lines.size() < most; ++k) {
     const int e = list[k];
     const Line& s = set.Line(e);
-    const double value = st.count != nullptr ? st.count(s) : st.rate(s);
+    const int count = st.count != nullptr ? st.count(s) : 0;
+    const double value = st.count != nullptr ? count : st.rate(s);
     if (st.listed != nullptr && !st.listed(s, value)) continue;
     std::string text;
     if (!st.tenths) {
-      text = PatternText(value, "##0");
+      text = st.count != nullptr ? whole(count) : PatternText(value, "##0");
     } else {
       double shown = st.hundred ? 100 * value : value;
       if (st.printedCap > 0 && shown > st.printedCap) shown = st.printedCap;
       if (st.negativeAsZero && shown < 0) shown = 0;
       text = PatternText(shown, "##0.0");
     }
-    std::string line = R(rankWidth, "##0", static_cast<double>(k + 1)) + " " + set.Name(e) + (st.blank ? " " : "");
+    const std::string rank = whole(static_cast<long long>(k + 1));
+    const std::string& name = set.Name(e);
+    std::string line;
+    line.reserve(static_cast<std::size_t>(rankWidth + st.width) + name.size() + text.size() + 2);
+    if (rank.size() < static_cast<std::size_t>(rankWidth)) line.append(rankWidth - rank.size(), ' ');
+    line += rank;
+    line += ' ';
+    line += name;
+    if (st.blank) line += ' ';
     if (text.size() < static_cast<std::size_t>(st.width)) line.append(st.width - text.size(), ' ');
     line += text;
     lines.push_back(std::move(line));

@@ -124,9 +124,10 @@ struct CategoryLines {
 };
 
 // Sorts the category's candidates by its primary key (in place, from the order they have)
-// and builds its lines. A rusher's or receiver's negative longest gain is set to 0 in the
-// set itself.
-CategoryLines RankLeaders(LeaderSet& set, LeaderCategory category);
+// and builds its lines, the first `most` of them. A rusher's or receiver's negative longest
+// gain is set to 0 in the set itself (for every candidate).
+CategoryLines RankLeaders(LeaderSet& set, LeaderCategory category,
+                          std::size_t most = static_cast<std::size_t>(-1));
 
 // The number of secondary statistics of a category, and the heading each is printed under
 // (statistic 1..count).
@@ -166,11 +167,12 @@ inline constexpr const char* kLeadersReportKind = "LEADERS";
 inline constexpr const char* kZeroLeadersText = "You must print more than zero leaders!";
 inline constexpr const char* kZeroLeadersTitle = "Invalid request";
 
-// One category's section of the report, ranked first with RankLeaders: the title, the
-// primary leaders in one, two or three columns, then every secondary list, three side by
-// side. Both counts are lowered to the number of candidates. With `primaryCount` 0 or less
-// there is no section (std::nullopt): the caller says "You must print more than zero
-// leaders!".
+// One category's section of the report, ranked first with RankLeaders (its first
+// `primaryCount` + 2 lines at least: the primary columns are filled alike, so the last row
+// may show up to two lines past the count): the title, the primary leaders in one, two or
+// three columns, then every secondary list, three side by side. Both counts are lowered to
+// the number of candidates. With `primaryCount` 0 or less there is no section
+// (std::nullopt): the caller says "You must print more than zero leaders!".
 std::optional<std::vector<std::string>> PrintLeagueLeaders(LeaderSet& set, const CategoryLines& ranked,
                                                            const std::string& leagueName, long long primaryCount,
                                                            long long secondaryCount);

@@ -116,7 +116,9 @@ std::vector<std::string> LeadersReportLines(League& league, LeaderSet& set, cons
   for (LeaderCategory c : LeaderCategories()) {
     const std::size_t k = static_cast<std::size_t>(CategoryNumber(c) - 1);
     if (!choices.checked[k]) continue;
-    const CategoryLines ranked = RankLeaders(set, c);
+    // The columns of the primary block are filled alike, so the last row may show up to two
+    // lines past the count.
+    const CategoryLines ranked = RankLeaders(set, c, static_cast<std::size_t>(std::max(0LL, choices.primaryCounts[k])) + 2);
     const auto section =
         PrintLeagueLeaders(set, ranked, league.rules.LeagueName, choices.primaryCounts[k], choices.secondaryCounts[k]);
     if (!section) {

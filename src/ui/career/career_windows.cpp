@@ -15,15 +15,20 @@ void RegisterCareerWindows(WindowHost& host, ProgramState& state) {
   host.Register("FBCAREERTOOLS", [&state, windows](QWidget* parent) {
     return new CareerToolsWindow(state, windows, CareerEncyclopediaAppend(), parent);
   });
-  // The three draft windows work on one draft log in memory.
-  auto session = std::make_shared<DraftSession>();
+  // The three draft windows work on one draft log in memory, made when the first of them
+  // opens (its tables take a while to set up, and the start of the program need not wait).
+  auto held = std::make_shared<std::shared_ptr<DraftSession>>();
+  auto session = [held] {
+    if (!*held) *held = std::make_shared<DraftSession>();
+    return *held;
+  };
   host.Register("FBdraft", [&state, windows, session](QWidget* parent) {
-    return new DraftBoardWindow(state, *windows, session, parent);
+    return new DraftBoardWindow(state, *windows, session(), parent);
   });
   host.Register("FBDRAFTORDER",
-                [&state, session](QWidget* parent) { return new DraftOrderWindow(state, session, parent); });
+                [&state, session](QWidget* parent) { return new DraftOrderWindow(state, session(), parent); });
   host.Register("FBDRAFTGENERALMANAGERS",
-                [&state, session](QWidget* parent) { return new GeneralManagersWindow(state, session, parent); });
+                [&state, session](QWidget* parent) { return new GeneralManagersWindow(state, session(), parent); });
   // The loop draft after the rollover keeps its state while the program runs.
   auto loopDraft = std::make_shared<LoopDraftState>();
   auto pool = std::make_shared<SharedDraftPool>();
