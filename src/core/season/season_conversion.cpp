@@ -193,8 +193,10 @@ PlayerEntry ReadPlayer(const EntryReader& in, int teamNumber) {
   for (const char* name : kFrequentSurnames)
     if (upper == name) p.ShortName = p.FullName.substr(0, last.size() + 2);
 
-  const bool rated = IsOneOf(p.OffensePosition, {"C", "G", "T"}) ||
-                     IsOneOf(p.DefensePosition, {"DT", "DL", "DE", "LB", "OLB", "ILB", "S", "CB", "DB"});
+  const bool rated =
+      positions::In(positions::CodeOf(p.OffensePosition), positions::Codes({"C", "G", "T"})) ||
+      positions::In(positions::CodeOf(p.DefensePosition),
+                    positions::Codes({"DT", "DL", "DE", "LB", "OLB", "ILB", "S", "CB", "DB"}));
   if (rated && games == 0) in.Refuse("games played", "a blocker or defender needs at least one game for his ratings");
   SetRatings(p, static_cast<int>(started), static_cast<int>(games));
   return e;
