@@ -203,6 +203,44 @@ TEST(DatabaseGridSelection, PositionGroupsAndTeams) {
   EXPECT_EQ(rows("All Players", -1), rows("All Players", 0));
 }
 
+// Each group takes the codes of its position and the combined codes that include it, on its
+// own side only; the specialists' groups go by their marks.
+TEST(DatabaseGridSelection, EachGroupTakesTheCodesOfItsPosition) {
+  struct Case {
+    const char* off;
+    const char* def;
+    const char* spe;
+    std::vector<std::string> groups;  // the groups of the list that pass the player, but "All Players"
+  };
+  const std::vector<Case> cases = {
+      {"OL", "", "", {"Offensive Players", "Offensive Linemen", "G", "T", "C"}},
+      {"HB", "", "", {"Offensive Players", "RB", "TE"}},
+      {"QB-WR", "", "", {"Offensive Players", "Skill Players", "QB", "WR"}},
+      {"C-T   ", "", "", {"Offensive Players", "Offensive Linemen", "T", "C"}},
+      {"", "DE-LB", "", {"Defensive Players", "Defensive Linemen", "Linebackers", "DE", "OLB"}},
+      {"", "LB-S", "", {"Defensive Players", "Linebackers", "Defensive Backs", "S"}},
+      {"", "DB", "", {"Defensive Players", "Defensive Backs", "CB", "S"}},
+      {"", "", "RET", {"KR", "PR"}},
+      {"", "", "K-P", {"K", "P"}},
+      {" QB", "", "", {"Offensive Players"}},  // a code with a blank before it is none
+      {"", "", "ALL", {}},
+  };
+  for (const Case& c : cases) {
+    const PlayerRecord p = Entry("A", c.off, c.def, c.spe).Player;
+    std::vector<std::string> passed;
+    for (const char* group : DatabasePositionGroups()) {
+      if (std::string(group) == "All Players") continue;
+      if (PassesPositionGroup(p, DatabasePositionGroupNamed(group))) passed.emplace_back(group);
+    }
+    EXPECT_EQ(passed, c.groups) << "'" << c.off << "' '" << c.def << "' '" << c.spe << "'";
+  }
+  PlayerRecord snapper;
+  snapper.LongSnapSpecialist = 1;
+  EXPECT_TRUE(PassesPositionGroup(snapper, DatabasePositionGroupNamed("long snappers")));
+  EXPECT_FALSE(PassesPositionGroup(snapper, DatabasePositionGroupNamed("Holders")));
+  EXPECT_FALSE(PassesPositionGroup(snapper, DatabasePositionGroupNamed("Gunners")));
+}
+
 TEST(DatabaseGridSelection, OptionalColumns) {
   DatabaseEntry e = Entry("Runner,A", "RB");
   e.Player.Age = 27;

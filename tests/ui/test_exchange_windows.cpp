@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,8 +15,11 @@
 #include <map>
 
 #include "core/data/files.hpp"
+#include "core/data/team_password.hpp"
+#include "core/data/team_records.hpp"
 #include "core/data/setup.hpp"
 #include "core/data/text.hpp"
+#include "core/league/coach_exchange.hpp"
 #include "core/league/game_exchange.hpp"
 #include "core/network/address_book.hpp"
 #include "core/season/computer_game.hpp"
@@ -224,9 +228,70 @@ class ExchangeWindowsTest : public QObject {
     in.Browser()->SetFolder(Folder(exchange.path()));
     QCOMPARE(in.Files()->count(), 2);
     in.Button("Command1")->click();
-    QCOMPARE(f.Texts().back(), QString("Finished importing coaches!"));
+    QTRY_COMPARE(f.Texts().back(), QString("Finished importing coaches!"));
     QVERIFY(!in.isVisible());
     QVERIFY(fs::is_empty(exchange.path()));
+  }
+
+  // A protected team's password is asked in a box over the import window, the import waiting
+  // on its worker meanwhile with the window's controls off: a cancelled box or a wrong
+  // password leaves the file where it is, the right password applies it.
+  void AProtectedTeamsPasswordIsAskedOverTheImportWindow() {
+    Fixture f;
+    test::TempFolder exchange;
+    QVERIFY(ExportCoaches(f.s, {2}, exchange.path()).ok());
+    const fs::path file = exchange.path() / CoachFileName(f.s, 2);
+    QVERIFY(fs::exists(file));
+    {
+      RecordFile coaches(f.s.LeagueFile("COACHES"), kCoachesRecordLength);
+      CoachProgramRecord program = coaches.read<CoachProgramRecord>(2);
+      SetTeamPassword(program, "OWNPW");
+      coaches.write(2, program);
+    }
+    ui::ImportCoachesWindow in(f.s);
+    const auto openBox = [&in]() -> QInputDialog* {
+      for (QInputDialog* box : in.findChildren<QInputDialog*>("PASSWORDCHECK"))
+        if (box->isVisible()) return box;
+      return nullptr;
+    };
+    struct Case {
+      const char* typed;
+      bool accepted;
+      bool imported;
+      const char* told;
+    };
+    for (const Case& c : {Case{"OWNPW", false, false, "protected by a password"},
+                          Case{"nope", true, false, "Access Denied!"}, Case{"OWNPW", true, true, nullptr}}) {
+      f.messages.ClearHistory();
+      in.show();
+      in.Browser()->SetFolder(Folder(exchange.path()));
+      QCOMPARE(in.Files()->count(), 1);
+      in.Button("Command1")->click();
+      QTRY_VERIFY(openBox() != nullptr);
+      QInputDialog* box = openBox();
+      QCOMPARE(box->parentWidget(), &in);
+      QCOMPARE(box->windowModality(), Qt::WindowModal);
+      QCOMPARE(box->textEchoMode(), QLineEdit::Password);
+      QVERIFY(in.Busy());
+      QVERIFY(!in.Button("Command1")->isEnabled());
+      // A second import or a close asked for while the box is up is refused.
+      in.Command1_Click();
+      in.Command2_Click();
+      QVERIFY(in.isVisible());
+      QCOMPARE(in.findChildren<QInputDialog*>("PASSWORDCHECK").size(), 1);
+      box->setTextValue(c.typed);
+      if (c.accepted) {
+        box->accept();
+      } else {
+        box->reject();
+      }
+      QTRY_VERIFY(!in.Busy());
+      QVERIFY(in.Button("Command1")->isEnabled());
+      QVERIFY(!in.isVisible());
+      QCOMPARE(f.Texts().back(), QString("Finished importing coaches!"));
+      if (c.told != nullptr) QVERIFY2(f.Texts().join('\n').contains(c.told), qPrintable(f.Texts().join('\n')));
+      QCOMPARE(fs::exists(file), !c.imported);
+    }
   }
 
   void ATeamComesFromAnotherLeagueFolder() {

@@ -956,13 +956,7 @@ class TestGameThread : public QObject {
     const QRegularExpression loop(R"(QEventLoop|processEvents|\bexec\s*\()");
     const QStringList allowed{
         "src/ui/common/waits.cpp",           // the window thread's own pauses and the test clock
-        "src/ui/common/window_host.cpp",     // modal windows opened from the menus
-        "src/ui/common/message_service.cpp", // message boxes outside a game
-        "src/ui/common/printing.cpp",        // the system print dialog
-        "src/ui/exchange/import_coaches_window.cpp",  // a protected team's password, outside a game
-        "src/ui/league/tool_progress_bar.cpp",
-        "src/ui/reports/league_reports.cpp",  // menu reports drawn again while they load the teams
-        "src/ui/reports/leaders_window.cpp",  // the leaders window likewise
+        "src/ui/common/window_host.cpp",     // the one modal run: the menus' modal windows and boxes
         "src/app/main.cpp",                  // the start-up messages and the main loop
         "src/app/cli/cmd_head_to_head.cpp",  // the headless head-to-head programs' main loop
     };

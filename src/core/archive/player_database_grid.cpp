@@ -136,42 +136,65 @@ DatabaseTeamList BuildDatabaseTeamList(const League& league) {
   return list;
 }
 
-bool PassesPositionGroup(const PlayerRecord& p, std::string_view group) {
-  const std::string off = TrimRight(p.OffensePosition);
-  const std::string def = TrimRight(p.DefensePosition);
-  const positions::CodeSet offCode = positions::CodeOf(off);
-  const positions::CodeSet defCode = positions::CodeOf(def);
-  const positions::CodeSet speCode = positions::CodeOfFieldAsWritten(p.SpecialPosition);
-  const std::string g = UpperCase(group);
-  if (g == "ALL PLAYERS") return true;
-  // Offensive players are those with an offensive code, as defensive players have a defensive one.
-  if (g == "OFFENSIVE PLAYERS") return !off.empty();
-  if (g == "OFFENSIVE LINEMEN") return positions::In(offCode, positions::Codes({"G", "T", "C", "G-T", "C-G", "C-T", "OL"}));
-  if (g == "SKILL PLAYERS") return positions::In(offCode, positions::Codes({"RB", "WR", "TE", "RB-WR", "TE-WR", "QB-WR", "QB-RB"}));
-  if (g == "QB") return positions::In(offCode, positions::Codes({"QB", "QB-RB", "QB-WR"}));
-  if (g == "RB") return positions::In(offCode, positions::Codes({"RB", "QB-RB", "RB-WR", "HB"}));
-  if (g == "WR") return positions::In(offCode, positions::Codes({"WR", "RB-WR", "QB-WR", "TE-WR"}));
-  if (g == "TE") return positions::In(offCode, positions::Codes({"TE", "TE-WR", "HB"}));
-  if (g == "G") return positions::In(offCode, positions::Codes({"G", "C-G", "G-T", "OL"}));
-  if (g == "T") return positions::In(offCode, positions::Codes({"T", "G-T", "C-T", "OL"}));
-  if (g == "C") return positions::In(offCode, positions::Codes({"C", "C-G", "C-T", "OL"}));
-  if (g == "DEFENSIVE PLAYERS") return !def.empty();
-  if (g == "DEFENSIVE LINEMEN") return positions::In(defCode, positions::Codes({"DE", "DL", "DT", "DE-LB"}));
-  if (g == "LINEBACKERS") return positions::In(defCode, positions::Codes({"OLB", "LB", "ILB", "DE-LB", "LB-S"}));
-  if (g == "DEFENSIVE BACKS") return positions::In(defCode, positions::Codes({"CB", "S", "DB", "LB-S"}));
-  if (g == "DT") return positions::In(defCode, positions::Codes({"DT", "DL"}));
-  if (g == "DE") return positions::In(defCode, positions::Codes({"DE", "DL", "DE-LB"}));
-  if (g == "ILB") return positions::In(defCode, positions::Codes({"ILB", "LB"}));
-  if (g == "OLB") return positions::In(defCode, positions::Codes({"OLB", "LB", "DE-LB"}));
-  if (g == "CB") return positions::In(defCode, positions::Codes({"CB", "DB"}));
-  if (g == "S") return positions::In(defCode, positions::Codes({"S", "DB", "LB-S"}));
-  if (g == "K") return positions::In(speCode, positions::Codes({"K", "K-P"}));
-  if (g == "P") return positions::In(speCode, positions::Codes({"P", "K-P"}));
-  if (g == "KR") return positions::In(speCode, positions::Codes({"KR", "RET"}));
-  if (g == "PR") return positions::In(speCode, positions::Codes({"PR", "RET"}));
-  if (g == "LONG SNAPPERS") return p.LongSnapSpecialist == 1;
-  if (g == "HOLDERS") return p.HoldSpecialist == 1;
-  if (g == "GUNNERS") return p.GunnerSpecialist == 1;
+namespace database_choices {
+
+// What each group of kPositions asks of a player, in the list's order.
+using Side = DatabasePositionGroup::Side;
+constexpr std::array<DatabasePositionGroup, kPositions.size()> kPositionRules{{
+    {Side::Everyone},
+    {Side::AnyOffense},
+    {Side::Offense, positions::kGroupOffensiveLinemen},
+    {Side::Offense, positions::kGroupSkillPlayers},
+    {Side::Offense, positions::kGroupQuarterbacks},
+    {Side::Offense, positions::kGroupRunningBacks},
+    {Side::Offense, positions::kGroupReceivers},
+    {Side::Offense, positions::kGroupTightEnds},
+    {Side::Offense, positions::kGroupGuards},
+    {Side::Offense, positions::kGroupTackles},
+    {Side::Offense, positions::kGroupCenters},
+    {Side::AnyDefense},
+    {Side::Defense, positions::kGroupDefensiveLinemen},
+    {Side::Defense, positions::kGroupLinebackers},
+    {Side::Defense, positions::kGroupDefensiveBacks},
+    {Side::Defense, positions::kGroupDefensiveTackles},
+    {Side::Defense, positions::kGroupDefensiveEnds},
+    {Side::Defense, positions::kGroupInsideLinebackers},
+    {Side::Defense, positions::kGroupOutsideLinebackers},
+    {Side::Defense, positions::kGroupCornerbacks},
+    {Side::Defense, positions::kGroupSafeties},
+    {Side::Special, positions::kGroupKickers},
+    {Side::Special, positions::kGroupPunters},
+    {Side::Special, positions::kGroupKickReturners},
+    {Side::Special, positions::kGroupPuntReturners},
+    {Side::LongSnappers},
+    {Side::Holders},
+    {Side::Gunners},
+}};
+
+}  // namespace database_choices
+
+DatabasePositionGroup DatabasePositionGroupNamed(std::string_view text) {
+  using namespace database_choices;
+  const std::string wanted = UpperCase(text);
+  for (std::size_t g = 0; g < kPositions.size(); ++g)
+    if (UpperCase(kPositions[g]) == wanted) return kPositionRules[g];
+  return {};
+}
+
+bool PassesPositionGroup(const PlayerRecord& p, const DatabasePositionGroup& group) {
+  using Side = DatabasePositionGroup::Side;
+  switch (group.side) {
+    case Side::Everyone: return true;
+    // Offensive players are those with an offensive code, as defensive players have a defensive one.
+    case Side::AnyOffense: return !TrimmedRight(p.OffensePosition).empty();
+    case Side::AnyDefense: return !TrimmedRight(p.DefensePosition).empty();
+    case Side::Offense: return positions::In(positions::CodeOfFieldAsWritten(p.OffensePosition), group.codes);
+    case Side::Defense: return positions::In(positions::CodeOfFieldAsWritten(p.DefensePosition), group.codes);
+    case Side::Special: return positions::In(positions::CodeOfFieldAsWritten(p.SpecialPosition), group.codes);
+    case Side::LongSnappers: return p.LongSnapSpecialist == 1;
+    case Side::Holders: return p.HoldSpecialist == 1;
+    case Side::Gunners: return p.GunnerSpecialist == 1;
+  }
   return true;
 }
 
@@ -215,6 +238,7 @@ DatabaseGrid PlayerDatabaseGrid(const PlayerDatabase& list, const DatabaseChoice
   const DatabaseReport* columns = FindPlayerDatabaseReport(c.report);
   const bool positionColumn = c.positions && report != RosterInfo;
   const bool fumbleColumn = c.fumbles && FumbleReport(report);
+  const DatabasePositionGroup group = DatabasePositionGroupNamed(c.position);
 
   DatabaseGrid grid;
   std::vector<std::string> titles{"", c.report, ""};
@@ -231,7 +255,7 @@ DatabaseGrid PlayerDatabaseGrid(const PlayerDatabase& list, const DatabaseChoice
   const bool agentsOnly = c.teamEntry == teamEntries + 1;
   for (const DatabaseEntry& e : list.Entries) {
     const PlayerRecord& p = e.Player;
-    if (!PassesPositionGroup(p, c.position)) continue;
+    if (!PassesPositionGroup(p, group)) continue;
     const StatLineRecord& s = c.statKind == StatKind::Season ? e.LeagueSeasonLine : e.RealLifeLine;
     if (!PassesReport(e, c.report, s, c.minimum)) continue;
     const bool agent = p.TeamNumber == database_choices::kFreeAgentTeamNumber;

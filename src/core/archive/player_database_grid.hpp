@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/data/position_codes.hpp"
 #include "core/data/stat_kind.hpp"
 #include "core/reports/database_grid.hpp"
 #include "core/season/player_database.hpp"
@@ -54,9 +55,17 @@ struct DatabaseChoices {
   bool value = false;
 };
 
-// Whether the listed player passes the position group named `group` (without regard to
-// case; codes compared exactly). A text that names no group passes everyone.
-bool PassesPositionGroup(const PlayerRecord& p, std::string_view group);
+// A group of the position list: everyone, anyone with a code on a side, a side's codes
+// (compared exactly), or a kind of specialist.
+struct DatabasePositionGroup {
+  enum class Side { Everyone, AnyOffense, AnyDefense, Offense, Defense, Special, LongSnappers, Holders, Gunners };
+  Side side = Side::Everyone;
+  positions::CodeSet codes = 0;
+};
+// The group named `text` (without regard to case); a text that names no group is everyone.
+DatabasePositionGroup DatabasePositionGroupNamed(std::string_view text);
+// Whether the listed player passes the group.
+bool PassesPositionGroup(const PlayerRecord& p, const DatabasePositionGroup& group);
 // Whether the player is listed by the report named `report` with the minimum `minimum`.
 bool PassesReport(const DatabaseEntry& e, std::string_view report, const StatLineRecord& line, int minimum);
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/data/arrays.hpp"
+#include "core/data/position_codes.hpp"
 #include "core/data/record.hpp"
 
 namespace tolvane {
@@ -63,7 +64,9 @@ struct NarrationState {
   std::string PasserName;
   std::string KickerName;
   std::string QuarterbackName;
-  std::string PositionText;  // the ball carrier's class: "QB", "RB", "WR", "TE"
+  // The ball carrier's position code: on a run his offence code (the quarterback's and the
+  // back's place of the direct snap read as theirs), on a pass his class (QB, RB, WR or TE).
+  positions::CodeSet CarrierCode = positions::kBlank;
 
   // For the play driver: the measurement wordings and the line of the offside remark.
   std::string MeasurementPhrase;

@@ -95,6 +95,44 @@ inline constexpr CodeSet kAwardKickers = Codes({"K", "K-P"});
 inline constexpr CodeSet kAwardPunters = Codes({"P", "K-P"});
 inline constexpr CodeSet kAwardReturners = Codes({"PR", "RET", "KR"});
 
+// The codes a player may be given on each side, as the player editor accepts them.
+inline constexpr CodeSet kOffenseCodes =
+    Codes({"HB", "QB", "RB", "TE", "RB-WR", "WR", "TE-WR", "QB-WR", "QB-RB", "C", "G", "T", "C-G", "C-T", "OL", "G-T"});
+inline constexpr CodeSet kDefenseCodes =
+    Codes({"DT", "DE", "DL", "DE-LB", "LB", "OLB", "ILB", "DB", "CB", "S", "LB-S"});
+inline constexpr CodeSet kSpecialCodes = Codes({"ALL", "RET", "K", "P", "K-P", "PR", "KR"});
+// The editor's rating rules, by the offence code they apply to.
+inline constexpr CodeSet kEditorLinemen = Codes({"C", "G", "T", "C-G", "C-T", "OL", "G-T"});
+inline constexpr CodeSet kEditorPassers = Codes({"QB", "QB-RB", "QB-WR"});
+inline constexpr CodeSet kEditorRunners = Codes({"RB", "RB-WR"});
+inline constexpr CodeSet kEditorTightEnds = Codes({"TE", "TE-WR", "HB"});
+inline constexpr CodeSet kEditorDefensiveLinemen = Codes({"DE", "DL", "DT"});
+
+// The player database's position groups: each holds every code that lets a player play
+// the group's position.
+inline constexpr CodeSet kGroupOffensiveLinemen = Codes({"G", "T", "C", "G-T", "C-G", "C-T", "OL"});
+inline constexpr CodeSet kGroupSkillPlayers = Codes({"RB", "WR", "TE", "RB-WR", "TE-WR", "QB-WR", "QB-RB"});
+inline constexpr CodeSet kGroupQuarterbacks = Codes({"QB", "QB-RB", "QB-WR"});
+inline constexpr CodeSet kGroupRunningBacks = Codes({"RB", "QB-RB", "RB-WR", "HB"});
+inline constexpr CodeSet kGroupReceivers = Codes({"WR", "RB-WR", "QB-WR", "TE-WR"});
+inline constexpr CodeSet kGroupTightEnds = Codes({"TE", "TE-WR", "HB"});
+inline constexpr CodeSet kGroupGuards = Codes({"G", "C-G", "G-T", "OL"});
+inline constexpr CodeSet kGroupTackles = Codes({"T", "G-T", "C-T", "OL"});
+inline constexpr CodeSet kGroupCenters = Codes({"C", "C-G", "C-T", "OL"});
+inline constexpr CodeSet kGroupDefensiveLinemen = Codes({"DE", "DL", "DT", "DE-LB"});
+inline constexpr CodeSet kGroupLinebackers = Codes({"OLB", "LB", "ILB", "DE-LB", "LB-S"});
+inline constexpr CodeSet kGroupDefensiveBacks = Codes({"CB", "S", "DB", "LB-S"});
+inline constexpr CodeSet kGroupDefensiveTackles = Codes({"DT", "DL"});
+inline constexpr CodeSet kGroupDefensiveEnds = Codes({"DE", "DL", "DE-LB"});
+inline constexpr CodeSet kGroupInsideLinebackers = Codes({"ILB", "LB"});
+inline constexpr CodeSet kGroupOutsideLinebackers = Codes({"OLB", "LB", "DE-LB"});
+inline constexpr CodeSet kGroupCornerbacks = Codes({"CB", "DB"});
+inline constexpr CodeSet kGroupSafeties = Codes({"S", "DB", "LB-S"});
+inline constexpr CodeSet kGroupKickers = Codes({"K", "K-P"});
+inline constexpr CodeSet kGroupPunters = Codes({"P", "K-P"});
+inline constexpr CodeSet kGroupKickReturners = Codes({"KR", "RET"});
+inline constexpr CodeSet kGroupPuntReturners = Codes({"PR", "RET"});
+
 // A player's position codes, each read from its text without the blanks around it; a
 // team slot keeps them for every player it holds (SlotState::PositionCodes). The personnel
 // count and the pass coverage have always read the offence and defence texts with only

@@ -207,9 +207,7 @@ void ValidateTeamRecord(SlotState& ts, const LeagueTables& league, int slot, int
 
 void ApplyEarlyPlayerRepairs(SlotState& ts, int slot, int p) {
   PlayerRecord& r = ts.Players(slot, p);
-  // A position text is at most five characters and most are two: one shorter than a
-  // name asked for cannot be that name once trimmed, and is not trimmed to see.
-  if (r.SpecialPosition.size() >= 5 && TrimmedRight(r.SpecialPosition) == "KR-PR") r.SpecialPosition = "RET";
+  if (positions::CodeOfFieldAsWritten(r.SpecialPosition) == positions::Codes({"KR-PR"})) r.SpecialPosition = "RET";
   if (r.InjuryGames > 16) r.InjuryGames = 0;
   if (r.GunnerSlot > 3) r.GunnerSlot = 0;
   if (r.IsHolder > 1) r.IsHolder = 0;
@@ -217,7 +215,9 @@ void ApplyEarlyPlayerRepairs(SlotState& ts, int slot, int p) {
   if (r.GunnerSpecialist > 3) r.GunnerSpecialist = 0;
   if (r.HoldSpecialist > 1) r.HoldSpecialist = 0;
   if (r.LongSnapSpecialist > 1) r.LongSnapSpecialist = 0;
-  if (ts.SlotTeams[slot].BaseYear < 1929 && Trimmed(r.OffensePosition) == "HB") r.OffensePosition = "RB";
+  if (ts.SlotTeams[slot].BaseYear < 1929 && positions::CodeOfField(r.OffensePosition) == positions::Codes({"HB"}))
+    r.OffensePosition = "RB";
+  // An old word for a lineman of every place; it has no code of its own.
   if (r.OffensePosition.size() >= 5 && Trimmed(r.OffensePosition) == "C-G-T") r.OffensePosition = "OL";
 }
 

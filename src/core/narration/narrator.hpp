@@ -137,7 +137,6 @@ class Narrator {
   }
   std::string LastName(int slot, int player) const { return TrimRight(LastNameRaw(slot, player)); }
   std::string ShortName(int slot, int player) const { return TrimRight(Player(slot, player).ShortName); }
-  std::string OffensePosition(int player) const { return TrimRight(Player(off, player).OffensePosition); }
   positions::CodeSet OffenseCode(int player) const {
     return positions::CodeOfFieldAsWritten(Player(off, player).OffensePosition);
   }

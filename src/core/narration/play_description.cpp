@@ -80,22 +80,22 @@ void PrepareNames(Narrator& r) {
   // The ball carrier's class.
   const positions::CodeSet position = r.OffenseCode(carrier);
   const int place = OffensePlaceOf(r, carrier);
-  std::string cls;
+  positions::CodeSet cls;
   if (carrier != 0 && carrier == r.OffenseAt(kQuarterbackPlace))
-    cls = "QB";
+    cls = positions::Codes({"QB"});
   else if (positions::In(position, positions::Codes({"RB", "QB", "QB-WR", "QB-RB"})))
-    cls = "RB";
+    cls = positions::Codes({"RB"});
   else if (position == positions::Codes({"RB-WR"}))
-    cls = place >= 3 && place <= 5 ? "WR" : "RB";
+    cls = place >= 3 && place <= 5 ? positions::Codes({"WR"}) : positions::Codes({"RB"});
   else if (position == positions::Codes({"TE"}))
-    cls = "TE";
+    cls = positions::Codes({"TE"});
   else if (position == positions::Codes({"WR"}))
-    cls = "WR";
+    cls = positions::Codes({"WR"});
   else if (position == positions::Codes({"TE-WR"}))
-    cls = place == 5 ? "TE" : "WR";
+    cls = place == 5 ? positions::Codes({"TE"}) : positions::Codes({"WR"});
   else
-    cls = place == 5 ? "TE" : "RB";
-  n.PositionText = cls;
+    cls = place == 5 ? positions::Codes({"TE"}) : positions::Codes({"RB"});
+  n.CarrierCode = cls;
 
   // The lineman the run goes behind.
   int blocker = static_cast<int>(r.Draw(5)) + 6;

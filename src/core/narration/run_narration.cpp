@@ -30,7 +30,7 @@ int BacksInTight(const Narrator& r) { return r.s.flow.RunningBackCount - r.calls
 
 // The handoff line, written as the current line.
 void HandoffLine(Narrator& r, const RunTexts& x) {
-  if (r.n.PositionText == "QB") {
+  if (r.n.CarrierCode == positions::Codes({"QB"})) {
     r.ReplaceLine(x.q + " " + r.Phrase(40));
   } else {
     const long k = r.Draw(10);
@@ -83,7 +83,7 @@ void BackToHandoff(Narrator& r, const std::string& text) {
 }
 
 void DrawLine(Narrator& r, const RunTexts& x) {
-  if (r.n.PositionText == "QB") {
+  if (r.n.CarrierCode == positions::Codes({"QB"})) {
     r.ReplaceLine(r.Draw(10) <= 3 ? x.q + " on the draw" : "quarterback draw");
     return;
   }
@@ -224,7 +224,7 @@ RunKindEnd RunKindLines(Narrator& r, const RunTexts& x) {
     r.AddLine(r.Draw(10) <= 3 ? r.Phrase(27) : r.Phrase(28));
     r.AddLine("");
     DrawLine(r, x);
-    if (!IsOneOf(n.PositionText, {"QB", "RB", "RB-WR"})) {
+    if (!positions::In(n.CarrierCode, positions::Codes({"QB", "RB", "RB-WR"}))) {
       r.ReplaceLine(q + " hands to " + b);
       r.AddLine("statue of liberty!");
     } else {
@@ -232,7 +232,7 @@ RunKindEnd RunKindLines(Narrator& r, const RunTexts& x) {
     }
   } else if (call == OffenseCall::Reverse) {
     const std::string& first = n.FirstBackName;
-    if (n.PositionText != "RB") {
+    if (n.CarrierCode != positions::Codes({"RB"})) {
       const long k = r.Draw(10);
       r.ReplaceLine(k <= 2   ? "hand off to " + first
                     : k <= 4 ? q + " gives to " + first
@@ -246,7 +246,7 @@ RunKindEnd RunKindLines(Narrator& r, const RunTexts& x) {
     r.AddLine("reverse to " + r.play.ReverseManName);
     r.AddLine("he reverses to " + b + "!");
   } else if (call == OffenseCall::OverTop) {
-    if (n.PositionText != "QB") {
+    if (n.CarrierCode != positions::Codes({"QB"})) {
       const long k = r.Draw(10);
       r.ReplaceLine(k <= 2 ? q + " gives to " + b : k <= 4 ? b + " with the hand off" : "quick hand off to " + b);
       r.AddLine(b + " " + r.Phrase(168));
@@ -262,7 +262,7 @@ RunKindEnd RunKindLines(Narrator& r, const RunTexts& x) {
     const long k = r.Draw(10);
     if (k <= 2) {
       r.ReplaceLine(q + " gives to " + b + "!");
-      if (n.PositionText != "RB") r.AddLine("end around");
+      if (n.CarrierCode != positions::Codes({"RB"})) r.AddLine("end around");
     } else if (k <= 4) {
       r.ReplaceLine("it's " + b + " on the end around!");
     } else {
@@ -526,10 +526,10 @@ void DescribeRunPlay(Game& state, const RulesState& rules, const SettingsRecord&
   Narrator r(state, rules, settings, rng);
   NarrationState& n = r.n;
   const int carrier = r.calls.BallCarrier;
-  n.PositionText = r.OffensePosition(carrier);
+  n.CarrierCode = r.OffenseCode(carrier);
   if (r.sit.SpecialFormation == 5) {
-    if (carrier != 0 && carrier == r.OffenseAt(1)) n.PositionText = "QB";
-    if (carrier != 0 && carrier == r.OffenseAt(6)) n.PositionText = "RB";
+    if (carrier != 0 && carrier == r.OffenseAt(1)) n.CarrierCode = positions::Codes({"QB"});
+    if (carrier != 0 && carrier == r.OffenseAt(6)) n.CarrierCode = positions::Codes({"RB"});
   }
   r.play.BallCarrierName = r.LastName(r.off, carrier);
   n.QuarterbackName =

@@ -120,9 +120,9 @@ std::string PassDescription(Narrator& r) {
     return with(shortWord);
   }
   if (call == OffenseCall::Screen) {
-    const std::string& position = r.n.PositionText;
-    if (position == "RB") return "screen";
-    if (position == "TE") return r.Draw(10) <= 2 ? "screen" : "screen over the middle";
+    const positions::CodeSet position = r.n.CarrierCode;
+    if (position == positions::Codes({"RB"})) return "screen";
+    if (position == positions::Codes({"TE"})) return r.Draw(10) <= 2 ? "screen" : "screen over the middle";
     return r.Draw(10) <= 2 ? "sideline screen" : "screen outside";
   }
   if (call == OffenseCall::Medium) {

@@ -8,6 +8,7 @@
 #include "core/data/directory.hpp"
 #include "core/data/files.hpp"
 #include "core/data/numbers.hpp"
+#include "core/data/position_codes.hpp"
 #include "core/data/team_save.hpp"
 #include "core/data/text.hpp"
 #include "core/season/line_ratings.hpp"
@@ -136,10 +137,12 @@ void SetPositions(PlayerRecord& p, const std::string& text) {
 }
 
 void SetRatings(PlayerRecord& p, int started, int games) {
-  const bool blocker = IsOneOf(p.OffensePosition, {"C", "G", "T"});
-  const bool lineman = IsOneOf(p.DefensePosition, {"DT", "DL", "DE"});
-  const bool linebacker = IsOneOf(p.DefensePosition, {"LB", "OLB", "ILB"});
-  const bool back = IsOneOf(p.DefensePosition, {"S", "CB", "DB"});
+  const positions::CodeSet offense = positions::CodeOf(p.OffensePosition);
+  const positions::CodeSet defense = positions::CodeOf(p.DefensePosition);
+  const bool blocker = positions::In(offense, positions::Codes({"C", "G", "T"}));
+  const bool lineman = positions::In(defense, positions::Codes({"DT", "DL", "DE"}));
+  const bool linebacker = positions::In(defense, positions::Codes({"LB", "OLB", "ILB"}));
+  const bool back = positions::In(defense, positions::Codes({"S", "CB", "DB"}));
   const long long ratio = games > 0 ? Int(6.0 * started / games + 0.5) : 0;
   if (blocker) p.RunBlock = p.PassBlock = static_cast<Byte>(BlockingFromStarts(started, games));
   p.RunDefense = p.PassDefense = p.PassRush = 0;
@@ -190,8 +193,10 @@ PlayerEntry ReadPlayer(const EntryReader& in, int teamNumber) {
   for (const char* name : kFrequentSurnames)
     if (upper == name) p.ShortName = p.FullName.substr(0, last.size() + 2);
 
-  const bool rated = IsOneOf(p.OffensePosition, {"C", "G", "T"}) ||
-                     IsOneOf(p.DefensePosition, {"DT", "DL", "DE", "LB", "OLB", "ILB", "S", "CB", "DB"});
+  const bool rated =
+      positions::In(positions::CodeOf(p.OffensePosition), positions::Codes({"C", "G", "T"})) ||
+      positions::In(positions::CodeOf(p.DefensePosition),
+                    positions::Codes({"DT", "DL", "DE", "LB", "OLB", "ILB", "S", "CB", "DB"}));
   if (rated && games == 0) in.Refuse("games played", "a blocker or defender needs at least one game for his ratings");
   SetRatings(p, static_cast<int>(started), static_cast<int>(games));
   return e;

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "core/data/files.hpp"
+#include "core/data/position_codes.hpp"
 #include "core/data/team_load.hpp"
 #include "core/data/text.hpp"
 
@@ -124,8 +125,6 @@ bool EditorCodeIn(std::string_view text, std::initializer_list<std::string_view>
   return false;
 }
 
-bool EditorLineman(std::string_view position) { return EditorCodeIn(position, {"C", "G", "T", "C-G", "C-T", "OL", "G-T"}); }
-
 double EditorValue(const std::string& text) { return LeadingNumber(text); }
 
 // Where a whole number fits: a byte or a signed 16-bit number.
@@ -241,19 +240,20 @@ std::string CheckEditorValues(PlayerEditorValues& v) {
   if (!EditorCodeIn(v[PF::RushingStyle], {"I", "O", "B"})) fail("Rushing style must be B,O, or I");
   if (double k = EditorValue(v[PF::KickoffDistance]); k < 40 || k > 70) fail("Kickoff distance must be 40-70");
 
-  const std::string offense = TrimRight(v[PF::Offense]);
+  // The position fields' codes, compared exactly once their trailing blanks are gone.
+  const positions::CodeSet offense = positions::CodeOfFieldAsWritten(v[PF::Offense]);
   // 8. Run block.
   if (EditorValue(v[PF::RunBlock]) < 0) v[PF::RunBlock] = "0";
   const double runBlock = EditorValue(v[PF::RunBlock]);
-  if (EditorLineman(offense)) {
+  if (positions::In(offense, positions::kEditorLinemen)) {
     if (runBlock < 0 || runBlock > 10) fail("Lineman must have a run block rating from 0-10");
-  } else if (EditorCodeIn(offense, {"QB", "QB-RB", "QB-WR"})) {
+  } else if (positions::In(offense, positions::kEditorPassers)) {
     v[PF::RunBlock] = "0";
-  } else if (EditorCodeIn(offense, {"RB", "RB-WR"})) {
+  } else if (positions::In(offense, positions::kEditorRunners)) {
     if (runBlock > 5) fail("Running Backs must have a run block rating from 0-5");
-  } else if (EditorCodeIn(offense, {"TE", "TE-WR", "HB"})) {
+  } else if (positions::In(offense, positions::kEditorTightEnds)) {
     if (runBlock < 1 || runBlock > 5) fail("Tight Ends must have run block ratings from 1-5");
-  } else if (offense == "WR") {
+  } else if (offense == positions::Codes({"WR"})) {
     if (runBlock > 1) fail("Receivers must have run block ratings from 0-1");
   } else {
     v[PF::RunBlock] = "0";
@@ -262,31 +262,29 @@ std::string CheckEditorValues(PlayerEditorValues& v) {
   // 9. Defensive ratings; a negative run defence is no rating either.
   for (PF f : {PF::RunDefense, PF::PassDefense, PF::PassRush})
     if (EditorValue(v[f]) < 0) v[f] = "0";
-  if (EditorCodeIn(TrimRight(v[PF::Defense]), {"DE", "DL", "DT"})) v[PF::PassDefense] = "0";
+  if (positions::In(positions::CodeOfFieldAsWritten(v[PF::Defense]), positions::kEditorDefensiveLinemen)) v[PF::PassDefense] = "0";
   const double total = EditorValue(v[PF::RunDefense]) + EditorValue(v[PF::PassDefense]) + EditorValue(v[PF::PassRush]);
   if (total < 0 || total > 10) fail("Defensive ratings must total 0-10");
 
   // 10. Pass block.
   if (EditorValue(v[PF::PassBlock]) < 0) v[PF::PassBlock] = "0";
   const double passBlock = EditorValue(v[PF::PassBlock]);
-  if (EditorLineman(offense)) {
+  if (positions::In(offense, positions::kEditorLinemen)) {
     if (passBlock < 0 || passBlock > 10) fail("Lineman must have a pass block rating from 0-10");
-  } else if (EditorCodeIn(offense, {"RB", "RB-WR"})) {
+  } else if (positions::In(offense, positions::kEditorRunners)) {
     if (passBlock > 3) fail("Running Backs must have a pass block rating from 0-3");
   } else {
     v[PF::PassBlock] = "0";
   }
 
-  // 11-14. Positions, compared exactly once their trailing blanks are gone.
-  const std::string defense = TrimRight(v[PF::Defense]), special = TrimRight(v[PF::Special]);
-  if (!special.empty() && !EditorCodeIn(special, {"ALL", "RET", "K", "P", "K-P", "PR", "KR"}))
-    fail("Invalid Special Teams Position");
-  if (!defense.empty() && !EditorCodeIn(defense, {"DT", "DE", "DL", "DE-LB", "LB", "OLB", "ILB", "DB", "CB", "S", "LB-S"}))
-    fail("Invalid Defensive Position");
-  if (!offense.empty() && !EditorCodeIn(offense, {"HB", "QB", "RB", "TE", "RB-WR", "WR", "TE-WR", "QB-WR", "QB-RB", "C", "G",
-                                           "T", "C-G", "C-T", "OL", "G-T"}))
-    fail("Invalid Offensive Position");
-  if (offense.empty() && defense.empty() && special.empty()) fail("Every Player Must Have At Least One Position");
+  // 11-14. Positions: a blank field is none, anything else one of its side's codes.
+  const positions::CodeSet defense = positions::CodeOfFieldAsWritten(v[PF::Defense]);
+  const positions::CodeSet special = positions::CodeOfFieldAsWritten(v[PF::Special]);
+  if (!positions::In(special, positions::kSpecialCodes | positions::kBlank)) fail("Invalid Special Teams Position");
+  if (!positions::In(defense, positions::kDefenseCodes | positions::kBlank)) fail("Invalid Defensive Position");
+  if (!positions::In(offense, positions::kOffenseCodes | positions::kBlank)) fail("Invalid Offensive Position");
+  if (offense == positions::kBlank && defense == positions::kBlank && special == positions::kBlank)
+    fail("Every Player Must Have At Least One Position");
   // 15-17.
   if (Trim(v[PF::ShortName]).empty()) fail("A Short Name Must Be Entered");
   if (Trim(v[PF::Salary]).empty()) v[PF::Salary] = "100";

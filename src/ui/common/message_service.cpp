@@ -5,6 +5,7 @@
 
 #include "ui/common/game_thread.hpp"
 #include "ui/common/qt_text.hpp"
+#include "ui/common/window_host.hpp"
 
 namespace tolvane::ui {
 
@@ -36,7 +37,7 @@ QMessageBox::StandardButton MessageService::Show(const MessageRequest& request) 
   QMessageBox box(ToQtIcon(request.icon), request.title, request.text, request.buttons, owner);
   box.setTextFormat(Qt::PlainText);
   if (request.defaultButton != QMessageBox::NoButton) box.setDefaultButton(request.defaultButton);
-  const int pressed = box.exec();
+  const int pressed = RunModalDialog(box);
   if (auto* clicked = box.clickedButton()) return box.standardButton(clicked);
   return static_cast<QMessageBox::StandardButton>(pressed);
 }

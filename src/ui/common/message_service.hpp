@@ -30,7 +30,9 @@ class MessageService : public Messages {
   explicit MessageService(QWidget* parent = nullptr) : parent_(parent) {}
   void setParent(QWidget* parent) { parent_ = parent; }
 
-  // Shows the box modal and returns the button pressed (Esc gives the escape button).
+  // Shows the box modal and returns the button pressed (Esc gives the escape button). The
+  // caller waits for the answer in the program's modal run (RunModalDialog); a window that
+  // can take the answer later asks through ShowOver.
   QMessageBox::StandardButton Show(const MessageRequest& request);
   // Shows the box modal to `parent` without an event loop of its own; `answered` gets the
   // button pressed (at once when a script answers).

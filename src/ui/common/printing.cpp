@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <memory>
 
 #include "ui/common/fonts.hpp"
 #include "ui/common/qt_text.hpp"
@@ -57,10 +58,17 @@ bool PrintDocuments(QPrinter& printer, const std::vector<std::vector<std::string
 
 bool PrintLines(QPrinter& printer, const std::vector<std::string>& lines) { return PrintDocuments(printer, {lines}); }
 
-bool ChoosePrinter(QPrinter& printer, const QString& title, QWidget* parent) {
-  QPrintDialog dialog(&printer, parent);
-  dialog.setWindowTitle(title);
-  return dialog.exec() == QDialog::Accepted;
+void ChoosePrinter(const QString& title, QWidget* parent, std::function<void(QPrinter& printer)> print) {
+  // The printer lives as long as the dialog's answer: the connection below keeps it until
+  // the dialog is gone.
+  auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+  auto* dialog = new QPrintDialog(printer.get(), parent);
+  dialog->setWindowTitle(title);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  QObject::connect(dialog, &QDialog::finished, dialog, [printer, print = std::move(print)](int result) {
+    if (result == QDialog::Accepted && print) print(*printer);
+  });
+  dialog->open();
 }
 
 }  // namespace tolvane::ui

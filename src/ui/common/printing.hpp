@@ -3,6 +3,7 @@
 // ordinary lines and 14 for titles, bold and underline as each line asks, a new page when
 // the page is full, and each document of a multi-document print-out on pages of its own.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,9 @@ bool PrintStyledDocuments(QPrinter& printer, const std::vector<PrintDocument>& d
 // Plain lines, 10 points.
 bool PrintLines(QPrinter& printer, const std::vector<std::string>& lines);
 bool PrintDocuments(QPrinter& printer, const std::vector<std::vector<std::string>>& documents);
-// The system print dialog titled `title`; true when the user chose to print.
-bool ChoosePrinter(QPrinter& printer, const QString& title, QWidget* parent);
+// Opens the system print dialog titled `title`, modal to `parent` alone, and returns at
+// once: `print` runs with the printer chosen once the user chooses to print, and not at
+// all when he cancels.
+void ChoosePrinter(const QString& title, QWidget* parent, std::function<void(QPrinter& printer)> print);
 
 }  // namespace tolvane::ui

@@ -161,6 +161,8 @@ QWidget* WindowHost::OpenOver(const QString& form, QWidget* parent, std::functio
   return window;
 }
 
+int RunModalDialog(QDialog& dialog) { return dialog.exec(); }
+
 void WindowHost::RunModal(QWidget* window) {
   ++modalDepth_;
   QPointer<QWidget> guarded = window;
@@ -171,7 +173,7 @@ void WindowHost::RunModal(QWidget* window) {
     });
   }
   if (auto* dialog = qobject_cast<QDialog*>(window)) {
-    dialog->exec();
+    RunModalDialog(*dialog);
   } else {
     QEventLoop loop;
     auto* watcher = new HideWatcher(window, loop);

@@ -18,7 +18,15 @@
 #include <functional>
 #include <vector>
 
+class QDialog;
+
 namespace tolvane::ui {
+
+// Runs `dialog` application-modal and returns its result once it is closed. This is the
+// program's one nested event loop: the host's modal windows run in it, and so does a box
+// whose caller cannot go on without the answer (a question asked from a menu command).
+// A window that can take its answer later opens its dialog with open() instead.
+int RunModalDialog(QDialog& dialog);
 
 enum class Modality { Modal, Modeless };
 enum class Lifetime { Kept, Released };

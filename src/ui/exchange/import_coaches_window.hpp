@@ -1,6 +1,6 @@
 #pragma once
 // Import Coaches (form IMPORTCOACHESFORM): every coach file of a chosen folder applied to
-// the team whose number it carries.
+// the team whose number it carries. The import runs on the window's worker.
 
 #include <QDialog>
 #include <QListWidget>
@@ -8,6 +8,7 @@
 
 #include "core/data/state.hpp"
 #include "core/league/coach_exchange.hpp"
+#include "ui/common/window_worker.hpp"
 #include "ui/league/folder_browser.hpp"
 
 namespace tolvane::ui {
@@ -19,7 +20,8 @@ class ImportCoachesWindow : public QDialog {
 
   void Dir1_Change();     // the folder's coach files shown
   void Command1_Click();  // "Begin Import"
-  void Command2_Click();  // "Cancel"
+  void Command2_Click();  // "Cancel"; refused while the import runs
+  bool Busy() const { return worker_->Running(); }
 
   FolderBrowser* Browser() const { return browser_; }
   QListWidget* Files() const { return files_; }
@@ -30,9 +32,15 @@ class ImportCoachesWindow : public QDialog {
 
  protected:
   void showEvent(QShowEvent* e) override;
+  void reject() override;
 
  private:
+  void SetControlsEnabled(bool enabled);
+  // On the window thread once the import's worker is done.
+  void ImportFinished(const std::vector<CoachImportResult>& results, const QString& failure);
+
   League& league_;
+  WindowWorker* worker_ = nullptr;
   FolderBrowser* browser_ = nullptr;
   QListWidget* files_ = nullptr;
   CoachImportQuestions* questions_ = nullptr;

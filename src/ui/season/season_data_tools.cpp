@@ -1,6 +1,7 @@
 #include "ui/season/season_data_tools.hpp"
 
 #include <QApplication>
+#include <QPointer>
 #include <QPrinter>
 #include <QWidget>
 #include <exception>
@@ -36,10 +37,12 @@ void SeasonDataTools::Failed(const std::string& what, const std::string& title) 
   state_.messages->MessageBox(what, title, MessageIcon::Exclamation);
 }
 
-bool SeasonDataTools::Print(const std::vector<std::vector<std::string>>& documents, const QString& title) {
-  QPrinter printer(QPrinter::HighResolution);
-  if (!ChoosePrinter(printer, title, parent_)) return true;
-  return PrintDocuments(printer, documents);
+void SeasonDataTools::Print(std::vector<std::vector<std::string>> documents, const QString& title,
+                            const std::string& failure) {
+  ChoosePrinter(title, parent_,
+                [self = QPointer<SeasonDataTools>(this), documents = std::move(documents), title, failure](QPrinter& printer) {
+                  if (!PrintDocuments(printer, documents) && self != nullptr) self->Failed(failure, title.toStdString());
+                });
 }
 
 void SeasonDataTools::StatisticsCheck() {
@@ -64,7 +67,7 @@ void SeasonDataTools::StarterList() {
     Failed(e.what(), kStarterTitle);
     return;
   }
-  if (!Print(documents, kStarterTitle)) Failed("The starter list could not be printed.", kStarterTitle);
+  Print(std::move(documents), kStarterTitle, "The starter list could not be printed.");
 }
 
 bool SeasonDataTools::PrintStarterListsTo(QPrinter& printer) {
@@ -81,7 +84,7 @@ void SeasonDataTools::Conversion() {
     Failed(e.what(), kConversionTitle);
     return;
   }
-  if (!Print({conversionLines_}, kConversionTitle)) Failed("The check list could not be printed.", kConversionTitle);
+  Print({conversionLines_}, kConversionTitle, "The check list could not be printed.");
 }
 
 bool SeasonDataTools::PrintConversionTo(QPrinter& printer) { return PrintLines(printer, conversionLines_); }

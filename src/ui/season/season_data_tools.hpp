@@ -37,7 +37,8 @@ class SeasonDataTools : public QObject {
 
  private:
   void Failed(const std::string& what, const std::string& title);
-  bool Print(const std::vector<std::vector<std::string>>& documents, const QString& title);
+  // The print dialog over the window; `failure` is told when the printer cannot print.
+  void Print(std::vector<std::vector<std::string>> documents, const QString& title, const std::string& failure);
 
   ProgramState& state_;
   WindowHost& windows_;
