@@ -84,14 +84,18 @@ fuzz: build
 
 # tolvane-cli under ThreadSanitizer, in a build folder of its own ($(TSAN_DIR)), playing a
 # season of the largest sample league with several games at once, and replaying seasons side
-# by side; it stops on the first data race. Of the shipped files it makes the stadium table
-# alone, which tolvane-cli needs. Not part of make test: the build is long.
+# by side; then the desktop program's client playing a whole head-to-head game against
+# tolvane-cli's host (its game thread beside the window thread), and watching the host's
+# decisions. It stops on the first data race. Of the shipped files it makes the stadium
+# table alone, which tolvane-cli needs. Not part of make test: the build is long.
 TSAN_DIR ?= build-tsan
+TSAN_GUI_TESTS ?= theDesktopClientPlaysTheCommandLineHostToTheEnd theDesktopClientWatchesTheHostsDecisions
 tsan: bootstrap
-	@cmake -S . -B $(TSAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
+	@cmake -S . -B $(TSAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
 	  -DCMAKE_CXX_FLAGS=-fsanitize=thread -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread $(CMAKE_ARGS) >/dev/null
-	@cmake --build $(TSAN_DIR) -j $(JOBS) --target tolvane-cli share/tolvane/FBPARKS
+	@cmake --build $(TSAN_DIR) -j $(JOBS) --target tolvane-cli share/tolvane/FBPARKS gui_tests
 	@scripts/tsan-season $(TSAN_DIR)/bin/tolvane-cli
+	@scripts/tsan-head-to-head $(TSAN_DIR)/tests/gui_tests $(TSAN_GUI_TESTS)
 
 clean:
 	rm -rf $(BUILD_DIR) $(FUZZ_DIR) $(TSAN_DIR)

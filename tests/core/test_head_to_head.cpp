@@ -50,6 +50,7 @@ struct ScriptedDecisions : SilentGameDecisions {
   int challenges = 0;
   int clocks = 0;
   std::vector<int> penaltySlots;  // the deciding team of each penalty asked about
+  std::vector<std::string>* log = nullptr;  // "decide penalty", when set
 
   void CoinToss(Game& game) override {
     ++tosses;
@@ -62,6 +63,7 @@ struct ScriptedDecisions : SilentGameDecisions {
   }
   void PenaltyDecision(Game& game) override {
     penaltySlots.push_back(game.lastPlay.PenaltyDecidingSlot);
+    if (log != nullptr) log->push_back("decide penalty");
     if (!accept) return SilentGameDecisions::PenaltyDecision(game);
     game.lastPlay.PenaltyDecision = *accept ? PenaltyChoice::Accept : PenaltyChoice::Decline;
   }
@@ -200,12 +202,42 @@ struct ClientSide : ClientLinkEvents, ClientGameOutput {
     up[static_cast<std::size_t>(WatchedWindow::Challenge)] = true;
   }
   void CloseUserWindows() override { ++userWindowsClosed; }
+  void HidePlayByPlay() override { watchLog.push_back("pbp hide"); }
   MessageKind handling = MessageKind::Chat;
   std::vector<std::string> watchLog;
   std::vector<std::string> findings;
   std::array<bool, 4> up{};
   int userWindowsClosed = 0;
 };
+
+// The call list is away from each flag until its decision, and back after it; a review's
+// closing puts the play-by-play panel away.
+void ExpectCallListAwayWhilePenaltiesWait(const std::vector<std::string>& log) {
+  bool away = false;
+  for (std::size_t i = 0; i < log.size(); ++i) {
+    const std::string& entry = log[i];
+    const std::string before = i > 0 ? log[i - 1] : "";
+    const std::string after = i + 1 < log.size() ? log[i + 1] : "";
+    if (entry == "list hide") away = true;
+    if (entry == "list show") away = false;
+    if (entry == "show penalty" || entry == "decide penalty") {
+      EXPECT_TRUE(away) << entry << " at " << i;
+    }
+    if (entry == "decide penalty") {
+      EXPECT_EQ(after, "list show") << i;
+    }
+    if (entry.rfind("close penalty", 0) == 0) {
+      EXPECT_EQ(before, "list show") << i;
+    }
+    if (entry == "close challenge REPLAY-NO-CHALLENGE") {
+      EXPECT_EQ(after, "pbp hide") << i;
+    }
+    if (entry == "close challenge CHALLENGE-RESULTS") {
+      EXPECT_EQ(before, "pbp hide") << i;
+    }
+  }
+  EXPECT_FALSE(away) << "the call list stayed hidden";
+}
 
 constexpr const char* kBoxDate = "Sunday, January 4, 2026";
 // Where a box file keeps the first line of its box score, which begins with the date.
@@ -224,6 +256,11 @@ struct CountingRoutines : EngineRoutines {
 // window had given way to it.
 struct GameOverDisplay : SilentGameDisplay {
   void HideGameWindow() override { hidden = true; }
+  // The call list: "list hide", "list show".
+  void ShowCallList(bool shown) override {
+    if (log != nullptr) log->push_back(shown ? "list show" : "list hide");
+  }
+  std::vector<std::string>* log = nullptr;
   void ShowGameOverWindow(Game& game) override {
     box = BoxScoreLines(game, BoxScoreStyle::Traditional, kBoxDate);
     ++shown;
@@ -258,6 +295,8 @@ struct TwoPrograms {
     host.display = &display;
     client.state.rules = host.rules;
     client.state.display = &clientDisplay;
+    clientDisplay.log = &client.watchLog;
+    client.coach.log = &client.watchLog;
     client.state.leagueRng.Seed(seed + 1);
     client.state.leagueRng.SetFixedSeed(true);
     const std::string refusal = PrepareHostGame(host, {1, 2, clientSlot, true});
@@ -600,6 +639,7 @@ TEST(HeadToHead, TheClientDecidesItsPenaltiesAndItsChallengesWinOrLose) {
     p.Play();
     ASSERT_TRUE(p.client.done) << p.client.unreadable;
     EXPECT_TRUE(p.hostSide.refused.empty()) << p.hostSide.refused.front();
+    ExpectCallListAwayWhilePenaltiesWait(p.client.watchLog);
     // Every penalty of the client's team was the client's to decide, none the host's.
     for (int slot : p.client.coach.penaltySlots) EXPECT_EQ(slot, 2);
     for (int slot : p.hostSide.own.penaltySlots) EXPECT_NE(slot, 2);
@@ -744,6 +784,7 @@ void ExpectWatchesClosedByTheirNotices(const std::vector<std::string>& log, std:
   for (const std::string& entry : log) {
     const std::size_t space = entry.find(' ');
     const std::string verb = entry.substr(0, space);
+    if (verb != "show" && verb != "close") continue;
     std::string rest = entry.substr(space + 1);
     const std::string window = rest.substr(0, rest.find(' '));
     if (verb == "show") {
@@ -777,6 +818,7 @@ TEST(HeadToHead, TheHostsDecisionsAreShownOnTheClientAndClosedByTheirNotices) {
     ASSERT_TRUE(p.client.done) << p.client.unreadable;
     EXPECT_TRUE(p.hostSide.refused.empty()) << p.hostSide.refused.front();
     ExpectWatchesClosedByTheirNotices(p.client.watchLog, shown);
+    ExpectCallListAwayWhilePenaltiesWait(p.client.watchLog);
     flags += p.client.userWindowsClosed;
     for (const std::string& finding : p.client.findings)
       ++(finding.rfind("The ruling on the field stands.", 0) == 0 ? lost : won);
@@ -829,6 +871,61 @@ TEST(HeadToHead, TheHostsDecisionsAreShownOnTheClientAndClosedByTheirNotices) {
   }
   EXPECT_EQ(g.client.watchLog, std::vector<std::string>{});
   EXPECT_EQ(g.client.unreadable, "");
+}
+
+// A flag takes the client's call list away until it is decided, on either machine; the
+// host's coach letting a ruling stand, or its review's finding, puts the play-by-play
+// panel away unless the user keeps it until he clicks.
+TEST(HeadToHead, TheClientsCallListWaitsForEachPenaltyAndAReviewPutsThePanelAway) {
+  enum class Step { Flag, HostDecides, Challenge, NoChallenge, Finding, LinkEnds };
+  struct Case {
+    const char* what;
+    int decidingSlot;  // of the penalty and the challenge
+    bool keepPanel;
+    std::vector<Step> steps;
+    std::vector<std::string> log;
+  };
+  const std::vector<Case> cases = {
+      {"the host decides its penalty", 1, false, {Step::Flag, Step::HostDecides},
+       {"list hide", "show penalty", "list show", "close penalty PENALTY"}},
+      {"a second flag before the first is decided", 1, false, {Step::Flag, Step::Flag, Step::HostDecides},
+       {"list hide", "show penalty", "list show", "close penalty PENALTY"}},
+      {"the client decides its penalty", 2, false, {Step::Flag}, {"list hide", "decide penalty", "list show"}},
+      {"the link ends while the host decides", 1, false, {Step::Flag, Step::LinkEnds},
+       {"list hide", "show penalty", "list show"}},
+      {"the host lets the ruling stand", 1, false, {Step::Challenge, Step::NoChallenge},
+       {"show challenge", "close challenge REPLAY-NO-CHALLENGE", "pbp hide"}},
+      {"the host lets the ruling stand, the panel kept", 1, true, {Step::Challenge, Step::NoChallenge},
+       {"show challenge", "close challenge REPLAY-NO-CHALLENGE"}},
+      {"the host's review", 1, false, {Step::Challenge, Step::Finding},
+       {"show challenge", "pbp hide", "close challenge CHALLENGE-RESULTS"}},
+      {"the host's review, the panel kept", 1, true, {Step::Challenge, Step::Finding},
+       {"show challenge", "close challenge CHALLENGE-RESULTS"}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    MidGame g(PlayPhase::Offense);
+    g.client.state.setup.Settings.AlwaysClickToHidePbp = k.keepPanel ? 1 : 0;
+    g.host.lastPlay.PenaltyDecidingSlot = k.decidingSlot;
+    g.host.lastPlay.ChallengingSlot = k.decidingSlot;
+    g.host.lastPlay.BoothReview = false;
+    g.client.watchLog.clear();
+    for (Step step : k.steps) {
+      switch (step) {
+        case Step::Flag: g.hostSide.link.Send(RefereeMessage(g.host)); break;
+        case Step::HostDecides: g.hostSide.link.Send(PenaltyMessage(true)); break;
+        case Step::Challenge: g.hostSide.link.Send(DisplayChallengeMessage(g.host, "Pass complete.")); break;
+        case Step::NoChallenge: g.hostSide.link.Send(MakeMessage(MessageKind::ReplayNoChallenge)); break;
+        case Step::Finding:
+          g.hostSide.link.Send(ChallengeResultsMessage("The ruling on the field stands."));
+          break;
+        case Step::LinkEnds: g.client.game.LinkEnded(); break;
+      }
+      g.net.Pump();
+    }
+    EXPECT_EQ(g.client.watchLog, k.log);
+    EXPECT_EQ(g.client.unreadable, "");
+  }
 }
 
 }  // namespace tolvane

@@ -186,6 +186,7 @@ class HostRun : public HostLinkEvents, public HostGameOutput {
   bool lost = false;
   bool ready = false;
   int callers = 0;  // callers given the game
+  int tossWinner = 0;  // the slot given the toss, or 0 for a drawn one
 
   void CallerNamed(const std::string& name) override {
     std::cout << "Caller: " << TerminalText(name) << "\n";
@@ -210,7 +211,7 @@ class HostRun : public HostLinkEvents, public HostGameOutput {
   }
   void GameReady() override {
     ready = true;
-    Later([this] { KickOffHostGame(state_); });
+    Later([this] { KickOffHostGame(state_, tossWinner); });
   }
   void MessageReceived(const Frame& frame) override {
     if (!waiting_.Add(frame, [this](const Frame& f) {
@@ -261,10 +262,10 @@ int CmdHostGame(Context& ctx, const HostOptions& options) {
     ProgramState& s;
     ~DisplayBack() { s.display = &s.silentDisplay; }
   } displayBack{state};
-  // The host's team wins the toss and chooses.
-  if (options.hostDecides) state.flow.CoinTossWinnerSlot = 3 - options.clientSlot;
   DecidingHostCoach decidingCoach;
   HostRun run(state, net, options.quitAtPlay);
+  // The host's team wins the toss and chooses.
+  if (options.hostDecides) run.tossWinner = 3 - options.clientSlot;
   HostGame game(state, run, options.hostDecides ? static_cast<GameDecisions&>(decidingCoach) : state.silentDecisions);
   game.Install();
   run.SetGame(&game);

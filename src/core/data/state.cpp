@@ -92,14 +92,25 @@ void ProgramState::NewGame() {
   StartGameGenerators(leagueRng, *this);
 }
 
+namespace {
+
+// The game made new, the link's mark kept: it is the link's, not the game's.
+void RenewGameKeepingLink(Game& game) {
+  const bool linkedHost = game.switches.InternetHost;
+  RenewGameKeepingTeams(game);
+  game.switches.InternetHost = linkedHost;
+}
+
+}  // namespace
+
 void ProgramState::NewGameForLoad() {
-  RenewGameKeepingTeams(*this);
+  RenewGameKeepingLink(*this);
   MakeSlotsNewForLoad(teamSlots);
   StartGameGenerators(leagueRng, *this);
 }
 
 void ProgramState::DropGame() {
-  RenewGameKeepingTeams(*this);
+  RenewGameKeepingLink(*this);
   MakeSlotsNew(teamSlots);
 }
 

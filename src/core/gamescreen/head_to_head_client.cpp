@@ -113,8 +113,31 @@ void ClientGame::Watch(WatchedWindow window) {
 }
 
 void ClientGame::EndWatch(WatchedWindow window) {
+  if (window == WatchedWindow::Penalty) ShowCallListAgain();
   if (!std::exchange(watching_[static_cast<std::size_t>(window)], false)) return;
   output_.CloseWatch(window);
+}
+
+void ClientGame::LinkEnded() {
+  watching_.fill(false);
+  clockWaiting_ = false;
+  ShowCallListAgain();
+}
+
+void ClientGame::HideCallList() {
+  if (callListHidden_ || state_.display == nullptr) return;
+  callListHidden_ = true;
+  state_.display->ShowCallList(false);
+}
+
+void ClientGame::ShowCallListAgain() {
+  if (!std::exchange(callListHidden_, false) || state_.display == nullptr) return;
+  state_.display->ShowCallList(true);
+}
+
+void ClientGame::HidePlayByPlayAfterReview() {
+  if (state_.setup.Settings.AlwaysClickToHidePbp != 0) return;
+  output_.HidePlayByPlay();
 }
 
 void ClientGame::Pause(double seconds) {
@@ -190,12 +213,15 @@ void ClientGame::Apply(const Frame& frame) {
       const std::optional<RefereeRecord> r = ReadReferee(frame.bytes, error);
       if (!r) return Fail(error);
       ApplyReferee(state_, *r);
-      // The flag takes the game window back from the user's own windows.
+      // The flag takes the game window back from the user's own windows, and its call list
+      // until the penalty is decided.
       output_.CloseUserWindows();
+      HideCallList();
       if (p.PenaltyDecidingSlot == w.ClientSlot) {
         p.PenaltyDecision = PenaltyChoice::Undecided;
         state_.decisions->PenaltyDecision(state_);
         output_.Send(PenaltyMessage(p.PenaltyDecision != PenaltyChoice::Decline));
+        ShowCallListAgain();
       } else if (!watching_[static_cast<std::size_t>(WatchedWindow::Penalty)] ||
                  !output_.WatchShown(WatchedWindow::Penalty)) {
         // The host's side decides; a window still up shows the new flag, no second one opens.
@@ -257,7 +283,14 @@ void ClientGame::Apply(const Frame& frame) {
       EndWatch(WatchedWindow::Clock);
       return;
     case K::CoinFormHide: EndWatch(WatchedWindow::CoinToss); return;
-    case K::ReplayNoChallenge: EndWatch(WatchedWindow::Challenge); return;
+    case K::ReplayNoChallenge: {
+      // The host's coach let the ruling stand. A notice for a window no longer up changes
+      // nothing.
+      const bool shown = watching_[static_cast<std::size_t>(WatchedWindow::Challenge)];
+      EndWatch(WatchedWindow::Challenge);
+      if (shown) HidePlayByPlayAfterReview();
+      return;
+    }
     case K::Chat: output_.Chat(ChatTextOf(frame.bytes)); return;
     case K::CoinTossForm: {
       if (frame.bytes.size() != MessageLength(K::CoinTossForm)) return Fail("COINTOSSFORM");
@@ -303,6 +336,7 @@ void ClientGame::Apply(const Frame& frame) {
       watching_[static_cast<std::size_t>(WatchedWindow::Challenge)] = true;
       output_.ShowChallengeFinding();
       Pause(kChallengeFindingSeconds);
+      HidePlayByPlayAfterReview();
       EndWatch(WatchedWindow::Challenge);
       return;
     }

@@ -48,6 +48,8 @@ class ClientGameOutput {
   virtual void ShowChallengeFinding() {}
   // A flag: the windows the user may have opened over the game window close.
   virtual void CloseUserWindows() {}
+  // The game window's play-by-play panel put away (after a review of the host's side).
+  virtual void HidePlayByPlay() {}
 };
 
 class ClientGame : public PlayReports {
@@ -87,12 +89,20 @@ class ClientGame : public PlayReports {
   void SetComputerCoach(bool on) { computer_ = on; }
 
   bool Over() const { return over_; }
+  // The link has ended: the windows shown for the host's side are gone (the front end
+  // closed them) and the call list is back.
+  void LinkEnded();
 
  private:
   void Apply(const Frame& frame);
   void Fail(const std::string& what);
   void Watch(WatchedWindow window);
   void EndWatch(WatchedWindow window);
+  // The call list goes while a penalty waits for its decision, and comes back after.
+  void HideCallList();
+  void ShowCallListAgain();
+  // The play-by-play panel put away after a review, unless the user puts it away himself.
+  void HidePlayByPlayAfterReview();
   // A pause of the game, the window in sight meanwhile.
   void Pause(double seconds);
 
@@ -104,6 +114,7 @@ class ClientGame : public PlayReports {
   bool over_ = false;
   bool broken_ = false;
   bool clockWaiting_ = false;  // the client's offence waits for its turn in the clock window
+  bool callListHidden_ = false;
   std::array<bool, 4> watching_{};  // the windows shown for the host's side, by WatchedWindow
   std::deque<Frame> held_;
 };

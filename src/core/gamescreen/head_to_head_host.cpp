@@ -172,9 +172,10 @@ std::string PrepareHostGame(ProgramState& state, const HostGameRequest& request)
   return "";
 }
 
-void KickOffHostGame(ProgramState& state) {
+void KickOffHostGame(ProgramState& state, int tossWinner) {
   state.switches.InternetGameReady = true;
-  SettleCoinToss(state, static_cast<int>(state.RandomNumber(2)));
+  const int drawn = static_cast<int>(state.RandomNumber(2));
+  SettleCoinToss(state, tossWinner == 1 || tossWinner == 2 ? tossWinner : drawn);
   AnnounceCoinToss(state);
   SetPlaybox(state);
 }

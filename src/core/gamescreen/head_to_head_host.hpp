@@ -36,8 +36,8 @@ struct HostGameRequest {
 // Loads the teams and readies the game for GAME-COMING; the refusal, or "" when ready.
 std::string PrepareHostGame(ProgramState& state, const HostGameRequest& request);
 // The client has set the game up: the toss, and the game runs until the first call that
-// is the client's.
-void KickOffHostGame(ProgramState& state);
+// is the client's. The toss is drawn, or given to `tossWinner` (a slot) when it is one.
+void KickOffHostGame(ProgramState& state, int tossWinner = 0);
 
 // Where the host's game reaches its link and its user.
 class HostGameOutput {

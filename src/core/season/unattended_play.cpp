@@ -388,6 +388,8 @@ void AutoplayChain::PrepareQuickGame(int entry, bool newGame) {
   // The teams are loaded by LoadQuickGame, before anything reads the slots.
   if (newGame) state_.NewGameForLoad();
   GameSwitches& w = state_.switches;
+  // A game played without windows is this machine's alone, on a linked host too.
+  w.InternetHost = false;
   const ScheduleGameRecord& game = state_.league.Schedule[entry];
   w.GameInProgress = true;
   w.ScheduleGameIndex = entry;
@@ -412,6 +414,12 @@ void AutoplayChain::LoadQuickGame(ProgramState& seat) {
 
 AutoplayStep AutoplayChain::PlayBatch(const std::vector<int>& entries) {
   const int count = static_cast<int>(entries.size());
+  // The games of the batch are local ones; a linked host's mark waits for the next game.
+  struct LinkKept {
+    Game& game;
+    bool linkedHost = game.switches.InternetHost;
+    ~LinkKept() { game.switches.InternetHost = linkedHost; }
+  } linkKept{state_};
   // Routines that keep something of their own play one game at a time; the games and their
   // order are the same either way.
   const PlayRoutines* routines = state_.GameRoutines();

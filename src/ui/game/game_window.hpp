@@ -175,6 +175,8 @@ class GameWindow : public QMainWindow, public GameDisplay {
   void ReturnFromZoom(Game& game) override;
   void ClearCallList() override;
   void ShowCallList(bool shown) override;
+  // The play-by-play panel put away, as its Continue button does.
+  void HidePlayByPlay();
   void ShowGameOverWindow(Game& game) override;
 
  public Q_SLOTS:

@@ -263,6 +263,11 @@ void GameWindow::ReturnFromZoom(Game&) {
 void GameWindow::ClearCallList() { list1_->clear(); }
 void GameWindow::ShowCallList(bool shown) { list1_->setVisible(shown); }
 
+void GameWindow::HidePlayByPlay() {
+  playAnimating_ = false;
+  narration_->hide();
+}
+
 void GameWindow::ShowGameOverWindow(Game&) {
   if (windows_.Has("GAMEDONEFORM")) {
     windows_.Open("GAMEDONEFORM", Modality::Modal, Lifetime::Kept, this);

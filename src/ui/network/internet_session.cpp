@@ -103,6 +103,11 @@ class InternetSession::ClientOutput : public ClientGameOutput {
   void CloseUserWindows() override {
     OnWindowThread([&] { session_.CloseUserWindows(); });
   }
+  void HidePlayByPlay() override {
+    OnWindowThread([&] {
+      if (auto* game = qobject_cast<GameWindow*>(session_.windows_.Find("GAMEFORM"))) game->HidePlayByPlay();
+    });
+  }
 
  private:
   InternetSession& session_;
@@ -301,6 +306,7 @@ void InternetSession::RunClientItems() {
       case GameItem::Kind::Lost: {
         // A window shown for the host's side closes with the link; the loss is told once.
         const bool watched = OnWindowThread([&] { return CloseWatchedWindows(); });
+        clientGame_->LinkEnded();
         if ((EndClientGame() || watched) && !item->text.empty()) {
           const QString text = QString::fromStdString(item->text);
           OnWindowThread([&] { Tell(text, "Tolvane Football"); });
