@@ -3,7 +3,9 @@
 # read, instantiated and described to the debugger once per batch instead of once per file.
 # Batches follow the order of the sources, so a new file can join any batch: names local to
 # a file (anonymous namespaces, static functions, `using namespace`) must not repeat those of
-# another file of the same target, or the file is listed as compiled on its own.
+# another file of the same target, or the file is listed as compiled on its own. (A local
+# routine that another file's routine of the same name silently replaces is left unused,
+# which the build with TOLVANE_WARNINGS_AS_ERRORS refuses.)
 # -DTOLVANE_UNITY_BUILD=OFF compiles every file on its own.
 option(TOLVANE_UNITY_BUILD "Compile the sources of a target together in batches" ON)
 

@@ -44,16 +44,16 @@
 namespace tolvane {
 namespace {
 
-using Snapshot = std::map<std::string, Bytes>;
+using ExchangeSnapshot = std::map<std::string, Bytes>;
 
-Snapshot FilesOf(const fs::path& folder) {
-  Snapshot s;
+ExchangeSnapshot FilesOf(const fs::path& folder) {
+  ExchangeSnapshot s;
   for (const fs::directory_entry& e : fs::directory_iterator(folder))
     if (e.is_regular_file()) s[e.path().filename().string()] = ReadWholeFile(e.path());
   return s;
 }
 
-std::vector<std::string> Differences(const Snapshot& a, const Snapshot& b) {
+std::vector<std::string> Differences(const ExchangeSnapshot& a, const ExchangeSnapshot& b) {
   std::vector<std::string> d;
   for (const auto& [name, bytes] : a)
     if (!b.contains(name) || b.at(name) != bytes) d.push_back(name);
@@ -197,7 +197,7 @@ TEST(GameExchange, ImportGivesTheSecondCopyExactlyTheGameInEitherLayout) {
     c.b.switches.ScheduleGame = true;
     c.b.switches.ScheduleGameIndex = 5;
     const int players = c.b.teamSlots.PlayerCounts[1];
-    const Snapshot before = FilesOf(c.b.setup.LeagueFolder);
+    const ExchangeSnapshot before = FilesOf(c.b.setup.LeagueFolder);
 
     const GameImportOutcome out = ImportGames(c.b, c.exchange.path(), {c.gameFile.filename().string()});
     ASSERT_EQ(out.games.size(), 1u);
@@ -229,7 +229,7 @@ TEST(GameExchange, ImportGivesTheSecondCopyExactlyTheGameInEitherLayout) {
     EXPECT_EQ(shown.situation.ScoreBySlot[1], visitor.Points);
     EXPECT_EQ(shown.situation.ScoreBySlot[2], home.Points);
     // Teams 3 and 4 did not play.
-    const Snapshot after = FilesOf(c.b.setup.LeagueFolder);
+    const ExchangeSnapshot after = FilesOf(c.b.setup.LeagueFolder);
     EXPECT_EQ(before.at("FB3.3"), after.at("FB3.3"));
     EXPECT_EQ(before.at("FB3.4"), after.at("FB3.4"));
   }
@@ -423,7 +423,7 @@ TEST(GameExchange, CraftedGameFilesAreRefusedWithTheLeagueUntouched) {
   const ScheduleGameRecord& first = c.b.league.Schedule[1];
   const bool firstIsThisGame = first.VisitorTeam == 1 && first.HomeTeam == 2;
 
-  const Snapshot before = FilesOf(c.b.setup.LeagueFolder);
+  const ExchangeSnapshot before = FilesOf(c.b.setup.LeagueFolder);
   for (const Case& k : cases) {
     if (firstIsThisGame && std::string(k.what) == "a schedule entry of other teams") continue;
     SCOPED_TRACE(k.what);
@@ -540,7 +540,7 @@ TEST(GameExchange, ForgedGameFilesAreRefusedByWhatDoesNotAddUp) {
        }),
        "is in week"},
   };
-  const Snapshot before = FilesOf(c.b.setup.LeagueFolder);
+  const ExchangeSnapshot before = FilesOf(c.b.setup.LeagueFolder);
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
     const fs::path file = c.exchange.path() / "FORGED.XBX";
@@ -558,7 +558,7 @@ TEST(GameExchange, ForgedGameFilesAreRefusedByWhatDoesNotAddUp) {
     if ((game.VisitorTeam == 1 && game.HomeTeam == 2) || (game.VisitorTeam == 2 && game.HomeTeam == 1))
       game.Status = ScheduleStatus::Erased;
   SaveSchedule(c.b);
-  const Snapshot unscheduled = FilesOf(c.b.setup.LeagueFolder);
+  const ExchangeSnapshot unscheduled = FilesOf(c.b.setup.LeagueFolder);
   const GameImportOutcome out = ImportGames(c.b, c.exchange.path(), {c.gameFile.filename().string()});
   ASSERT_EQ(out.games.size(), 1u);
   EXPECT_EQ(out.games[0].status, GameImportStatus::Invalid);
@@ -612,7 +612,7 @@ TEST(GameExchange, AGameFileLargerThanItsLayoutIsRefusedBeforeItIsRead) {
   const fs::path huge = c.exchange.path() / "HUGE.XBX";
   { std::ofstream(huge).put('\0'); }
   fs::resize_file(huge, 4ull * 1024 * 1024 * 1024);  // sparse: no disk is used
-  const Snapshot before = FilesOf(c.b.setup.LeagueFolder);
+  const ExchangeSnapshot before = FilesOf(c.b.setup.LeagueFolder);
   const GameImportOutcome out = ImportGames(c.b, c.exchange.path(), {"HUGE.XBX"});
   ASSERT_EQ(out.games.size(), 1u);
   EXPECT_EQ(out.games[0].status, GameImportStatus::Invalid);
@@ -630,7 +630,7 @@ TEST(GameExchange, ALeagueFileThatCannotBeWrittenLeavesTheLeagueAndTheGameFile) 
   const fs::path scores = c.b.LeagueFile("SCORES");
   fs::remove(scores);
   fs::create_directory(scores);
-  const Snapshot before = FilesOf(c.b.setup.LeagueFolder);
+  const ExchangeSnapshot before = FilesOf(c.b.setup.LeagueFolder);
   const GameImportOutcome out = ImportGames(c.b, c.exchange.path(), {c.gameFile.filename().string()});
   ASSERT_EQ(out.games.size(), 1u);
   EXPECT_EQ(out.games[0].status, GameImportStatus::NotSaved);
@@ -649,7 +649,7 @@ TEST(GameExchange, ALeagueHeldByAnotherProgramIsNotTouched) {
     void KeepOnly(const fs::path&) override {}
   } refusing;
   c.b.leagueHold = &refusing;
-  const Snapshot before = FilesOf(c.b.setup.LeagueFolder);
+  const ExchangeSnapshot before = FilesOf(c.b.setup.LeagueFolder);
   const GameImportOutcome out = ImportGames(c.b, c.exchange.path(), {c.gameFile.filename().string()});
   c.b.leagueHold = nullptr;
   EXPECT_FALSE(out.held);
@@ -664,7 +664,7 @@ TEST(GameExchange, AGameRecordedAlreadyIsCountedAgainOnlyWhenTheUserSaysSo) {
   const fs::path copy = c.exchange.path() / "COPY.XBX";
   fs::copy_file(c.gameFile, copy);
   ASSERT_EQ(ImportGames(c.b, c.exchange.path(), {c.gameFile.filename().string()}).imported(), 1);
-  const Snapshot once = FilesOf(c.b.setup.LeagueFolder);
+  const ExchangeSnapshot once = FilesOf(c.b.setup.LeagueFolder);
 
   // Unattended, the silent answer is no.
   GameImportOutcome out = ImportGames(c.b, c.exchange.path(), {"COPY.XBX"});
@@ -712,7 +712,7 @@ TEST(GameExchange, APlayoffGameGoesIntoTheBracketOnceAndOnlyIntoItsOwnGame) {
     SavePlayoffs(c.b);
   }
   const fs::path copy = c.exchange.path() / "AGAIN.XBX";
-  const Snapshot before = FilesOf(c.b.setup.LeagueFolder);
+  const ExchangeSnapshot before = FilesOf(c.b.setup.LeagueFolder);
   for (const int wrong : {0, 2}) {
     SCOPED_TRACE("bracket game " + std::to_string(wrong));
     MakePlayoffGame(c.gameFile, wrong);
@@ -849,7 +849,7 @@ TEST(CoachExchange, AFileNamingNoTeamOfTheLeagueIsRefusedAndKept) {
                                    {"FREE.COA", team(9)},
                                    {"BEYOND.COA", team(200)},
                                    {"SHORT.COA", Bytes(good.begin(), good.begin() + 3000)}};
-  const Snapshot before = FilesOf(s.setup.LeagueFolder);
+  const ExchangeSnapshot before = FilesOf(s.setup.LeagueFolder);
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     WriteWholeFile(exchange.path() / k.name, k.bytes);
@@ -879,7 +879,7 @@ TEST(CoachExchange, AFileNamedForAnotherTeamAndAProtectedTeamAreAskedFirst) {
     SetTeamPassword(program, "OWNPW");
     coaches.write(2, program);
   }
-  const Snapshot before = FilesOf(s.setup.LeagueFolder);
+  const ExchangeSnapshot before = FilesOf(s.setup.LeagueFolder);
   struct Case {
     bool applyToOtherTeam;
     std::string password;
@@ -971,7 +971,7 @@ TEST(TeamImport, TeamSevenOfAnotherLeagueBecomesTwelveHereAndTheOtherLeagueStays
   ProgramState& s = *here.state;
   ASSERT_TRUE(TrimRight(s.league.TeamCities[12]).empty());
   const fs::path source = other.state->setup.LeagueFolder;
-  const Snapshot sourceBefore = FilesOf(source);
+  const ExchangeSnapshot sourceBefore = FilesOf(source);
   const std::vector<FolderTeam> listed = TeamsInFolder(s, source);
   ASSERT_EQ(listed.size(), 8u);
   EXPECT_EQ(listed[6].number, 7);
@@ -1098,7 +1098,7 @@ TEST(LeagueZip, LinksInTheLeagueOrAmongTheGameFilesAreLeftOut) {
   fs::create_symlink(secret, c.exchange.path() / "LINKED.COA");
   EXPECT_EQ(GameFilesIn(c.exchange.path()), std::vector<std::string>{c.gameFile.filename().string()});
   EXPECT_TRUE(CoachFilesIn(c.exchange.path()).empty());
-  const Snapshot before = FilesOf(c.b.setup.LeagueFolder);
+  const ExchangeSnapshot before = FilesOf(c.b.setup.LeagueFolder);
   const GameImportOutcome out = ImportGames(c.b, c.exchange.path(), {"LINKED.XBX"});
   ASSERT_EQ(out.games.size(), 1u);
   EXPECT_EQ(out.games[0].status, GameImportStatus::Invalid);

@@ -39,7 +39,7 @@ struct FieldFixture {
 
 // ---- Scoreboard ----
 
-TEST(Scoreboard, DownDistanceAndSpot) {
+TEST(ScoreboardDisplay, DownDistanceAndSpot) {
   struct Case {
     int down, toGo, toGoal;
     const char* down_text;
@@ -75,7 +75,7 @@ TEST(Scoreboard, DownDistanceAndSpot) {
 
 // What the scoreboard and the penalty window say of the down in each kind of situation: a
 // kickoff and a try have none (the down left from the play before would be stale).
-TEST(Scoreboard, TheDownOfEachSituation) {
+TEST(ScoreboardDisplay, TheDownOfEachSituation) {
   struct Case {
     const char* situation;
     PlayPhase phase;
@@ -114,7 +114,7 @@ TEST(Scoreboard, TheDownOfEachSituation) {
   }
 }
 
-TEST(Scoreboard, ClockDriveAndLabels) {
+TEST(ScoreboardDisplay, ClockDriveAndLabels) {
   EXPECT_EQ(ScoreboardTime(67), "1:07");
   EXPECT_EQ(ScoreboardTime(600), "10:00");
   EXPECT_EQ(ScoreboardTime(0), "0:00");
@@ -140,7 +140,7 @@ TEST(Scoreboard, ClockDriveAndLabels) {
   EXPECT_EQ(b.drive, "");
 }
 
-TEST(Scoreboard, WindSignByQuarterAndTossWinner) {
+TEST(ScoreboardDisplay, WindSignByQuarterAndTossWinner) {
   struct Case {
     int quarter, offence, winner;
     WindSide sign;
@@ -154,7 +154,7 @@ TEST(Scoreboard, WindSignByQuarterAndTossWinner) {
   }
 }
 
-TEST(Scoreboard, TheGameKeepsTheSituationAndADomeShowsNoWeather) {
+TEST(ScoreboardDisplay, TheGameKeepsTheSituationAndADomeShowsNoWeather) {
   FieldFixture f;
   f.s.switches.NoDisplayMode = true;
   f.s.situation.Quarter = 1;
@@ -176,7 +176,7 @@ TEST(Scoreboard, TheGameKeepsTheSituationAndADomeShowsNoWeather) {
   EXPECT_EQ(BuildScoreboard(f.s, f.s.rules, f.s.setup.LogoFolder).weather, "72\xB0 Clear  10-20- ");
 }
 
-TEST(Scoreboard, GradeBounds) {
+TEST(ScoreboardDisplay, GradeBounds) {
   struct Case {
     GradedUnit unit;
     int rating;

@@ -413,7 +413,7 @@ struct WeatherTest : FlowTest {
 
 // Waits until the file's last change lies further back than its clock's grain, so that
 // what is read of it now may be kept.
-void WaitUntilSettled(const fs::path& file) {
+void WaitUntilFileSettled(const fs::path& file) {
   for (int tries = 0; tries < 60 && !DiskIdentityOf(file).settled; ++tries) ::usleep(50'000);
   ASSERT_TRUE(DiskIdentityOf(file).settled) << file;
 }
@@ -465,7 +465,7 @@ TEST_F(WeatherTest, TheStadiumIsReadAsTheTableStandsWhicheverWayItChanged) {
   };
   for (const Step& step : steps) {
     // Read once before the change, so that the table is kept.
-    if (!open && fs::exists(FindFile(dir.path(), "FBPARKS"))) WaitUntilSettled(FindFile(dir.path(), "FBPARKS"));
+    if (!open && fs::exists(FindFile(dir.path(), "FBPARKS"))) WaitUntilFileSettled(FindFile(dir.path(), "FBPARKS"));
     state->flow.WeatherDrawn = 0;
     state->weather.ParkNumber = 2;
     SetWeather(*state, *state);

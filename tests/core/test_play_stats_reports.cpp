@@ -11,43 +11,43 @@
 namespace tolvane {
 namespace {
 
-constexpr int kRunner = 1, kReceiver = 3, kQuarterback = 6;
-constexpr int kTackle = 3, kCorner = 8;
+constexpr int kReportRunner = 1, kReportReceiver = 3, kReportQuarterback = 6;
+constexpr int kReportTackle = 3, kReportCorner = 8;
 
 using Reports = std::vector<std::string>;
 
 struct MilestoneTest : ::testing::Test, test::PlayFixture {
   void Run(int yards, bool touchdown = false) {
     Snap(1, 10, 80, 600);
-    RunPlay("DIVE", kRunner, yards, kTackle);
+    RunPlay("DIVE", kReportRunner, yards, kReportTackle);
     s.lastPlay.TouchdownFlag = touchdown;
     UpdatePlayStats(s);
   }
   void Catch(int yards) {
     Snap(1, 10, 80, 600);
-    PassPlay("LONG", "C", kReceiver, yards);
-    s.lastPlay.Tackler = kCorner;
+    PassPlay("LONG", "C", kReportReceiver, yards);
+    s.lastPlay.Tackler = kReportCorner;
     UpdatePlayStats(s);
   }
   void Interception() {
     Snap(1, 10, 80, 600);
-    PassPlay("SHORT", "I", kReceiver, 0);
-    s.lastPlay.Interceptor = kCorner;
+    PassPlay("SHORT", "I", kReportReceiver, 0);
+    s.lastPlay.Interceptor = kReportCorner;
     UpdatePlayStats(s);
   }
 };
 
 TEST_F(MilestoneTest, RunnerIsReportedAtEachHundredYardsPassed) {
-  Game(1, kRunner).RushYards = 95;
-  Game(1, kRunner).RushAttempts = 10;
+  Game(1, kReportRunner).RushYards = 95;
+  Game(1, kReportRunner).RushAttempts = 10;
   Run(40);
   EXPECT_EQ(reports.live, Reports{"VIS Runner 11-135 rushing"});
   Run(5);
   EXPECT_EQ(reports.live.size(), 1u);
 
   // One long run past two marks sends two reports; touchdowns show in the line.
-  Game(1, kRunner).RushYards = 95;
-  Game(1, kRunner).RushTouchdowns = 2;
+  Game(1, kReportRunner).RushYards = 95;
+  Game(1, kReportRunner).RushTouchdowns = 2;
   reports.live.clear();
   Run(110);
   EXPECT_EQ(reports.live, (Reports{"VIS Runner 13-205 2 Td rushing", "VIS Runner 13-205 2 Td rushing"}));
@@ -63,7 +63,7 @@ TEST_F(MilestoneTest, RunnerReachesTheFirstAndLastMarksOnlyFromBelow) {
   const Case cases[] = {{99, 1, 1}, {100, 5, 0}, {299, 1, 1}, {300, 5, 0}, {305, -10, 0}, {105, -10, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.before) + " + " + std::to_string(c.yards));
-    Game(1, kRunner).RushYards = c.before;
+    Game(1, kReportRunner).RushYards = c.before;
     reports.live.clear();
     Run(c.yards);
     EXPECT_EQ(reports.live.size(), c.reports);
@@ -71,20 +71,20 @@ TEST_F(MilestoneTest, RunnerReachesTheFirstAndLastMarksOnlyFromBelow) {
 }
 
 TEST_F(MilestoneTest, TouchdownPlaysSendNoMilestone) {
-  Game(1, kRunner).RushYards = 95;
+  Game(1, kReportRunner).RushYards = 95;
   Run(10, true);
   EXPECT_TRUE(reports.live.empty());
   EXPECT_EQ(s.stats.LiveUpdateText, "VIS TD Runner 10 yd run");
 }
 
 TEST_F(MilestoneTest, CatchReportsPasserAndReceiver) {
-  StatLineRecord& passer = Game(1, kQuarterback);
+  StatLineRecord& passer = Game(1, kReportQuarterback);
   passer.PassAttempts = 20;
   passer.PassCompletions = 11;
   passer.PassYards = 180;
   passer.PassTouchdowns = 2;
   passer.InterceptionsThrown = 1;
-  StatLineRecord& receiver = Game(1, kReceiver);
+  StatLineRecord& receiver = Game(1, kReportReceiver);
   receiver.Receptions = 5;
   receiver.ReceivingYards = 150;
   Catch(60);
@@ -116,15 +116,15 @@ struct UsageTest : ::testing::Test, test::PlayFixture {
     rules.GameUsageLevels[3] = 3;
   }
   StatLineRecord& Line(StatKind kind, int player) { return s.teamSlots.PlayerStats(kind, 1, player); }
-  Byte& RushLevel() { return s.teamSlots.RushingUsagePenalties(1, kRunner); }
+  Byte& RushLevel() { return s.teamSlots.RushingUsagePenalties(1, kReportRunner); }
   void Run() {
     Snap(1, 10, 80, 600);
-    RunPlay("DIVE", kRunner, 3, kTackle);
+    RunPlay("DIVE", kReportRunner, 3, kReportTackle);
     UpdatePlayStats(s);
   }
   void Complete() {
     Snap(1, 10, 80, 600);
-    PassPlay("SHORT", "C", kReceiver, 7);
+    PassPlay("SHORT", "C", kReportReceiver, 7);
     UpdatePlayStats(s);
   }
 };
@@ -148,9 +148,9 @@ TEST_F(UsageTest, SeasonUseRaisesTheRushingLevelByThresholds) {
   };
   for (const SeasonUsageCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.real) + "/" + std::to_string(c.season));
-    Line(StatKind::RealLife, kRunner).RushAttempts = static_cast<Integer>(c.real);
-    Line(StatKind::Season, kRunner).RushAttempts = static_cast<Integer>(c.season);
-    Line(StatKind::Game, kRunner).RushAttempts = 0;
+    Line(StatKind::RealLife, kReportRunner).RushAttempts = static_cast<Integer>(c.real);
+    Line(StatKind::Season, kReportRunner).RushAttempts = static_cast<Integer>(c.season);
+    Line(StatKind::Game, kReportRunner).RushAttempts = 0;
     s.teamSlots.SeasonLengthRatios[1] = c.ratio;
     RushLevel() = static_cast<Byte>(c.before);
     Run();
@@ -161,7 +161,7 @@ TEST_F(UsageTest, SeasonUseRaisesTheRushingLevelByThresholds) {
 TEST_F(UsageTest, SeasonUseCountsOnlyInLeagueGames) {
   s.rules.SeasonUsagePenaltiesRule = true;
   s.switches.GameType = GameKind::Exhibition;
-  Line(StatKind::RealLife, kRunner).RushAttempts = 9;
+  Line(StatKind::RealLife, kReportRunner).RushAttempts = 9;
   Run();
   EXPECT_EQ(RushLevel(), 0);
 }
@@ -185,9 +185,9 @@ TEST_F(UsageTest, GameUseRaisesTheRushingLevelByThresholds) {
   };
   for (const GameUsageCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.realGames) + "/" + std::to_string(c.carriesAfter));
-    Line(StatKind::RealLife, kRunner).Games = static_cast<Byte>(c.realGames);
-    Line(StatKind::RealLife, kRunner).RushAttempts = static_cast<Integer>(c.realCarries);
-    Line(StatKind::Game, kRunner).RushAttempts = static_cast<Integer>(c.carriesAfter - 1);
+    Line(StatKind::RealLife, kReportRunner).Games = static_cast<Byte>(c.realGames);
+    Line(StatKind::RealLife, kReportRunner).RushAttempts = static_cast<Integer>(c.realCarries);
+    Line(StatKind::Game, kReportRunner).RushAttempts = static_cast<Integer>(c.carriesAfter - 1);
     RushLevel() = 0;
     Run();
     EXPECT_EQ(RushLevel(), c.after);
@@ -197,19 +197,19 @@ TEST_F(UsageTest, GameUseRaisesTheRushingLevelByThresholds) {
 TEST_F(UsageTest, GameRuleOverridesTheSeasonRuleButNoLevelFalls) {
   s.rules.SeasonUsagePenaltiesRule = true;
   s.rules.GameUsagePenaltiesRule = true;
-  Line(StatKind::RealLife, kRunner).Games = 16;
-  Line(StatKind::RealLife, kRunner).RushAttempts = 99;
-  Line(StatKind::Season, kRunner).RushAttempts = 130;  // the season alone would say 3
-  Line(StatKind::Game, kRunner).RushAttempts = 15;   // the game says 1
+  Line(StatKind::RealLife, kReportRunner).Games = 16;
+  Line(StatKind::RealLife, kReportRunner).RushAttempts = 99;
+  Line(StatKind::Season, kReportRunner).RushAttempts = 130;  // the season alone would say 3
+  Line(StatKind::Game, kReportRunner).RushAttempts = 15;   // the game says 1
   Run();
   EXPECT_EQ(RushLevel(), 1);
 
   // Through a game the level only climbs, whatever each play's figures say.
-  Line(StatKind::Game, kRunner).RushAttempts = 25;
+  Line(StatKind::Game, kReportRunner).RushAttempts = 25;
   Run();
   EXPECT_EQ(RushLevel(), 3);
-  Line(StatKind::Game, kRunner).RushAttempts = 0;
-  Line(StatKind::Season, kRunner).RushAttempts = 0;
+  Line(StatKind::Game, kReportRunner).RushAttempts = 0;
+  Line(StatKind::Season, kReportRunner).RushAttempts = 0;
   Run();
   EXPECT_EQ(RushLevel(), 3);
 }
@@ -217,37 +217,37 @@ TEST_F(UsageTest, GameRuleOverridesTheSeasonRuleButNoLevelFalls) {
 TEST_F(UsageTest, CompletionRaisesReceivingAndPassingLevels) {
   s.rules.GameUsagePenaltiesRule = true;
   s.switches.GameType = GameKind::Exhibition;
-  Line(StatKind::RealLife, kReceiver).Games = 16;
-  Line(StatKind::RealLife, kReceiver).Receptions = 4;  // hardly any real catches
-  Line(StatKind::RealLife, kQuarterback).Games = 16;
-  Line(StatKind::RealLife, kQuarterback).PassAttempts = 5;
+  Line(StatKind::RealLife, kReportReceiver).Games = 16;
+  Line(StatKind::RealLife, kReportReceiver).Receptions = 4;  // hardly any real catches
+  Line(StatKind::RealLife, kReportQuarterback).Games = 16;
+  Line(StatKind::RealLife, kReportQuarterback).PassAttempts = 5;
   // Without the quarterback rule the passer is left alone.
   Complete();
-  EXPECT_EQ(s.teamSlots.ReceivingUsagePenalties(1, kReceiver), 3);
-  EXPECT_EQ(s.teamSlots.PassingUsagePenalties(1, kQuarterback), 0);
+  EXPECT_EQ(s.teamSlots.ReceivingUsagePenalties(1, kReportReceiver), 3);
+  EXPECT_EQ(s.teamSlots.PassingUsagePenalties(1, kReportQuarterback), 0);
 
   // With it: 1 attempt against 6 is above 0.15; the quarterback in place 6 is spared the
   // level kept for passers with hardly any real attempts.
   s.rules.LeagueRules.QuarterbackUsagePenalties = 1;
-  Line(StatKind::Game, kQuarterback).PassAttempts = 0;
+  Line(StatKind::Game, kReportQuarterback).PassAttempts = 0;
   Complete();
-  EXPECT_EQ(s.teamSlots.PassingUsagePenalties(1, kQuarterback), 1);
+  EXPECT_EQ(s.teamSlots.PassingUsagePenalties(1, kReportQuarterback), 1);
 
   // Another passer is not.
   s.teamSlots.OffenseLineups(1, 6, 1) = 2;
   Complete();
-  EXPECT_EQ(s.teamSlots.PassingUsagePenalties(1, kQuarterback), 3);
+  EXPECT_EQ(s.teamSlots.PassingUsagePenalties(1, kReportQuarterback), 3);
 }
 
 TEST_F(UsageTest, SeasonRuleOnACompletion) {
   s.rules.SeasonUsagePenaltiesRule = true;
-  Line(StatKind::RealLife, kReceiver).Receptions = 50;
-  Line(StatKind::Season, kReceiver).Receptions = 59;  // 0.9801 x 60 / 51 = 1.153: above 1.15
-  Line(StatKind::RealLife, kQuarterback).PassAttempts = 400;
-  Line(StatKind::Season, kQuarterback).PassAttempts = 420;  // 0.9901 x 421 / 401 = 1.0395: below 1.05
+  Line(StatKind::RealLife, kReportReceiver).Receptions = 50;
+  Line(StatKind::Season, kReportReceiver).Receptions = 59;  // 0.9801 x 60 / 51 = 1.153: above 1.15
+  Line(StatKind::RealLife, kReportQuarterback).PassAttempts = 400;
+  Line(StatKind::Season, kReportQuarterback).PassAttempts = 420;  // 0.9901 x 421 / 401 = 1.0395: below 1.05
   Complete();
-  EXPECT_EQ(s.teamSlots.ReceivingUsagePenalties(1, kReceiver), 3);
-  EXPECT_EQ(s.teamSlots.PassingUsagePenalties(1, kQuarterback), 0);
+  EXPECT_EQ(s.teamSlots.ReceivingUsagePenalties(1, kReportReceiver), 3);
+  EXPECT_EQ(s.teamSlots.PassingUsagePenalties(1, kReportQuarterback), 0);
 }
 
 TEST(CounterTest, CountersStopAtTheEndsOfTheirFields) {
@@ -293,43 +293,43 @@ TEST(CounterTest, CountOneAddsOneAsAddToCounterDoes) {
 }
 
 TEST_F(MilestoneTest, OneByteCountersOfAPlayStopAtTheirLimit) {
-  StatLineRecord& runner = Game(1, kRunner);
+  StatLineRecord& runner = Game(1, kReportRunner);
   runner.Rushes10Plus = 255;
   runner.RushYards = 32760;
-  Game(2, kTackle).Tackles = 250;
-  s.teamSlots.RushReceiveSplits(StatKind::Season, 1, kRunner).RushAttempts[1] = 255;
-  s.teamSlots.RushReceiveSplits(StatKind::Season, 1, kRunner).RushGains[1] = 255;
+  Game(2, kReportTackle).Tackles = 250;
+  s.teamSlots.RushReceiveSplits(StatKind::Season, 1, kReportRunner).RushAttempts[1] = 255;
+  s.teamSlots.RushReceiveSplits(StatKind::Season, 1, kReportRunner).RushGains[1] = 255;
   Run(12);
   EXPECT_EQ(runner.Rushes10Plus, 255);
   EXPECT_EQ(runner.RushYards, 32767);
   EXPECT_EQ(runner.RushAttempts, 1);
-  EXPECT_EQ(Game(2, kTackle).Tackles, 250);
-  EXPECT_EQ(s.teamSlots.RushReceiveSplits(StatKind::Season, 1, kRunner).RushAttempts[1], 255);
-  EXPECT_EQ(s.teamSlots.RushReceiveSplits(StatKind::Season, 1, kRunner).RushGains[1], 255);
-  EXPECT_EQ(s.teamSlots.RushReceiveSplits(StatKind::Season, 1, kRunner).RushYards[1], 12);
-  EXPECT_EQ(s.teamSlots.RushReceiveSplits(StatKind::Game, 1, kRunner).RushAttempts[1], 1);
+  EXPECT_EQ(Game(2, kReportTackle).Tackles, 250);
+  EXPECT_EQ(s.teamSlots.RushReceiveSplits(StatKind::Season, 1, kReportRunner).RushAttempts[1], 255);
+  EXPECT_EQ(s.teamSlots.RushReceiveSplits(StatKind::Season, 1, kReportRunner).RushGains[1], 255);
+  EXPECT_EQ(s.teamSlots.RushReceiveSplits(StatKind::Season, 1, kReportRunner).RushYards[1], 12);
+  EXPECT_EQ(s.teamSlots.RushReceiveSplits(StatKind::Game, 1, kReportRunner).RushAttempts[1], 1);
 
-  StatLineRecord& receiver = Game(1, kReceiver);
+  StatLineRecord& receiver = Game(1, kReportReceiver);
   receiver.Receptions = 255;
   receiver.Targets = 300;
-  s.teamSlots.RushReceiveSplits(StatKind::Game, 1, kReceiver).Receptions[4] = 255;
-  Game(1, kQuarterback).Passes25Plus = 255;
+  s.teamSlots.RushReceiveSplits(StatKind::Game, 1, kReportReceiver).Receptions[4] = 255;
+  Game(1, kReportQuarterback).Passes25Plus = 255;
   Catch(30);
   EXPECT_EQ(receiver.Receptions, 255);
   EXPECT_EQ(receiver.Targets, 301);
-  EXPECT_EQ(s.teamSlots.RushReceiveSplits(StatKind::Game, 1, kReceiver).Receptions[4], 255);
-  EXPECT_EQ(Game(1, kQuarterback).Passes25Plus, 255);
-  EXPECT_EQ(Game(1, kQuarterback).PassCompletions, 1);
+  EXPECT_EQ(s.teamSlots.RushReceiveSplits(StatKind::Game, 1, kReportReceiver).Receptions[4], 255);
+  EXPECT_EQ(Game(1, kReportQuarterback).Passes25Plus, 255);
+  EXPECT_EQ(Game(1, kReportQuarterback).PassCompletions, 1);
 
   // A sack by a player already at the top of the sack and tackle counts.
-  Game(2, kTackle).Sacks = 255;
+  Game(2, kReportTackle).Sacks = 255;
   Snap(2, 10, 70, 500);
-  PassPlay("SHORT", "K", kReceiver, -6);
-  s.lastPlay.Sacker = kTackle;
+  PassPlay("SHORT", "K", kReportReceiver, -6);
+  s.lastPlay.Sacker = kReportTackle;
   UpdatePlayStats(s);
-  EXPECT_EQ(Game(2, kTackle).Sacks, 255);
-  EXPECT_EQ(Game(2, kTackle).Tackles, 250);
-  EXPECT_EQ(Game(2, kTackle).SackYards, 6);
+  EXPECT_EQ(Game(2, kReportTackle).Sacks, 255);
+  EXPECT_EQ(Game(2, kReportTackle).Tackles, 250);
+  EXPECT_EQ(Game(2, kReportTackle).SackYards, 6);
 }
 
 }  // namespace

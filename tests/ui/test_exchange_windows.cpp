@@ -89,7 +89,7 @@ QString Folder(const fs::path& p) { return QString::fromStdString(p.string()); }
 
 // Members 1..5 of the league's address book: 2 wants no reports, 4 has a line break in
 // its address, 5 is not in use.
-void WriteBook(const fs::path& league) {
+void WriteExchangeBook(const fs::path& league) {
   AddressBookRecord book;
   book.LeagueName = "Tolvane";
   const char* names[] = {"", "Al Member", "Bea Member", "Cy Member", "Dee Member", "Eve Member"};
@@ -319,7 +319,7 @@ class ExchangeWindowsTest : public QObject {
     if (!server.Start(out.path())) QSKIP("no SMTP server for the test: install python3-aiosmtpd");
     Fixture f;
     f.PlayOneGame();
-    WriteBook(f.s.setup.LeagueFolder);
+    WriteExchangeBook(f.s.setup.LeagueFolder);
     ui::ZipLeagueFilesWindow w(f.s, LoopbackMail(f.s.setup.ProgramFolder, server.port()));
     w.show();
     QCOMPARE(w.NameBox()->text(), QString("LeagueFile.zip"));
@@ -356,7 +356,7 @@ class ExchangeWindowsTest : public QObject {
 
   void AServerThatIsGoneLeavesTheArchive() {
     Fixture f;
-    WriteBook(f.s.setup.LeagueFolder);
+    WriteExchangeBook(f.s.setup.LeagueFolder);
     // Nobody listens on this port.
     ui::ZipLeagueFilesWindow w(f.s, LoopbackMail(f.s.setup.ProgramFolder, test::FreePort()));
     w.show();

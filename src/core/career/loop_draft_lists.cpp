@@ -49,12 +49,6 @@ const std::array<std::string, kLoopDraftGroups> kHeaders = {
     "",
     ""};
 
-std::string Padded(std::string_view s, std::size_t width) {
-  std::string out(s.substr(0, std::min(s.size(), width)));
-  out.resize(width, ' ');
-  return out;
-}
-
 // A column: the value right-aligned in `width` characters (a wider value written whole).
 std::string Col(long long v, int width) {
   const std::string digits = std::to_string(v);

@@ -19,12 +19,6 @@ constexpr std::size_t kLargestLoopDraftLog = 64 * 1024;
 // The board writes the first 19,500 bytes of its state record.
 constexpr std::size_t kBoardRecordBytes = 19500;
 
-std::string Padded(std::string_view s, std::size_t width) {
-  std::string out(s.substr(0, std::min(s.size(), width)));
-  out.resize(width, ' ');
-  return out;
-}
-
 bool Named(const Arr<std::string, 1, kMaxTeams>& teamCities, long team) {
   return team >= 1 && team <= kMaxTeams && !TrimRight(teamCities[static_cast<int>(team)]).empty();
 }

@@ -9,6 +9,7 @@
 #include "core/data/files.hpp"
 #include "core/data/numbers.hpp"
 #include "core/data/position_codes.hpp"
+#include "core/career/free_agent_pool.hpp"
 #include "core/data/text.hpp"
 #include "core/data/word_lists.hpp"
 
@@ -16,15 +17,12 @@ namespace tolvane {
 
 namespace {
 
-constexpr const char* kAgentsFile = "AGENTS";
 
 // The draws of one rookie. Every call is a fresh draw.
 using Dice = CareerDice;
 
 // Whole numbers into the record's bytes and 16-bit fields; the generator's figures stay
 // inside these ranges, the clamp only keeps a slip from wrapping round.
-Byte ToByte(long long v) { return static_cast<Byte>(std::clamp<long long>(v, 0, 255)); }
-Integer ToInteger(long long v) { return static_cast<Integer>(std::clamp<long long>(v, -32768, 32767)); }
 
 template <class List>
 bool HasNameUpTo(const List& list, int highest) {
@@ -137,67 +135,67 @@ long RatingBase(Dice& d) {
 void KickerLine(Dice& d, PlayerRecord& player, StatLineRecord& line) {
   long attempts = d.R(20) + d.R(20) + d.R(20);
   if (attempts > 30) attempts = d.R(15) + 30;
-  line.FieldGoalAttempts = ToByte(attempts);
+  line.FieldGoalAttempts = ClampedByte(attempts);
   double q = 0.8 + 0.2 * d.U() - 0.2 * d.U();
   q = std::clamp(q, 0.6, 0.95);
-  line.FieldGoalsMade = ToByte(Int(q * static_cast<double>(attempts)));
-  line.FieldGoalLong = ToByte(d.R(20) + 40);
-  player.KickoffDistance = ToByte(d.R(10) + 55);
+  line.FieldGoalsMade = ClampedByte(Int(q * static_cast<double>(attempts)));
+  line.FieldGoalLong = ClampedByte(d.R(20) + 40);
+  player.KickoffDistance = ClampedByte(d.R(10) + 55);
   const long long adjustUp = Int(6 * d.U());
   const long long adjustDown = Int(6 * d.U());
-  player.KickReturnAdjust = ToInteger(adjustUp - adjustDown);
+  player.KickReturnAdjust = ClampedInteger(adjustUp - adjustDown);
   const long long extraPoints = attempts + Int(20 * d.U());
-  line.ExtraPointAttempts = ToByte(extraPoints);
+  line.ExtraPointAttempts = ClampedByte(extraPoints);
   double made = 1;
   if (d.OneIn(2)) made = 0.95;
-  line.ExtraPointsMade = ToByte(Int(made * static_cast<double>(extraPoints)));
+  line.ExtraPointsMade = ClampedByte(Int(made * static_cast<double>(extraPoints)));
 }
 
 void PunterLine(Dice& d, StatLineRecord& line) {
   const long punts = d.R(60) + 60;
-  line.Punts = ToByte(punts);
+  line.Punts = ClampedByte(punts);
   const double average = 42 + 4 * d.U() - 4 * d.U();
-  line.PuntYards = ToInteger(Int(average * static_cast<double>(punts)));
+  line.PuntYards = ClampedInteger(Int(average * static_cast<double>(punts)));
   long blocked = 0;
   if (d.OneIn(3)) blocked = 1;
   if (d.OneIn(10)) blocked = d.R(3);
-  line.PuntsBlocked = ToByte(blocked);
+  line.PuntsBlocked = ClampedByte(blocked);
   const long returnsUp = d.R(10);
   const long returnsDown = d.R(10);
   const long returns = punts / 2 + returnsUp - returnsDown;
-  line.PuntReturnsAllowed = ToByte(returns);
+  line.PuntReturnsAllowed = ClampedByte(returns);
   const double returnAverage = 10 + 4 * d.U() - 4 * d.U();
-  line.PuntReturnYardsAllowed = ToInteger(RoundHalfEven(static_cast<double>(line.PuntReturnsAllowed) * returnAverage));
-  line.PuntLong = ToInteger(d.R(20) + d.R(20) + 50);
+  line.PuntReturnYardsAllowed = ClampedInteger(RoundHalfEven(static_cast<double>(line.PuntReturnsAllowed) * returnAverage));
+  line.PuntLong = ClampedInteger(d.R(20) + d.R(20) + 50);
 }
 
 void KickReturnerLine(Dice& d, StatLineRecord& line) {
   long returns = d.R(30) + d.R(30) + 10;
   if (d.OneIn(2)) returns = d.R(15);
-  line.KickReturns = ToByte(returns);
+  line.KickReturns = ClampedByte(returns);
   long touchdowns = 0;
   if (d.OneIn(5)) touchdowns = 1;
   if (d.OneIn(50)) touchdowns = d.R(3);
-  line.KickReturnTouchdowns = ToByte(touchdowns);
+  line.KickReturnTouchdowns = ClampedByte(touchdowns);
   const double average = 21.9 + 6 * d.U() - 6 * d.U() + 3.0 * static_cast<double>(touchdowns);
-  line.KickReturnYards = ToInteger(RoundHalfEven(average * static_cast<double>(returns)));
-  line.KickReturnLong = ToInteger(RoundHalfEven(average + static_cast<double>(d.R(40))));
-  if (touchdowns > 0) line.KickReturnLong = ToInteger(d.R(10) + 95);
+  line.KickReturnYards = ClampedInteger(RoundHalfEven(average * static_cast<double>(returns)));
+  line.KickReturnLong = ClampedInteger(RoundHalfEven(average + static_cast<double>(d.R(40))));
+  if (touchdowns > 0) line.KickReturnLong = ClampedInteger(d.R(10) + 95);
 }
 
 void PuntReturnerLine(Dice& d, StatLineRecord& line) {
   long returns = d.R(20) + d.R(20) + 15;
   if (d.OneIn(2)) returns = d.R(15);
-  line.PuntReturns = ToInteger(returns);
+  line.PuntReturns = ClampedInteger(returns);
   long touchdowns = 0;
   if (d.OneIn(7)) touchdowns = 1;
   if (d.OneIn(50)) touchdowns = d.R(2);
-  line.PuntReturnTouchdowns = ToByte(touchdowns);
+  line.PuntReturnTouchdowns = ClampedByte(touchdowns);
   const double average = 10 + 4 * d.U() - 4 * d.U() + 3.0 * static_cast<double>(touchdowns);
-  line.PuntReturnYards = ToInteger(RoundHalfEven(average * static_cast<double>(returns)));
-  line.PuntReturnLong = ToInteger(RoundHalfEven(average + static_cast<double>(d.R(40))));
-  line.FairCatches = ToByte(d.R(5) + d.R(15));
-  if (touchdowns > 0) line.PuntReturnLong = ToInteger(d.R(50) + 50);
+  line.PuntReturnYards = ClampedInteger(RoundHalfEven(average * static_cast<double>(returns)));
+  line.PuntReturnLong = ClampedInteger(RoundHalfEven(average + static_cast<double>(d.R(40))));
+  line.FairCatches = ClampedByte(d.R(5) + d.R(15));
+  if (touchdowns > 0) line.PuntReturnLong = ClampedInteger(d.R(50) + 50);
 }
 
 void DefensiveRatings(Dice& d, PlayerRecord& player) {
@@ -234,9 +232,9 @@ void DefensiveRatings(Dice& d, PlayerRecord& player) {
       cover -= 1;
     }
   }
-  player.PassRush = ToByte(rush);
-  player.PassDefense = ToByte(cover);
-  player.RunDefense = ToByte(run);
+  player.PassRush = ClampedByte(rush);
+  player.PassDefense = ClampedByte(cover);
+  player.RunDefense = ClampedByte(run);
 }
 
 void DefensiveLine(Dice& d, const PlayerRecord& player, StatLineRecord& line) {
@@ -248,13 +246,13 @@ void DefensiveLine(Dice& d, const PlayerRecord& player, StatLineRecord& line) {
 
   double sacks = 4 * rush;
   if (sacks > 2) sacks = d.Jitter(sacks, 3);
-  line.Sacks = ToByte(RoundHalfEven(sacks));
-  line.SackYards = ToInteger(RoundHalfEven(7 * sacks));
+  line.Sacks = ClampedByte(RoundHalfEven(sacks));
+  line.SackYards = ClampedInteger(RoundHalfEven(7 * sacks));
 
   double stuffs = rush + run;
   if (stuffs > 3) stuffs = d.Jitter(stuffs, 3);
-  line.Stuffs = ToByte(RoundHalfEven(stuffs));
-  line.StuffYards = ToInteger(RoundHalfEven(1.5 * stuffs));
+  line.Stuffs = ClampedByte(RoundHalfEven(stuffs));
+  line.StuffYards = ClampedInteger(RoundHalfEven(1.5 * stuffs));
 
   const double total = run + rush + cover;
   double tackles = 0;
@@ -270,7 +268,7 @@ void DefensiveLine(Dice& d, const PlayerRecord& player, StatLineRecord& line) {
     tackles = d.Jitter(tackles, 10);
   else if (tackles > 3)
     tackles = d.Jitter(tackles, 3);
-  line.Tackles = ToByte(RoundHalfEven(tackles));
+  line.Tackles = ClampedByte(RoundHalfEven(tackles));
 
   double interceptions = static_cast<double>(d.R(static_cast<long>(total)));
   if (interceptions > 2) interceptions = d.Jitter(interceptions, 3);
@@ -283,16 +281,16 @@ void DefensiveLine(Dice& d, const PlayerRecord& player, StatLineRecord& line) {
   else if (kind >= 4)
     returnAverage = static_cast<double>(d.R(25));
   if (!positions::In(posCode, positions::Codes({"CB", "S", "DB", "OLB", "LB", "ILB"}))) interceptions = 0;
-  line.Interceptions = ToByte(RoundHalfEven(interceptions));
-  line.InterceptionYards = ToInteger(RoundHalfEven(interceptions * returnAverage));
-  line.InterceptionTouchdowns = ToByte(Int(static_cast<double>(line.InterceptionYards) / 50.0));
+  line.Interceptions = ClampedByte(RoundHalfEven(interceptions));
+  line.InterceptionYards = ClampedInteger(RoundHalfEven(interceptions * returnAverage));
+  line.InterceptionTouchdowns = ClampedByte(Int(static_cast<double>(line.InterceptionYards) / 50.0));
 
   const long longUp = d.R(20);
   const long longDown = d.R(20);
   double longest = 3 * returnAverage + static_cast<double>(longUp - longDown);
   if (longest < returnAverage) longest = returnAverage;
   if (longest > 60) longest = static_cast<double>(d.R(50) + 50);
-  line.InterceptionLong = ToInteger(RoundHalfEven(longest));
+  line.InterceptionLong = ClampedInteger(RoundHalfEven(longest));
 }
 
 void BlockingRatings(Dice& d, PlayerRecord& player) {
@@ -307,8 +305,8 @@ void BlockingRatings(Dice& d, PlayerRecord& player) {
       default: pass += 1; break;
     }
   }
-  player.RunBlock = ToByte(run);
-  player.PassBlock = ToByte(pass);
+  player.RunBlock = ClampedByte(run);
+  player.PassBlock = ClampedByte(pass);
 }
 
 // Attempts or catches: a first draw, smaller for a fragile player, then now and then a
@@ -326,54 +324,54 @@ long Volume(Dice& d, const PlayerRecord& player, long usual, long rare, long rar
 void QuarterbackLine(Dice& d, PlayerRecord& player, StatLineRecord& line) {
   const long v = Volume(d, player, 500, 500, 10, 100, 50, 20);
   const double attempts = static_cast<double>(v);
-  line.PassAttempts = ToInteger(v);
+  line.PassAttempts = ClampedInteger(v);
 
   double completion = 0.56 + 0.07 * d.U() - 0.07 * d.U();
   if (d.OneIn(50)) completion = 0.45 + 0.12 * d.U() + 0.12 * d.U() - 0.09 * d.U();
-  line.PassCompletions = ToInteger(Int(attempts * completion));
+  line.PassCompletions = ClampedInteger(Int(attempts * completion));
 
   double interception = 0.03 * d.U() + 0.03 * d.U() + 0.01 * d.U() - 0.01 * d.U();
   if (interception <= 0 && v > d.R(50) + 50) interception = 0.05 * d.U();
   interception = std::max(interception, 0.0);
-  line.InterceptionsThrown = ToByte(Int(interception * attempts));
+  line.InterceptionsThrown = ClampedByte(Int(interception * attempts));
 
   double touchdown = 0.035 * d.U() + 0.035 * d.U() + 0.015 * d.U() - 0.015 * d.U();
   touchdown = std::max(touchdown, 0.0);
-  line.PassTouchdowns = ToByte(Int(touchdown * attempts));
+  line.PassTouchdowns = ClampedByte(Int(touchdown * attempts));
 
   double sacked = 0.06 * d.U() + 0.06 * d.U() + 0.02 * d.U() - 0.02 * d.U();
   if (sacked <= 0 && v > d.R(50) + 50) sacked = 0.04 * d.U();
   sacked = std::max(sacked, 0.0);
-  line.TimesSacked = ToByte(Int(sacked * attempts));
+  line.TimesSacked = ClampedByte(Int(sacked * attempts));
 
   double perCatch = 11.5 + 2 * d.U() - 2 * d.U();
   if (d.OneIn(20)) perCatch = perCatch + 3 * d.U() - 3 * d.U();
-  line.PassYards = ToInteger(Int(perCatch * static_cast<double>(line.PassCompletions)));
+  line.PassYards = ClampedInteger(Int(perCatch * static_cast<double>(line.PassCompletions)));
 
-  line.PassLong = ToInteger(d.R(60) + 30);
-  if (v < d.R(50) + 20) line.PassLong = ToInteger(d.R(30) + 15);
+  line.PassLong = ClampedInteger(d.R(60) + 30);
+  if (v < d.R(50) + 20) line.PassLong = ClampedInteger(d.R(30) + 15);
 
   player.Audible = 2;
   player.Pressure = 2;
-  if (d.OneIn(20)) player.Pressure = ToByte(d.R(5));
+  if (d.OneIn(20)) player.Pressure = ClampedByte(d.R(5));
 
   const long runs = d.R(v / 5);
-  line.RushAttempts = ToInteger(runs);
+  line.RushAttempts = ClampedInteger(runs);
   double average = 4 + d.U() - d.U() + d.U() / 2 - d.U() / 2;
   if (runs < d.R(150)) average = average - d.U() + d.U();
-  line.RushYards = ToInteger(Int(static_cast<double>(runs) * average));
-  line.RushLong = ToInteger(d.R(30) + 10);
-  if (runs < d.R(20) + 20) line.RushLong = ToInteger(d.R(15) + 5);
+  line.RushYards = ClampedInteger(Int(static_cast<double>(runs) * average));
+  line.RushLong = ClampedInteger(d.R(30) + 10);
+  if (runs < d.R(20) + 20) line.RushLong = ClampedInteger(d.R(15) + 5);
 }
 
 void RunningBackLine(Dice& d, PlayerRecord& player, StatLineRecord& line) {
-  player.RunBlock = ToByte(d.R(4) - 1);
+  player.RunBlock = ClampedByte(d.R(4) - 1);
   player.RushingStyle = "B";
-  player.ShortYardage = ToByte(d.R(3) + 2);
-  player.Breakaway = ToByte(d.R(3) + 2);
+  player.ShortYardage = ClampedByte(d.R(3) + 2);
+  player.Breakaway = ClampedByte(d.R(3) + 2);
 
   const long v = Volume(d, player, 300, 400, 20, 100, 50, 20);
-  line.RushAttempts = ToInteger(v);
+  line.RushAttempts = ClampedInteger(v);
   double average = 4 + d.U() - d.U();
   if (d.OneIn(20)) average = 4 + d.U() - d.U() + d.U() - d.U();
   if (average < 3.5)
@@ -381,9 +379,9 @@ void RunningBackLine(Dice& d, PlayerRecord& player, StatLineRecord& line) {
   else if (average > 5.5)
     average = 5 + d.U();
   if (v < d.R(150)) average = average - d.U() + d.U();
-  line.RushYards = ToInteger(Int(static_cast<double>(v) * average));
-  line.RushLong = ToInteger(d.R(60) + 30);
-  if (v < d.R(50) + 20) line.RushLong = ToInteger(d.R(15) + d.R(15));
+  line.RushYards = ClampedInteger(Int(static_cast<double>(v) * average));
+  line.RushLong = ClampedInteger(d.R(60) + 30);
+  if (v < d.R(50) + 20) line.RushLong = ClampedInteger(d.R(15) + d.R(15));
 
   long catches = 0;
   switch (d.R(3)) {
@@ -391,52 +389,52 @@ void RunningBackLine(Dice& d, PlayerRecord& player, StatLineRecord& line) {
     case 2: catches = d.R(v / 6); break;
     default: catches = d.R(v / 10); break;
   }
-  line.Receptions = ToByte(catches);
+  line.Receptions = ClampedByte(catches);
   double perCatch = 8.5 + 4 * d.U() - 4 * d.U();
   if (d.OneIn(20)) perCatch += 5 * d.U();
   if (catches < d.R(30)) perCatch = perCatch - 2 * d.U() + 2 * d.U();
-  line.ReceivingYards = ToInteger(Int(static_cast<double>(catches) * perCatch));
+  line.ReceivingYards = ClampedInteger(Int(static_cast<double>(catches) * perCatch));
 }
 
 void ReceiverLine(Dice& d, PlayerRecord& player, StatLineRecord& line) {
   const long v = Volume(d, player, 80, 100, 20, 40, 20, 10);
-  line.Receptions = ToByte(v);
+  line.Receptions = ClampedByte(v);
   double perCatch = 13 + 4 * d.U() - 4 * d.U();
   if (d.OneIn(10)) perCatch += 5 * d.U();
   if (v < d.R(30)) perCatch = perCatch - 2 * d.U() + 2 * d.U();
-  line.ReceivingYards = ToInteger(Int(static_cast<double>(v) * perCatch));
+  line.ReceivingYards = ClampedInteger(Int(static_cast<double>(v) * perCatch));
 
   long runs = d.R(3);
   if (d.OneIn(2)) runs = 0;
-  line.RushAttempts = ToInteger(runs);
+  line.RushAttempts = ClampedInteger(runs);
   const double runAverage = 12 * d.U();
-  line.RushYards = ToInteger(Int(static_cast<double>(runs) * runAverage));
+  line.RushYards = ClampedInteger(Int(static_cast<double>(runs) * runAverage));
 
   long longest = Int(4 * runAverage * d.U()) + d.R(50);
   if (longest > 50) longest = d.R(60) + 40;
-  line.ReceivingLong = ToInteger(longest);
+  line.ReceivingLong = ClampedInteger(longest);
 }
 
 void TightEndLine(Dice& d, PlayerRecord& player, StatLineRecord& line) {
-  player.RunBlock = ToByte(d.R(4));
+  player.RunBlock = ClampedByte(d.R(4));
   const long v = Volume(d, player, 60, 80, 20, 30, 20, 10);
-  line.Receptions = ToByte(v);
+  line.Receptions = ClampedByte(v);
   double perCatch = 11 + 2 * d.U() - 2 * d.U();
   if (d.OneIn(20)) perCatch += 3 * d.U();
   if (v < d.R(30)) perCatch = perCatch - 2 * d.U() + 2 * d.U();
-  line.ReceivingYards = ToInteger(Int(static_cast<double>(v) * perCatch));
+  line.ReceivingYards = ClampedInteger(Int(static_cast<double>(v) * perCatch));
 }
 
 void ScoringAndFumbles(Dice& d, const PlayerRecord& player, StatLineRecord& line) {
   if (line.RushAttempts > 0) {
     double rate = 0.029 + 0.01 * d.U() - 0.01 * d.U() + 0.01 * d.U() - 0.01 * d.U();
     rate = std::max(rate, 0.0);
-    line.RushTouchdowns = ToByte(Int(rate * line.RushAttempts));
+    line.RushTouchdowns = ClampedByte(Int(rate * line.RushAttempts));
   }
   if (line.Receptions > 0) {
     double rate = 0.066 + 0.02 * d.U() - 0.02 * d.U() + 0.01 * d.U() - 0.01 * d.U();
     rate = std::max(rate, 0.0);
-    line.ReceivingTouchdowns = ToByte(Int(rate * line.Receptions));
+    line.ReceivingTouchdowns = ClampedByte(Int(rate * line.Receptions));
   }
   // Quarterbacks put the ball on the ground most, every-down backs least.
   double factor = d.U() / 15;
@@ -444,7 +442,7 @@ void ScoringAndFumbles(Dice& d, const PlayerRecord& player, StatLineRecord& line
   if (positions::CodeOf(player.OffensePosition) == positions::Codes({"RB"}) && player.SpecialPosition.empty()) factor = d.U() / 25;
   const double touches = static_cast<double>(line.RushAttempts) + line.Receptions + line.TimesSacked +
                          line.KickReturns + static_cast<double>(line.PuntReturns);
-  line.Fumbles = ToByte(Int(0.5 + factor * touches));
+  line.Fumbles = ClampedByte(Int(0.5 + factor * touches));
 }
 
 }  // namespace
@@ -471,12 +469,12 @@ PlayerEntry MakeRookie(Random& rng, const RookieNameLists& names) {
 
   long durability = d.R(2) + 3;
   if (d.OneIn(20)) durability = d.R(5);
-  player.Durability = ToByte(durability);
+  player.Durability = ClampedByte(durability);
   switch (durability) {
-    case 1: line.Games = ToByte(d.R(3) + 6); break;
-    case 2: line.Games = ToByte(d.R(3) + 9); break;
-    case 3: line.Games = ToByte(d.R(3) + 11); break;
-    case 4: line.Games = ToByte(d.R(2) + 13); break;
+    case 1: line.Games = ClampedByte(d.R(3) + 6); break;
+    case 2: line.Games = ClampedByte(d.R(3) + 9); break;
+    case 3: line.Games = ClampedByte(d.R(3) + 11); break;
+    case 4: line.Games = ClampedByte(d.R(2) + 13); break;
     default: line.Games = 16; break;
   }
 
@@ -491,7 +489,7 @@ PlayerEntry MakeRookie(Random& rng, const RookieNameLists& names) {
 
   long age = d.R(3) + 21;
   if (d.OneIn(20)) age = d.R(6) + 19;
-  player.Age = ToByte(age);
+  player.Age = ClampedByte(age);
 
   const positions::CodeSet special = positions::CodeOf(player.SpecialPosition);
   if (positions::In(special, positions::Codes({"K", "K-P"}))) KickerLine(d, player, line);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/coach/call_support.hpp"
+#include "core/coach/defense_platoons.hpp"
 #include "core/data/coach_program.hpp"
 #include "core/coach/defense_options.hpp"
 #include "core/coach/player_codes.hpp"
@@ -20,7 +21,8 @@ using coach::PlayerOf;
 
 namespace {
 
-enum Platoon { kBasic1 = 1, kBasic2 = 2, kNickel = 3, kDime = 4, kQuarter = 5, kRun1 = 6, kRun2 = 7 };
+// The defence's line-ups (core/coach/defense_platoons.hpp).
+using enum coach::DefensePlatoon;
 
 // Defensive plays of the coach program's weights.
 enum DefensePlay { kBasicPlay = 0, kRunPlay = 1, kPassPlay = 2, kPreventPlay = 3, kGoalLinePlay = 4 };

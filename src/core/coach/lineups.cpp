@@ -12,6 +12,7 @@
 #include <tuple>
 #include <utility>
 
+#include "core/coach/defense_platoons.hpp"
 #include "core/coach/platoon_ratings.hpp"
 #include "core/coach/position_codes.hpp"
 #include "core/data/numbers.hpp"
@@ -30,14 +31,8 @@ using coach::kBlank;
 namespace {
 
 
-// Defensive line-ups.
-constexpr int kBasic1 = 1;
-constexpr int kBasic2 = 2;
-constexpr int kNickel = 3;
-constexpr int kDime = 4;
-constexpr int kQuarter = 5;
-constexpr int kRun1 = 6;
-constexpr int kRun2 = 7;
+// Defensive line-ups (core/coach/defense_platoons.hpp).
+using enum coach::DefensePlatoon;
 // Offensive line-ups by number: 1-3 "Basic", 4-5 "Pass", 6-7 "Run".
 
 constexpr CodeSet kReceivers = Codes({"WR", "TE-WR", "TE", "HB"});

@@ -39,7 +39,7 @@ Route RouteFromTable(RouteTable table, int draw) {
 namespace {
 
 // Depths of the pass plays in the coach program's weights.
-enum PassDepth { kScreen = 3, kShort = 4, kMedium = 5, kLong = 6, kBomb = 7 };
+// The pass depths are kScreen to kBomb of the offensive play kinds (core/data/team_records.hpp).
 
 class PassCall {
  public:

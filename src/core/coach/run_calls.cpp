@@ -11,7 +11,6 @@ using coach::DrawAtMost;
 namespace {
 
 // Runs of the coach program's weights.
-enum RunPlay { kDraw = 0, kInside = 1, kOutside = 2 };
 
 // The carrier draw repeats until it finds a carrier; a platoon without a back at place 1
 // could keep it going for long, so after this many rounds place 1 carries anyway.

@@ -31,7 +31,6 @@ constexpr double kRunFactor[3][5] = {{1.2, 1.15, 1.05, 1, 0.7}, {1.2, 1.1, 1, 0.
 constexpr double kPassFactor[3][5] = {{0.8, 0.85, 0.95, 1, 1.3}, {0.8, 0.9, 1, 1.3, 1.5}, {0.8, 1.2, 1.6, 1.9, 1.95}};
 
 // Offensive play kinds in the weight block.
-enum OffensePlay { kDraw, kInside, kOutside, kScreen, kShort, kMedium, kLong, kBomb };
 // Defensive calls in the weight block.
 enum DefensePlay { kBasic, kRun, kPass, kPrevent, kGoalLine };
 

@@ -28,6 +28,12 @@ using Integer = std::int16_t;
 using Long = std::int32_t;
 using Bytes = std::vector<Byte>;
 
+// A number kept in a record field of one byte or of two, held to the field's range.
+constexpr Byte ClampedByte(long long v) { return static_cast<Byte>(v < 0 ? 0 : v > 255 ? 255 : v); }
+constexpr Integer ClampedInteger(long long v) {
+  return static_cast<Integer>(v < -32768 ? -32768 : v > 32767 ? 32767 : v);
+}
+
 static_assert(std::endian::native == std::endian::little, "record files are little-endian");
 
 // ---- element codecs ---------------------------------------------------------------

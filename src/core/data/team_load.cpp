@@ -42,15 +42,6 @@ void SetText(std::string& name, std::string_view text) {
   name.append(text);
 }
 
-template <class T>
-void ZeroScope(Scoped<T>& c, StatKind scope) {
-  c[scope] = 0;
-}
-template <class T, int N>
-void ZeroScope(ScopedBy<T, N>& c, StatKind scope) {
-  for (int i = 1; i <= N; ++i) c(i, scope) = 0;
-}
-
 // The line-up maps and special-team roles of a slot, all empty.
 void ClearSlotLineupMapsAndRoles(SlotState& ts, int slot) {
   for (int f = 1; f <= kLineups; ++f)

@@ -203,6 +203,16 @@ struct ScopedBy : Arr2<T, 1, N, 2, 3> {
   bool operator==(const ScopedBy&) const = default;
 };
 
+// Zeroes one scope of a per-scope counter, or of every row of one.
+template <class T>
+void ZeroScope(Scoped<T>& c, StatKind scope) {
+  c[scope] = 0;
+}
+template <class T, int N>
+void ZeroScope(ScopedBy<T, N>& c, StatKind scope) {
+  for (int i = 1; i <= N; ++i) c(i, scope) = 0;
+}
+
 // (i, j, scope).
 template <class T, int N1, int N2>
 struct ScopedGrid : Arr3<T, 1, N1, 1, N2, 2, 3> {
@@ -401,6 +411,9 @@ struct Codec<ZeroPaddedText> {
     std::memset(p + n, 0, width - n);
   }
 };
+
+// The kinds of offensive play a coach program weighs, k of OffensePlayWeights.
+enum OffensePlayKind : int { kDraw, kInside, kOutside, kScreen, kShort, kMedium, kLong, kBomb };
 
 struct CoachProgramRecord {
   Byte ValidMark = 0;

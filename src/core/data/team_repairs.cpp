@@ -14,10 +14,9 @@ namespace tolvane {
 
 namespace {
 
-constexpr Long kWhite = 16777215;
+constexpr Long kWhiteColour = 16777215;
 constexpr Long kLargestColour = 999999999;
 
-Byte ToByte(long long v) { return static_cast<Byte>(std::clamp<long long>(v, 0, 255)); }
 
 // Whether the player's offensive position, without its blanks, is "QB": from the code the
 // load reads once his texts are final, as several repairs ask it of every player.
@@ -57,15 +56,6 @@ auto Outside(long long lo, long long hi) {
   return [lo, hi](auto v) { return !(static_cast<double>(v) >= lo && static_cast<double>(v) <= hi); };
 }
 
-// Zeroes scope s of a per-scope counter.
-template <class T>
-void ZeroScope(Scoped<T>& c, StatKind s) {
-  c[s] = 0;
-}
-template <class T, int N>
-void ZeroScope(ScopedBy<T, N>& c, StatKind s) {
-  for (int i = 1; i <= N; ++i) c(i, s) = 0;
-}
 
 }  // namespace
 
@@ -121,11 +111,11 @@ void RepairTeamMiscRecord(SlotState& ts, int slot) {
   }
   if (m.RoadBackColor > kLargestColour || m.RoadForeColor > kLargestColour) {
     m.RoadBackColor = 0;
-    m.RoadForeColor = kWhite;
+    m.RoadForeColor = kWhiteColour;
   }
   if (m.HomeBackColor > kLargestColour || m.HomeForeColor > kLargestColour) {
     m.HomeBackColor = 0;
-    m.HomeForeColor = kWhite;
+    m.HomeForeColor = kWhiteColour;
   }
   if (m.ConferenceWins > 20) m.ConferenceWins = 0;
   if (m.ConferenceLosses > 20) m.ConferenceLosses = 0;
@@ -227,24 +217,24 @@ void ApplyPlayerSeasonRepairs(SlotState& ts, int slot, int p) {
   const int baseYear = ts.SlotTeams[slot].BaseYear;
 
   if (baseYear == 2003 && !IsQuarterback(ts, slot, p) && r.Durability > 3 && real.Games < 8) r.Durability = 3;
-  if (real.SeasonYear <= 70) real.SeasonYear = ToByte(baseYear - 1850);
+  if (real.SeasonYear <= 70) real.SeasonYear = ClampedByte(baseYear - 1850);
   if (baseYear <= 1929) {
     // Before 1930 the statistics credit pass defence to the wrong men: linemen only
     // stopped the run, linebackers covered little, backs tackled less.
     const positions::CodeSet code = positions::CodeOfField(r.DefensePosition);
     if (positions::In(code, positions::Codes({"DT", "DE", "DL"}))) {
       if (r.PassDefense > 0) {
-        r.RunDefense = ToByte(r.RunDefense + r.PassDefense);
+        r.RunDefense = ClampedByte(r.RunDefense + r.PassDefense);
         r.PassDefense = 0;
       }
     } else if (positions::In(code, positions::Codes({"LB", "DE-LB", "OLB", "ILB"}))) {
       if (r.PassDefense >= 4) {
-        r.RunDefense = ToByte(r.RunDefense + r.PassDefense - 3);
+        r.RunDefense = ClampedByte(r.RunDefense + r.PassDefense - 3);
         r.PassDefense = 3;
       }
     } else if (positions::In(code, positions::Codes({"S", "CB", "DB"}))) {
       if (r.RunDefense >= 5) {
-        r.PassDefense = ToByte(r.PassDefense + r.RunDefense - 4);
+        r.PassDefense = ClampedByte(r.PassDefense + r.RunDefense - 4);
         r.RunDefense = 4;
       }
     }
@@ -378,11 +368,11 @@ void ValidatePlayerStats(SlotState& ts, int slot, int p) {
   if (real.Games >= 21) {
     const int s = ts.SeasonGames[slot];
     switch (ts.Players(slot, p).Durability) {
-      case 1: real.Games = ToByte(s - 7); break;
-      case 2: real.Games = ToByte(s - 5); break;
-      case 3: real.Games = ToByte(s - 3); break;
-      case 4: real.Games = ToByte(s - 1); break;
-      case 5: real.Games = ToByte(s); break;
+      case 1: real.Games = ClampedByte(s - 7); break;
+      case 2: real.Games = ClampedByte(s - 5); break;
+      case 3: real.Games = ClampedByte(s - 3); break;
+      case 4: real.Games = ClampedByte(s - 1); break;
+      case 5: real.Games = ClampedByte(s); break;
       default: break;
     }
   }
@@ -407,17 +397,17 @@ void ApplyFixedPlayerCorrections(SlotState& ts, int slot, int p, CorrectionStage
     if (!match) continue;
     if (stage == CorrectionStage::PlayerRecord) {
       if (row.correctedFullName) r.FullName = row.correctedFullName;
-      if (row.age >= 0) r.Age = ToByte(row.age);
-      if (row.audible >= 0) r.Audible = ToByte(row.audible);
-      if (row.runBlock >= 0) r.RunBlock = ToByte(row.runBlock);
-      if (row.runDefense >= 0) r.RunDefense = ToByte(row.runDefense);
-      if (row.passRush >= 0) r.PassRush = ToByte(row.passRush);
+      if (row.age >= 0) r.Age = ClampedByte(row.age);
+      if (row.audible >= 0) r.Audible = ClampedByte(row.audible);
+      if (row.runBlock >= 0) r.RunBlock = ClampedByte(row.runBlock);
+      if (row.runDefense >= 0) r.RunDefense = ClampedByte(row.runDefense);
+      if (row.passRush >= 0) r.PassRush = ClampedByte(row.passRush);
       if (row.defensePosition) r.DefensePosition = row.defensePosition;
       if (row.specialPosition) r.SpecialPosition = row.specialPosition;
-      if (row.kickoffDistance >= 0) r.KickoffDistance = ToByte(row.kickoffDistance);
-      if (row.durability >= 0) r.Durability = ToByte(row.durability);
+      if (row.kickoffDistance >= 0) r.KickoffDistance = ClampedByte(row.kickoffDistance);
+      if (row.durability >= 0) r.Durability = ClampedByte(row.durability);
     } else if (row.fieldGoalLong >= 0) {
-      ts.PlayerStats(StatKind::RealLife, slot, p).FieldGoalLong = ToByte(row.fieldGoalLong);
+      ts.PlayerStats(StatKind::RealLife, slot, p).FieldGoalLong = ClampedByte(row.fieldGoalLong);
     }
   }
 }
@@ -468,10 +458,10 @@ void ApplyLaterPlayerRepairs(SlotState& ts, int slot, int p, std::span<const cha
   } else {
     atMost = 1;
   }
-  if (r.Durability < atLeast) r.Durability = ToByte(atLeast);
+  if (r.Durability < atLeast) r.Durability = ClampedByte(atLeast);
   // A quarterback who missed games was often benched, not hurt. (The bound is asked first:
   // most players are within it, and the position costs more to read.)
-  if (r.Durability > atMost && !IsQuarterback(ts, slot, p)) r.Durability = ToByte(atMost);
+  if (r.Durability > atMost && !IsQuarterback(ts, slot, p)) r.Durability = ClampedByte(atMost);
 }
 
 void ApplyDefaultPhotoNames(SlotState& ts, int slot) {
@@ -522,7 +512,7 @@ namespace {
 
 // The sixteen colours of the older colour indexes (black, blue, green, cyan, red,
 // magenta, yellow, white, twice).
-constexpr std::array<Long, 8> kOldColours = {0, 16711680, 65280, 16776960, 255, 16711935, 65535, kWhite};
+constexpr std::array<Long, 8> kOldColours = {0, 16711680, 65280, 16776960, 255, 16711935, 65535, kWhiteColour};
 
 }  // namespace
 
@@ -530,7 +520,7 @@ void ConvertOlderTeamMisc(SlotState& ts, int slot) {
   TeamMiscRecord& m = ts.TeamMiscs[slot];
   const TeamRecord& t = ts.SlotTeams[slot];
 
-  const Long home = t.OldHomeColor <= 15 ? kOldColours[t.OldHomeColor % 8] : kWhite;
+  const Long home = t.OldHomeColor <= 15 ? kOldColours[t.OldHomeColor % 8] : kWhiteColour;
   const Long road = t.OldRoadColor <= 15 ? kOldColours[t.OldRoadColor % 8] : 255;
   m.HomeForeColor = home;
   m.RoadForeColor = home;

@@ -104,6 +104,12 @@ std::string TrimRight(std::string_view s) { return std::string(TrimmedRight(s));
 
 std::string Trim(std::string_view s) { return std::string(Trimmed(s)); }
 
+std::string Padded(std::string_view s, std::size_t width) {
+  std::string out(s.substr(0, std::min(s.size(), width)));
+  out.resize(width, ' ');
+  return out;
+}
+
 std::string UpperCase(std::string_view s) {
   std::string out(s);
   for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

@@ -2,6 +2,7 @@
 // Texts of the league files are single-byte Windows-1252; windows and terminals use
 // UTF-8. These convert at that boundary.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,8 @@ std::string Utf8ToCp1252(std::string_view s);
 // Trailing blanks removed (the file texts' trim).
 std::string TrimRight(std::string_view s);
 std::string Trim(std::string_view s);
+// The text cut or filled with blanks to `width` characters.
+std::string Padded(std::string_view s, std::size_t width);
 // The same trims read where the text stands, for a text looked at rather than kept.
 constexpr std::string_view TrimmedRight(std::string_view s) {
   while (!s.empty() && s.back() == ' ') s.remove_suffix(1);

@@ -18,11 +18,11 @@ using detail::ValidPlayer;
 
 // The role of an offensive place 1..5 for ranking receivers and for placing the marker: the
 // code of the position it is played as, "RB", "TE" or "WR".
-positions::CodeSet RoleByPlace(int place) {
+positions::CodeSet VerticalRoleByPlace(int place) {
   return place <= 2 ? positions::Codes({"RB"}) : place <= 4 ? positions::Codes({"WR"}) : positions::Codes({"TE"});
 }
 
-positions::CodeSet RankingRole(positions::CodeSet code, int place) {
+positions::CodeSet VerticalRankingRole(positions::CodeSet code, int place) {
   const positions::CodeSet rb = positions::Codes({"RB"}), te = positions::Codes({"TE"}), wr = positions::Codes({"WR"});
   if (positions::In(code, positions::Codes({"RB", "TE", "WR"}))) return code;
   if (code == positions::Codes({"HB"})) return place >= 4 ? te : rb;
@@ -30,11 +30,11 @@ positions::CodeSet RankingRole(positions::CodeSet code, int place) {
   if (code == positions::Codes({"RB-WR"})) return place <= 2 ? rb : wr;
   if (code == positions::Codes({"QB-RB"})) return rb;
   if (code == positions::Codes({"QB-WR"})) return wr;
-  return RoleByPlace(place);
+  return VerticalRoleByPlace(place);
 }
 
-positions::CodeSet PlacingRole(positions::CodeSet code, int place) {
-  return code == positions::Codes({"HB"}) ? RoleByPlace(place) : RankingRole(code, place);
+positions::CodeSet VerticalPlacingRole(positions::CodeSet code, int place) {
+  return code == positions::Codes({"HB"}) ? VerticalRoleByPlace(place) : VerticalRankingRole(code, place);
 }
 
 bool ThreeManLine(positions::CodeSet placeFour) {
@@ -288,8 +288,8 @@ VerticalField BuildVerticalField(const Game& state, const SettingsRecord& settin
     const PlayerRecord* p = offRecord(place);
     code[At(place)] = p != nullptr ? TrimRight(p->OffensePosition) : "";
     const positions::CodeSet at = positions::CodeOf(code[At(place)]);
-    ranking[At(place)] = RankingRole(at, place);
-    placing[At(place)] = PlacingRole(at, place);
+    ranking[At(place)] = VerticalRankingRole(at, place);
+    placing[At(place)] = VerticalPlacingRole(at, place);
   }
   v.wideReceivers = static_cast<int>(std::count(ranking.begin(), ranking.end(), positions::Codes({"WR"})));
   const std::array<int, 5> key = detail::ReceiverKeys(state, off, op, ranking);

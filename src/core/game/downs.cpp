@@ -50,7 +50,7 @@ void CollegeOvertimeSpot(Game& state, const RulesState& rules) {
 }
 
 template <class T>
-void AddOne(T& counter) {
+void AddOneUpToMax(T& counter) {
   if (counter < std::numeric_limits<T>::max()) ++counter;
 }
 
@@ -88,7 +88,7 @@ void UpdateDownAndDistance(ProgramState& state) {
     addTotal(TeamGameTotal::FourthDownAttempts);
     if (converted) {
       addTotal(TeamGameTotal::FourthDownConversions);
-      if (ValidSlot(offence)) AddOne(state.teamSlots.TeamMiscs[offence].FourthDownConversions[StatKind::Game]);
+      if (ValidSlot(offence)) AddOneUpToMax(state.teamSlots.TeamMiscs[offence].FourthDownConversions[StatKind::Game]);
     }
   }
 
@@ -198,14 +198,14 @@ void UpdateDownAndDistance(ProgramState& state) {
     TeamMiscRecord& misc = state.teamSlots.TeamMiscs[offence];
     const int carrier = state.calls.BallCarrier;
     if (p.FlagOnPlay) {
-      AddOne(misc.PenaltyFirstDowns[StatKind::Game]);
+      AddOneUpToMax(misc.PenaltyFirstDowns[StatKind::Game]);
     } else if (kind == 1) {
-      if (ValidPlayer(carrier)) AddOne(state.teamSlots.PlayerStats(StatKind::Game, offence, carrier).RushFirstDowns);
-      AddOne(misc.RushFirstDowns[StatKind::Game]);
+      if (ValidPlayer(carrier)) AddOneUpToMax(state.teamSlots.PlayerStats(StatKind::Game, offence, carrier).RushFirstDowns);
+      AddOneUpToMax(misc.RushFirstDowns[StatKind::Game]);
     } else if (kind == 2) {
       if (p.PassOutcome == Pass::Complete && ValidPlayer(carrier))
-        AddOne(state.teamSlots.PlayerStats(StatKind::Game, offence, carrier).ReceivingFirstDowns);
-      AddOne(misc.PassFirstDowns[StatKind::Game]);
+        AddOneUpToMax(state.teamSlots.PlayerStats(StatKind::Game, offence, carrier).ReceivingFirstDowns);
+      AddOneUpToMax(misc.PassFirstDowns[StatKind::Game]);
     }
   }
 

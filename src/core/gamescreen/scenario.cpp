@@ -21,7 +21,7 @@ bool Refuse(League& state, const char* message) {
   return false;
 }
 
-int QuarterSeconds(const RulesState& rules) { return rules.LeagueRules.QuarterMinutes * 60; }
+int ScenarioQuarterSeconds(const RulesState& rules) { return rules.LeagueRules.QuarterMinutes * 60; }
 
 // Steps 1 to 7: the situation, in the order the window checks it.
 bool PlaceSituation(League& league, Game& state, const ScenarioEntry& entry) {
@@ -33,9 +33,9 @@ bool PlaceSituation(League& league, Game& state, const ScenarioEntry& entry) {
     PlayLogRow(state.stats, 1).ResultText = kHeadings[s.Quarter - 2];
   }
   s.QuarterClock = BoxNumber(entry.minutes) * 60 + BoxNumber(entry.seconds);
-  if (s.QuarterClock <= 0 || s.QuarterClock > QuarterSeconds(league.rules)) return Refuse(league, "Invalid Time!");
+  if (s.QuarterClock <= 0 || s.QuarterClock > ScenarioQuarterSeconds(league.rules)) return Refuse(league, "Invalid Time!");
   // The game clock follows the scenario's quarter (overtime counts its own period only).
-  s.GameSecondsLeft = s.QuarterClock + std::max(0, 4 - s.Quarter) * QuarterSeconds(league.rules);
+  s.GameSecondsLeft = s.QuarterClock + std::max(0, 4 - s.Quarter) * ScenarioQuarterSeconds(league.rules);
   s.Down = BoxNumber(entry.down);
   if (s.Down < 1 || s.Down > 4) return Refuse(league, "Invalid Down!");
   s.YardsToGo = BoxNumber(entry.toGo);
@@ -79,7 +79,7 @@ ScenarioOutcome ApplyScenario(League& league, Game& state, const ScenarioEntry& 
   s.ScoreBySlot[1] = BoxNumber(entry.visitorScore);
   s.ScoreBySlot[2] = BoxNumber(entry.homeScore);
   if (s.QuarterClock < 120) state.flow.TwoMinuteWarningsGiven[s.Quarter] = true;
-  if (s.Quarter == 1 && s.QuarterClock == QuarterSeconds(league.rules) &&
+  if (s.Quarter == 1 && s.QuarterClock == ScenarioQuarterSeconds(league.rules) &&
       league.messages->AskYesNo("You have selected a full game...would you like to change to a 'League' game?",
                                 "Change to league game?", false)) {
     state.switches.GameType = GameKind::League;
@@ -111,7 +111,7 @@ ScenarioOutcome RandomScenario(League& league, Game& state, ScenarioEntry* drawn
   Situation& s = state.situation;
   s.Quarter = BoxNumber(entry.quarter);
   s.QuarterClock = BoxNumber(entry.minutes) * 60 + BoxNumber(entry.seconds);
-  s.GameSecondsLeft = s.QuarterClock + (4 - s.Quarter) * QuarterSeconds(league.rules);
+  s.GameSecondsLeft = s.QuarterClock + (4 - s.Quarter) * ScenarioQuarterSeconds(league.rules);
   PerSlot<int> score;
   const long draws = RoundHalfEven((3600.0 - s.GameSecondsLeft) / 90.0);
   for (long k = 1; k <= draws; ++k) {

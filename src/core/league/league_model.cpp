@@ -22,7 +22,7 @@ namespace {
 
 constexpr Byte kUnplaced = 255;
 
-bool EndsInSeparator(std::string_view text) { return !text.empty() && (text.back() == '/' || text.back() == '\\'); }
+bool EndsInPathSeparator(std::string_view text) { return !text.empty() && (text.back() == '/' || text.back() == '\\'); }
 
 // A typed folder as one path, trailing blanks and separators aside.
 fs::path TypedFolder(const std::string& text) {
@@ -221,7 +221,7 @@ LeagueModelOutcome ModelLeague(League& state, Game& game, const LeagueModelFolde
   if (TrimRight(folders.newLeague).empty()) return refuse(kNoNewFolderText, kMissingFolderTitle);
   // 4.
   std::string shown = TrimRight(folders.newLeague);
-  if (!EndsInSeparator(shown)) shown += '/';
+  if (!EndsInPathSeparator(shown)) shown += '/';
   outcome.newLeagueText = shown;
 
   const fs::path base = TypedFolder(folders.base);

@@ -11,6 +11,7 @@
 #include "core/data/position_codes.hpp"
 #include "core/data/season_files.hpp"
 #include "core/data/team_save.hpp"
+#include "core/career/free_agent_pool.hpp"
 #include "core/data/text.hpp"
 #include "core/league/stats_reset.hpp"
 
@@ -18,7 +19,6 @@ namespace tolvane {
 
 namespace {
 
-constexpr const char* kAgentsFile = "AGENTS";
 constexpr Byte kReleased = 255;
 
 // The 1955 teams' defenders carry floor ratings.

@@ -11,7 +11,6 @@ namespace tolvane {
 
 namespace {
 
-Byte ToByte(int v) { return static_cast<Byte>(std::clamp(v, 0, 255)); }
 std::string YesNo(bool v) { return v ? "Y" : "N"; }
 bool IsYes(const std::string& v) { return v == "Y"; }
 
@@ -53,11 +52,11 @@ Bytes OffenseCallMessage(const Game& game, bool tryForTwo) {
   r.Kind = tryForTwo ? "EXTRAPOINTOFFENSE" : "OFFENSE";
   r.PlayChoice = static_cast<Integer>(std::clamp(s.PlayChoice, -32768, 32767));
   r.PlayCall = std::string(OffenseCallWord(c.PlayCall));
-  r.PlayKind = ToByte(c.PlayKind);
+  r.PlayKind = ClampedByte(c.PlayKind);
   r.PassRoute = std::string(RouteWord(c.PassRoute));
-  r.BallCarrier = ToByte(c.BallCarrier);
-  r.Passer = ToByte(c.Passer);
-  r.OffenseLineupNumber = ToByte(s.OffenseLineupNumber);
+  r.BallCarrier = ClampedByte(c.BallCarrier);
+  r.Passer = ClampedByte(c.Passer);
+  r.OffenseLineupNumber = ClampedByte(s.OffenseLineupNumber);
   r.Options[1] = std::string(SideLetter(c.RunSide));
   r.Options[2] = YesNo(c.MotionOption);
   r.Options[3] = YesNo(c.PlayFakeOption);
@@ -74,16 +73,16 @@ Bytes OffenseCallMessage(const Game& game, bool tryForTwo) {
   r.HurryUpRequested = YesNo(game.switches.HurryUpRequested);
   for (int slot = 1; slot <= kSlots; ++slot) {
     r.ShowClockFlags[slot] = YesNo(game.flow.ShowClockFlags[slot]);
-    r.RbWideFlags[slot] = ToByte(c.RbWideFlags[slot]);
-    r.RbWideSlots[slot] = ToByte(c.RbWideSlots[slot]);
-    r.RbWidePlayers[slot] = ToByte(c.RbWidePlayers[slot]);
+    r.RbWideFlags[slot] = ClampedByte(c.RbWideFlags[slot]);
+    r.RbWideSlots[slot] = ClampedByte(c.RbWideSlots[slot]);
+    r.RbWidePlayers[slot] = ClampedByte(c.RbWidePlayers[slot]);
   }
   r.NoScrambleOption = YesNo(c.NoScrambleOption);
   if (o >= 1 && o <= kSlots) {
-    r.Pace = ToByte(game.flow.OffensePaces[o]);
-    for (int look = 1; look <= 8; ++look) r.Audibles[look] = ToByte(game.flow.AudiblesByLook(o, look));
+    r.Pace = ClampedByte(game.flow.OffensePaces[o]);
+    for (int look = 1; look <= 8; ++look) r.Audibles[look] = ClampedByte(game.flow.AudiblesByLook(o, look));
   }
-  r.SpecialFormation = ToByte(s.SpecialFormation);
+  r.SpecialFormation = ClampedByte(s.SpecialFormation);
   return Message(MessageKind::Offense, r);
 }
 
@@ -110,26 +109,26 @@ Bytes DefenseCallMessage(Game& game) {
   r.DefenseCall = std::string(DefensivePlayWord(c.DefenseCall));
   r.CoverageType = std::string(CoverageWord(c.CoverageType));
   r.CoverageDepth = std::string(CoverDepthWord(c.CoverageDepth));
-  r.KeyedPlayer = ToByte(c.KeyedPlayer);
-  r.DoubledReceivers[1] = ToByte(c.DoubledReceivers[1]);
-  r.DoubledReceivers[2] = ToByte(c.DoubledReceivers[2]);
-  r.BlitzerCount = ToByte(c.BlitzerCount);
+  r.KeyedPlayer = ClampedByte(c.KeyedPlayer);
+  r.DoubledReceivers[1] = ClampedByte(c.DoubledReceivers[1]);
+  r.DoubledReceivers[2] = ClampedByte(c.DoubledReceivers[2]);
+  r.BlitzerCount = ClampedByte(c.BlitzerCount);
   r.LineShading = std::string(ShadeWord(c.LineShading));
-  r.DefenseLineupNumber = ToByte(s.DefenseLineupNumber);
+  r.DefenseLineupNumber = ClampedByte(s.DefenseLineupNumber);
   r.SuppressTouchdown = YesNo(game.lastPlay.SuppressTouchdown);
   r.TryState = s.TryState == Try::TwoPoint ? "TRYTWO" : "";
-  for (int p = 1; p <= kMaxPlayers; ++p) r.BlitzingPlayers[p] = ToByte(c.BlitzingPlayers[p]);
+  for (int p = 1; p <= kMaxPlayers; ++p) r.BlitzingPlayers[p] = ClampedByte(c.BlitzingPlayers[p]);
   for (int slot = 1; slot <= kSlots; ++slot) {
     r.ShowClockFlags[slot] = YesNo(game.flow.ShowClockFlags[slot]);
     r.SwapCornersFlags[slot] = c.SwapCornersFlags[slot];
   }
   r.DefenseStyle = std::string(AggressionWord(c.DefenseStyle));
   r.PassSpread = std::string(SpreadWord(c.PassSpread));
-  r.TripleCoveredReceiver = ToByte(c.TripleCoveredReceiver);
+  r.TripleCoveredReceiver = ClampedByte(c.TripleCoveredReceiver);
   const int d = s.DefenseSlot;
   if (d >= 1 && d <= kSlots) {
-    r.QBSpy = ToByte(c.QBSpies[d]);
-    r.Pace = ToByte(game.flow.OffensePaces[d]);
+    r.QBSpy = ClampedByte(c.QBSpies[d]);
+    r.Pace = ClampedByte(game.flow.OffensePaces[d]);
   }
   return Message(MessageKind::Defense, r);
 }
@@ -146,10 +145,10 @@ Bytes KickCallMessage(const Game& game, PlayPhase phase) {
   r.WatchOnsideCall = YesNo(c.WatchOnsideCall);
   for (int slot = 1; slot <= kSlots; ++slot) {
     for (int k = 1; k <= 3; ++k) r.KickReturners(slot, k) = t.KickReturners(k, slot);
-    r.PuntReturners[slot] = ToByte(t.PuntReturners[slot]);
-    r.FieldGoalKickers[slot] = ToByte(t.FieldGoalKickers[slot]);
-    r.Punters[slot] = ToByte(t.Punters[slot]);
-    r.KickoffKickers[slot] = ToByte(t.KickoffKickers[slot]);
+    r.PuntReturners[slot] = ClampedByte(t.PuntReturners[slot]);
+    r.FieldGoalKickers[slot] = ClampedByte(t.FieldGoalKickers[slot]);
+    r.Punters[slot] = ClampedByte(t.Punters[slot]);
+    r.KickoffKickers[slot] = ClampedByte(t.KickoffKickers[slot]);
   }
   r.PhaseAgain = r.Kind;
   // Every kicking phase's message has the one layout and length.
@@ -166,15 +165,15 @@ Bytes LineupMessage(const Game& game, int slot) {
       r.Block[LineupDefenseByte(k, p)] = t.DefenseLineups(k, p, slot);
     }
   for (int k = 1; k <= 3; ++k) r.Block[kLineupKickReturnerByte + k] = t.KickReturners(k, slot);
-  r.Block[kLineupPuntReturnerByte] = ToByte(t.PuntReturners[slot]);
-  r.Block[kLineupKickoffKickerByte] = ToByte(t.KickoffKickers[slot]);
-  r.Block[kLineupFieldGoalKickerByte] = ToByte(t.FieldGoalKickers[slot]);
-  r.Block[kLineupPunterByte] = ToByte(t.Punters[slot]);
-  r.Block[kLineupFirstSpecialTeamerByte] = ToByte(t.SpecialTeamers(1, slot));
-  r.Block[kLineupSecondSpecialTeamerByte] = ToByte(t.SpecialTeamers(2, slot));
-  r.Block[kLineupHolderByte] = ToByte(t.Holders[slot]);
-  r.Block[kLineupLongSnapperByte] = ToByte(t.LongSnappers[slot]);
-  r.Block[kLineupNumberByte] = ToByte(std::clamp(game.situation.OffenseLineupNumber, 1, kLineups));
+  r.Block[kLineupPuntReturnerByte] = ClampedByte(t.PuntReturners[slot]);
+  r.Block[kLineupKickoffKickerByte] = ClampedByte(t.KickoffKickers[slot]);
+  r.Block[kLineupFieldGoalKickerByte] = ClampedByte(t.FieldGoalKickers[slot]);
+  r.Block[kLineupPunterByte] = ClampedByte(t.Punters[slot]);
+  r.Block[kLineupFirstSpecialTeamerByte] = ClampedByte(t.SpecialTeamers(1, slot));
+  r.Block[kLineupSecondSpecialTeamerByte] = ClampedByte(t.SpecialTeamers(2, slot));
+  r.Block[kLineupHolderByte] = ClampedByte(t.Holders[slot]);
+  r.Block[kLineupLongSnapperByte] = ClampedByte(t.LongSnappers[slot]);
+  r.Block[kLineupNumberByte] = ClampedByte(std::clamp(game.situation.OffenseLineupNumber, 1, kLineups));
   return Message(MessageKind::Lineup, r);
 }
 

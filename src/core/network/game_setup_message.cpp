@@ -17,8 +17,6 @@ constexpr std::size_t kPasswordBytes = 13;
 constexpr std::size_t kContactAt = 316;       // TeamRecord.ContactAddress .. ContactValid
 constexpr std::size_t kContactBytes = 100;
 
-Byte ToByte(int v) { return static_cast<Byte>(std::clamp(v, 0, 255)); }
-Integer ToInteger(int v) { return static_cast<Integer>(std::clamp(v, -32768, 32767)); }
 
 template <class R>
 void Put(Bytes& out, std::size_t at, const R& record) {
@@ -52,83 +50,83 @@ Bytes BuildGameSetupMessage(Game& game, bool twoPointRule) {
   if (s.YardsToGoal < 0) s.YardsToGoal = 0;
 
   GameSetupRecord r;
-  r.ClientSlot = ToByte(game.switches.ClientSlot);
-  r.HostSlot = ToByte(game.switches.HostSlot);
+  r.ClientSlot = ClampedByte(game.switches.ClientSlot);
+  r.HostSlot = ClampedByte(game.switches.HostSlot);
   r.TwoPointRule = twoPointRule ? "YES" : "NO";
-  r.ParkNumber = ToInteger(game.weather.ParkNumber);
-  r.Quarter = ToByte(s.Quarter);
-  r.QuarterClock = ToInteger(s.QuarterClock);
-  r.Down = ToByte(s.Down);
-  r.YardsToGo = ToByte(s.YardsToGo);
+  r.ParkNumber = ClampedInteger(game.weather.ParkNumber);
+  r.Quarter = ClampedByte(s.Quarter);
+  r.QuarterClock = ClampedInteger(s.QuarterClock);
+  r.Down = ClampedByte(s.Down);
+  r.YardsToGo = ClampedByte(s.YardsToGo);
   r.PlayCallMode = std::string(PlayPhaseWord(s.PlayCallMode));
   // The block has room for 40 scoring lines; the count never claims more than it holds.
   const int lines = std::min({stats.ScoringLineCount, kSetupScoringLines, stats.ScoringSummaryLines.size()});
-  r.ScoringLineCount = lines >= 1 ? ToByte(lines) : Byte{0};
+  r.ScoringLineCount = lines >= 1 ? ClampedByte(lines) : Byte{0};
   for (int i = 1; i <= lines; ++i) r.ScoringSummaryLines[i] = stats.ScoringSummaryLines[i];
   r.GameStarted = game.switches.GameStarted ? "Y" : "";
-  r.OffenseSlot = ToByte(s.OffenseSlot);
-  r.DefenseSlot = ToByte(s.DefenseSlot);
-  r.OffenseLineupNumber = ToByte(s.OffenseLineupNumber);
-  r.DefenseLineupNumber = ToByte(s.DefenseLineupNumber);
-  r.YardsToGoal = ToByte(s.YardsToGoal);
-  if (game.flow.OpeningKickerSlot > 0) r.OpeningKickerSlot = ToByte(game.flow.OpeningKickerSlot);
-  if (game.flow.OpeningReceiverSlot > 0) r.OpeningReceiverSlot = ToByte(game.flow.OpeningReceiverSlot);
+  r.OffenseSlot = ClampedByte(s.OffenseSlot);
+  r.DefenseSlot = ClampedByte(s.DefenseSlot);
+  r.OffenseLineupNumber = ClampedByte(s.OffenseLineupNumber);
+  r.DefenseLineupNumber = ClampedByte(s.DefenseLineupNumber);
+  r.YardsToGoal = ClampedByte(s.YardsToGoal);
+  if (game.flow.OpeningKickerSlot > 0) r.OpeningKickerSlot = ClampedByte(game.flow.OpeningKickerSlot);
+  if (game.flow.OpeningReceiverSlot > 0) r.OpeningReceiverSlot = ClampedByte(game.flow.OpeningReceiverSlot);
   r.WindShort = game.weather.WindText.substr(0, 6);
   r.WeatherText = game.weather.WeatherText;
-  r.SnowLevel = ToByte(game.weather.SnowLevel);
-  r.RainLevel = ToByte(game.weather.RainLevel);
+  r.SnowLevel = ClampedByte(game.weather.SnowLevel);
+  r.RainLevel = ClampedByte(game.weather.RainLevel);
   if (game.weather.WeatherMonth >= 1 && game.weather.WeatherMonth <= 6)
     r.Month = static_cast<Byte>(game.weather.WeatherMonth + 7);
-  r.Temperature = ToInteger(game.weather.Temperature);
+  r.Temperature = ClampedInteger(game.weather.Temperature);
   r.WindText = game.weather.WindText;
   if (game.switches.GameType == GameKind::League || game.switches.GameType == GameKind::Exhibition)
     r.GameTypeLetter = static_cast<Byte>(game.switches.GameType);
 
   for (int slot = 1; slot <= kSlots; ++slot) {
-    r.SlotTeamNumbers[slot] = ToByte(ts.SlotTeamNumbers[slot]);
-    r.PlayerCounts[slot] = ToByte(std::min<int>(ts.PlayerCounts[slot], kMaxPlayers));
-    r.ScoreBySlot[slot] = ToByte(s.ScoreBySlot[slot]);
-    for (int q = 1; q <= kScorePeriods; ++q) r.ScoreByQuarter(q, slot) = ToByte(s.ScoreByQuarter(slot, q));
+    r.SlotTeamNumbers[slot] = ClampedByte(ts.SlotTeamNumbers[slot]);
+    r.PlayerCounts[slot] = ClampedByte(std::min<int>(ts.PlayerCounts[slot], kMaxPlayers));
+    r.ScoreBySlot[slot] = ClampedByte(s.ScoreBySlot[slot]);
+    for (int q = 1; q <= kScorePeriods; ++q) r.ScoreByQuarter(q, slot) = ClampedByte(s.ScoreByQuarter(slot, q));
     for (int k = 1; k <= kLineups; ++k)
       for (int p = 1; p <= kLineupPlaces; ++p) {
         r.OffenseLineups(slot, p, k) = ts.OffenseLineups(k, p, slot);
         r.DefenseLineups(slot, p, k) = ts.DefenseLineups(k, p, slot);
       }
-    r.FieldGoalKickers[slot] = ToByte(ts.FieldGoalKickers[slot]);
-    r.KickoffKickers[slot] = ToByte(ts.KickoffKickers[slot]);
-    r.Punters[slot] = ToByte(ts.Punters[slot]);
-    r.PuntReturners[slot] = ToByte(ts.PuntReturners[slot]);
+    r.FieldGoalKickers[slot] = ClampedByte(ts.FieldGoalKickers[slot]);
+    r.KickoffKickers[slot] = ClampedByte(ts.KickoffKickers[slot]);
+    r.Punters[slot] = ClampedByte(ts.Punters[slot]);
+    r.PuntReturners[slot] = ClampedByte(ts.PuntReturners[slot]);
     for (int k = 1; k <= 3; ++k) r.KickReturners(slot, k) = ts.KickReturners(k, slot);
-    r.KickReturns[slot] = ToByte(stats.KickReturnsBySlot[slot]);
-    r.KickReturnYards[slot] = ToInteger(stats.KickReturnYardsBySlot[slot]);
-    r.Safeties[slot] = ToByte(stats.SafetiesBySlot[slot]);
-    r.RushAttempts[slot] = ToByte(stats.RushAttemptsBySlot[slot]);
-    r.RushYards[slot] = ToInteger(stats.RushYardsBySlot[slot]);
-    r.PassAttempts[slot] = ToByte(stats.PassAttemptsBySlot[slot]);
-    r.PassCompletions[slot] = ToByte(stats.PassCompletionsBySlot[slot]);
-    r.PassYards[slot] = ToInteger(stats.PassYardsBySlot[slot]);
-    r.RushingTouchdowns[slot] = ToByte(stats.RushingTouchdownsBySlot[slot]);
-    r.InterceptionsThrown[slot] = ToByte(stats.InterceptionsThrownBySlot[slot]);
-    r.TimesSacked[slot] = ToByte(stats.TimesSackedBySlot[slot]);
-    r.TouchdownPasses[slot] = ToByte(stats.TouchdownPassesBySlot[slot]);
-    r.ExtraPointAttempts[slot] = ToByte(stats.ExtraPointAttemptsBySlot[slot]);
-    r.ExtraPointsMade[slot] = ToByte(stats.ExtraPointsMadeBySlot[slot]);
-    r.FieldGoalAttempts[slot] = ToByte(stats.FieldGoalAttemptsBySlot[slot]);
-    r.FieldGoalsMade[slot] = ToByte(stats.FieldGoalsMadeBySlot[slot]);
-    r.Punts[slot] = ToByte(stats.PuntsBySlot[slot]);
-    r.PuntYards[slot] = ToInteger(stats.PuntYardsBySlot[slot]);
-    r.PuntReturns[slot] = ToByte(stats.PuntReturnsBySlot[slot]);
-    r.PuntReturnYards[slot] = ToInteger(stats.PuntReturnYardsBySlot[slot]);
+    r.KickReturns[slot] = ClampedByte(stats.KickReturnsBySlot[slot]);
+    r.KickReturnYards[slot] = ClampedInteger(stats.KickReturnYardsBySlot[slot]);
+    r.Safeties[slot] = ClampedByte(stats.SafetiesBySlot[slot]);
+    r.RushAttempts[slot] = ClampedByte(stats.RushAttemptsBySlot[slot]);
+    r.RushYards[slot] = ClampedInteger(stats.RushYardsBySlot[slot]);
+    r.PassAttempts[slot] = ClampedByte(stats.PassAttemptsBySlot[slot]);
+    r.PassCompletions[slot] = ClampedByte(stats.PassCompletionsBySlot[slot]);
+    r.PassYards[slot] = ClampedInteger(stats.PassYardsBySlot[slot]);
+    r.RushingTouchdowns[slot] = ClampedByte(stats.RushingTouchdownsBySlot[slot]);
+    r.InterceptionsThrown[slot] = ClampedByte(stats.InterceptionsThrownBySlot[slot]);
+    r.TimesSacked[slot] = ClampedByte(stats.TimesSackedBySlot[slot]);
+    r.TouchdownPasses[slot] = ClampedByte(stats.TouchdownPassesBySlot[slot]);
+    r.ExtraPointAttempts[slot] = ClampedByte(stats.ExtraPointAttemptsBySlot[slot]);
+    r.ExtraPointsMade[slot] = ClampedByte(stats.ExtraPointsMadeBySlot[slot]);
+    r.FieldGoalAttempts[slot] = ClampedByte(stats.FieldGoalAttemptsBySlot[slot]);
+    r.FieldGoalsMade[slot] = ClampedByte(stats.FieldGoalsMadeBySlot[slot]);
+    r.Punts[slot] = ClampedByte(stats.PuntsBySlot[slot]);
+    r.PuntYards[slot] = ClampedInteger(stats.PuntYardsBySlot[slot]);
+    r.PuntReturns[slot] = ClampedByte(stats.PuntReturnsBySlot[slot]);
+    r.PuntReturnYards[slot] = ClampedInteger(stats.PuntReturnYardsBySlot[slot]);
     for (int p = 1; p <= kMaxPlayers; ++p) {
       r.RushingUsagePenalties(p, slot) = ts.RushingUsagePenalties(slot, p);
       r.ReceivingUsagePenalties(p, slot) = ts.ReceivingUsagePenalties(slot, p);
       r.PassingUsagePenalties(p, slot) = ts.PassingUsagePenalties(slot, p);
     }
     r.LogoFiles[slot] = TrimRight(ts.TeamMiscs[slot].LogoFile).substr(0, 25);
-    r.FirstSpecialTeamers[slot] = ToByte(ts.SpecialTeamers(1, slot));
-    r.SecondSpecialTeamers[slot] = ToByte(ts.SpecialTeamers(2, slot));
-    r.LongSnappers[slot] = ToByte(ts.LongSnappers[slot]);
-    r.Holders[slot] = ToByte(ts.Holders[slot]);
+    r.FirstSpecialTeamers[slot] = ClampedByte(ts.SpecialTeamers(1, slot));
+    r.SecondSpecialTeamers[slot] = ClampedByte(ts.SpecialTeamers(2, slot));
+    r.LongSnappers[slot] = ClampedByte(ts.LongSnappers[slot]);
+    r.Holders[slot] = ClampedByte(ts.Holders[slot]);
   }
 
   Bytes out(kGameSetupLength, 0);

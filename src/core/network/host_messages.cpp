@@ -18,8 +18,6 @@ namespace tolvane {
 
 namespace {
 
-Byte ToByte(int v) { return static_cast<Byte>(std::clamp(v, 0, 255)); }
-Integer ToInteger(int v) { return static_cast<Integer>(std::clamp(v, -32768, 32767)); }
 std::string YesNo(bool v) { return v ? "Y" : "N"; }
 bool IsYes(const std::string& v) { return v == "Y"; }
 bool Switch(const std::string& v) { return v.empty() || v == "Y" || v == "N"; }
@@ -146,10 +144,10 @@ Bytes PlayboxMessage(ProgramState& state) {
   PlayboxRecord r;
   r.Kind = "PLAYBOX";
   r.PlayCallMode = std::string(PlayPhaseWord(s.PlayCallMode));
-  r.OffenseSlot = ToByte(s.OffenseSlot);
-  r.DefenseSlot = ToByte(s.DefenseSlot);
-  r.OffenseLineupNumber = ToByte(s.OffenseLineupNumber);
-  r.DefenseLineupNumber = ToByte(s.DefenseLineupNumber);
+  r.OffenseSlot = ClampedByte(s.OffenseSlot);
+  r.DefenseSlot = ClampedByte(s.DefenseSlot);
+  r.OffenseLineupNumber = ClampedByte(s.OffenseLineupNumber);
+  r.DefenseLineupNumber = ClampedByte(s.DefenseLineupNumber);
   for (int slot = 1; slot <= kSlots; ++slot) {
     for (int k = 1; k <= kLineups; ++k)
       for (int p = 1; p <= kLineupPlaces; ++p) {
@@ -157,27 +155,27 @@ Bytes PlayboxMessage(ProgramState& state) {
         r.DefenseLineups(slot, p, k) = t.DefenseLineups(k, p, slot);
       }
     for (int k = 1; k <= 3; ++k) r.KickReturners(slot, k) = t.KickReturners(k, slot);
-    r.PuntReturners[slot] = ToByte(t.PuntReturners[slot]);
-    r.Punters[slot] = ToByte(t.Punters[slot]);
-    r.FieldGoalKickers[slot] = ToByte(t.FieldGoalKickers[slot]);
-    r.KickoffKickers[slot] = ToByte(t.KickoffKickers[slot]);
+    r.PuntReturners[slot] = ClampedByte(t.PuntReturners[slot]);
+    r.Punters[slot] = ClampedByte(t.Punters[slot]);
+    r.FieldGoalKickers[slot] = ClampedByte(t.FieldGoalKickers[slot]);
+    r.KickoffKickers[slot] = ClampedByte(t.KickoffKickers[slot]);
     r.SwapCornersFlags[slot] = state.calls.SwapCornersFlags[slot];
-    r.FirstSpecialTeamers[slot] = ToByte(t.SpecialTeamers(1, slot));
-    r.SecondSpecialTeamers[slot] = ToByte(t.SpecialTeamers(2, slot));
-    r.LongSnappers[slot] = ToByte(t.LongSnappers[slot]);
-    r.Holders[slot] = ToByte(t.Holders[slot]);
-    r.RbWideFlags[slot] = ToByte(state.calls.RbWideFlags[slot]);
-    r.RbWideSlots[slot] = ToByte(state.calls.RbWideSlots[slot]);
-    r.RbWidePlayers[slot] = ToByte(state.calls.RbWidePlayers[slot]);
+    r.FirstSpecialTeamers[slot] = ClampedByte(t.SpecialTeamers(1, slot));
+    r.SecondSpecialTeamers[slot] = ClampedByte(t.SpecialTeamers(2, slot));
+    r.LongSnappers[slot] = ClampedByte(t.LongSnappers[slot]);
+    r.Holders[slot] = ClampedByte(t.Holders[slot]);
+    r.RbWideFlags[slot] = ClampedByte(state.calls.RbWideFlags[slot]);
+    r.RbWideSlots[slot] = ClampedByte(state.calls.RbWideSlots[slot]);
+    r.RbWidePlayers[slot] = ClampedByte(state.calls.RbWidePlayers[slot]);
   }
   r.HurryUpRequested = YesNo(state.switches.HurryUpRequested);
   r.SafetyFlag = YesNo(state.lastPlay.SafetyFlag);
   r.WindSign = s.WindSign == WindSide::AtBack ? "+" : "-";
   r.PlayClockOn = YesNo(state.flow.PlayClockOn);
-  r.OffensePlayClock = ToByte(state.setup.Settings.OffensePlayClock);
-  r.DefensePlayClock = ToByte(state.setup.Settings.DefensePlayClock);
-  r.SpecialFormation = ToByte(s.SpecialFormation);
-  if (Slot(s.OffenseSlot)) r.Pace = ToByte(state.flow.OffensePaces[s.OffenseSlot]);
+  r.OffensePlayClock = ClampedByte(state.setup.Settings.OffensePlayClock);
+  r.DefensePlayClock = ClampedByte(state.setup.Settings.DefensePlayClock);
+  r.SpecialFormation = ClampedByte(s.SpecialFormation);
+  if (Slot(s.OffenseSlot)) r.Pace = ClampedByte(state.flow.OffensePaces[s.OffenseSlot]);
   r.ShotgunOption = YesNo(state.calls.ShotgunOption);
   return Message(MessageKind::PlayBox, r);
 }
@@ -186,24 +184,24 @@ Bytes ScoreboardMessage(const Game& game) {
   const Situation& s = game.situation;
   ScoreboardRecord r;
   r.Kind = "SCOREBOARD";
-  r.Quarter = ToByte(s.Quarter);
-  r.Down = ToByte(s.Down);
-  r.YardsToGo = ToByte(s.YardsToGo);
-  r.YardsToGoal = ToByte(s.YardsToGoal);
-  r.QuarterClock = ToInteger(s.QuarterClock);
-  r.OffenseSlot = ToByte(s.OffenseSlot);
-  r.DefenseSlot = ToByte(s.DefenseSlot);
-  r.OffenseLineupNumber = ToByte(s.OffenseLineupNumber);
-  r.DefenseLineupNumber = ToByte(s.DefenseLineupNumber);
+  r.Quarter = ClampedByte(s.Quarter);
+  r.Down = ClampedByte(s.Down);
+  r.YardsToGo = ClampedByte(s.YardsToGo);
+  r.YardsToGoal = ClampedByte(s.YardsToGoal);
+  r.QuarterClock = ClampedInteger(s.QuarterClock);
+  r.OffenseSlot = ClampedByte(s.OffenseSlot);
+  r.DefenseSlot = ClampedByte(s.DefenseSlot);
+  r.OffenseLineupNumber = ClampedByte(s.OffenseLineupNumber);
+  r.DefenseLineupNumber = ClampedByte(s.DefenseLineupNumber);
   for (int slot = 1; slot <= kSlots; ++slot) {
     // A score above 255 cannot travel; the message has no wider field.
-    r.ScoreBySlot[slot] = ToByte(s.ScoreBySlot[slot]);
-    r.TimeoutsLeft[slot] = ToByte(s.TimeoutsLeft[slot]);
+    r.ScoreBySlot[slot] = ClampedByte(s.ScoreBySlot[slot]);
+    r.TimeoutsLeft[slot] = ClampedByte(s.TimeoutsLeft[slot]);
   }
   r.HurryUpRequested = YesNo(game.switches.HurryUpRequested);
-  r.DrivePlays = ToByte(s.DrivePlays);
-  r.DriveYards = ToInteger(s.DriveYards);
-  r.DriveSeconds = ToInteger(s.DriveSeconds);
+  r.DrivePlays = ClampedByte(s.DrivePlays);
+  r.DriveYards = ClampedInteger(s.DriveYards);
+  r.DriveSeconds = ClampedInteger(s.DriveSeconds);
   return Message(MessageKind::Scoreboard, r);
 }
 
@@ -211,14 +209,14 @@ Bytes ClockMessage(const Game& game) {
   const Situation& s = game.situation;
   ClockRecord r;
   r.Kind = "CLOCK";
-  r.Down = ToByte(s.Down);
-  r.YardsToGo = ToByte(s.YardsToGo);
-  r.QuarterClock = ToInteger(s.QuarterClock);
-  r.Quarter = ToByte(s.Quarter);
-  r.ClientSlot = ToByte(game.switches.ClientSlot);
-  r.HostSlot = ToByte(game.switches.HostSlot);
-  r.OffenseSlot = ToByte(s.OffenseSlot);
-  r.DefenseSlot = ToByte(s.DefenseSlot);
+  r.Down = ClampedByte(s.Down);
+  r.YardsToGo = ClampedByte(s.YardsToGo);
+  r.QuarterClock = ClampedInteger(s.QuarterClock);
+  r.Quarter = ClampedByte(s.Quarter);
+  r.ClientSlot = ClampedByte(game.switches.ClientSlot);
+  r.HostSlot = ClampedByte(game.switches.HostSlot);
+  r.OffenseSlot = ClampedByte(s.OffenseSlot);
+  r.DefenseSlot = ClampedByte(s.DefenseSlot);
   return Message(MessageKind::Clock, r);
 }
 
@@ -233,10 +231,10 @@ Bytes RefereeMessage(const Game& game) {
   r.PenaltyAutoAccept = YesNo(l.PenaltyAutoAccept);
   r.PenaltyAutoDecline = YesNo(l.PenaltyAutoDecline);
   r.PenaltyEnforced = YesNo(l.PenaltyEnforced);
-  r.PenaltyDecidingSlot = ToByte(l.PenaltyDecidingSlot);
+  r.PenaltyDecidingSlot = ClampedByte(l.PenaltyDecidingSlot);
   r.PenaltyText = l.PenaltyText;
-  r.PlayYards = ToInteger(l.PlayYards);
-  r.PenaltyYards = ToInteger(l.PenaltyYards);
+  r.PlayYards = ClampedInteger(l.PlayYards);
+  r.PenaltyYards = ClampedInteger(l.PenaltyYards);
   r.FlaggedPenaltyName = l.FlaggedPenaltyName;
   return Message(MessageKind::Referee, r);
 }
@@ -283,35 +281,35 @@ Bytes PlayByPlayMessage(Game& game) {
   PlayByPlayRecord r;
   r.Kind = "PLAYBYPLAY";
   const int lines = std::clamp(n.PbpLineCount, 0, kSentNarrationLines);
-  r.PbpLineCount = ToByte(lines);
+  r.PbpLineCount = ClampedByte(lines);
   for (int i = 1; i <= lines; ++i) {
     r.Lines[i] = n.PlayTextLines[i].substr(0, 40);
     r.SoundCodes[i] = n.LineSoundCodes[i];
     r.LineBallSpots[i] = n.LineBallSpots[i];
     r.LineBallInAirFlags[i] = n.LineBallInAirFlags[i];
   }
-  r.PenaltyFlagLine = ToByte(l.PenaltyFlagLine > lines ? 0 : l.PenaltyFlagLine);
+  r.PenaltyFlagLine = ClampedByte(l.PenaltyFlagLine > lines ? 0 : l.PenaltyFlagLine);
   r.DefenseCall = std::string(DefensivePlayWord(c.DefenseCall));
   r.CoverageType = std::string(CoverageWord(c.CoverageType));
   r.CoverageDepth = std::string(CoverDepthWord(c.CoverageDepth));
   r.LineShading = std::string(ShadeWord(c.LineShading));
-  r.PlayKind = ToByte(c.PlayKind);
-  r.KeyedPlayer = ToByte(c.KeyedPlayer > kMaxPlayers ? 0 : c.KeyedPlayer);
-  for (int k = 1; k <= 2; ++k) r.DoubledReceivers[k] = ToByte(c.DoubledReceivers[k] > kMaxPlayers ? 0 : c.DoubledReceivers[k]);
+  r.PlayKind = ClampedByte(c.PlayKind);
+  r.KeyedPlayer = ClampedByte(c.KeyedPlayer > kMaxPlayers ? 0 : c.KeyedPlayer);
+  for (int k = 1; k <= 2; ++k) r.DoubledReceivers[k] = ClampedByte(c.DoubledReceivers[k] > kMaxPlayers ? 0 : c.DoubledReceivers[k]);
   r.PassSpread = std::string(SpreadWord(c.PassSpread));
   r.DefenseStyle = std::string(AggressionWord(c.DefenseStyle));
-  r.TripleCoveredReceiver = ToByte(c.TripleCoveredReceiver > kMaxPlayers ? 0 : c.TripleCoveredReceiver);
-  r.PlayKindByPlay = ToByte(ByPlayOrZero(game.flow.PlayKindByPlay, play));
+  r.TripleCoveredReceiver = ClampedByte(c.TripleCoveredReceiver > kMaxPlayers ? 0 : c.TripleCoveredReceiver);
+  r.PlayKindByPlay = ClampedByte(ByPlayOrZero(game.flow.PlayKindByPlay, play));
   if (play <= game.flow.OffenseCallLinesByPlay.size())
     for (int k = 1; k <= 4; ++k) r.OffenseCallLines[k] = game.flow.OffenseCallLinesByPlay[play][k];
   if (play <= game.flow.DefenseCallLinesByPlay.size())
     for (int k = 1; k <= 6; ++k) r.DefenseCallLines[k] = game.flow.DefenseCallLinesByPlay[play][k];
   const PlayOdds& o = game.odds;
   r.RunAverageGain = ByPlayOrZero(o.RunAverageGainByPlay, play);
-  r.RunGainChance = ToInteger(ByPlayOrZero(o.RunGainChanceByPlay, play));
+  r.RunGainChance = ClampedInteger(ByPlayOrZero(o.RunGainChanceByPlay, play));
   r.RunGain10Chance = ByPlayOrZero(o.RunGain10ChanceByPlay, play);
   r.RunGain30Chance = ByPlayOrZero(o.RunGain30ChanceByPlay, play);
-  r.RunWorstGain = ToInteger(ByPlayOrZero(o.RunWorstGainByPlay, play));
+  r.RunWorstGain = ClampedInteger(ByPlayOrZero(o.RunWorstGainByPlay, play));
   r.FumbleChance = ByPlayOrZero(o.FumbleChanceByPlay, play);
   r.PlayResult = ByPlayOrZero(o.PlayResultByPlay, play);
   r.CompletionChance = ByPlayOrZero(o.CompletionChanceByPlay, play);
@@ -322,31 +320,31 @@ Bytes PlayByPlayMessage(Game& game) {
   r.DumpoffChance = NumberText(ByPlayOrZero(o.DumpoffChanceByPlay, play));
   r.PassAverageGain = ByPlayOrZero(o.PassAverageGainByPlay, play);
   // The kick odds stay 0: the client shows a kick's odds from nothing else.
-  r.BadSnapOdds = ToInteger(c.BadSnapOdds);
-  r.BustedPlayOdds = ToInteger(l.BustedPlayOdds);
-  r.PlayYards = ToInteger(l.PlayYards);
+  r.BadSnapOdds = ClampedInteger(c.BadSnapOdds);
+  r.BustedPlayOdds = ClampedInteger(l.BustedPlayOdds);
+  r.PlayYards = ClampedInteger(l.PlayYards);
   r.PassRoute = std::string(RouteWord(c.PassRoute));
   r.PlayCall = std::string(OffenseCallWord(c.PlayCall));
   r.RunSide = std::string(SideLetter(c.RunSide));
   r.ShotgunOption = YesNo(c.ShotgunOption);
   r.RolloutOption = YesNo(c.RolloutOption);
-  for (int p = 1; p <= kMaxPlayers; ++p) r.BlitzingPlayers[p] = ToByte(c.BlitzingPlayers[p] != 0 ? 1 : 0);
-  r.BallCarrier = ToByte(c.BallCarrier);
-  r.Tackler = ToByte(l.Tackler);
-  r.SpecialFormation = ToByte(s.SpecialFormation);
-  r.PuntDistance = ToInteger(l.PuntDistance);
+  for (int p = 1; p <= kMaxPlayers; ++p) r.BlitzingPlayers[p] = ClampedByte(c.BlitzingPlayers[p] != 0 ? 1 : 0);
+  r.BallCarrier = ClampedByte(c.BallCarrier);
+  r.Tackler = ClampedByte(l.Tackler);
+  r.SpecialFormation = ClampedByte(s.SpecialFormation);
+  r.PuntDistance = ClampedInteger(l.PuntDistance);
   r.PassOutcome = std::string(PassWord(l.PassOutcome));
   r.PuntResult = std::string(PuntWord(l.PuntResult));
   r.PlayCallMode = std::string(PlayPhaseWord(s.PlayCallMode));
-  r.YardsToGoal = ToByte(s.YardsToGoal);
-  r.Interceptor = ToByte(l.Interceptor);
-  r.OffenseLineupNumber = ToByte(s.OffenseLineupNumber);
-  r.DefenseLineupNumber = ToByte(s.DefenseLineupNumber);
-  r.KickoffDistance = ToByte(l.KickoffDistance);
-  r.KickReturnerUsed = ToByte(game.lastPlay.KickReturnerUsed);
-  r.Sacker = ToByte(l.Sacker);
-  r.HurryingRusher = ToByte(l.HurryingRusher);
-  r.PuntReturnYards = ToInteger(l.PuntReturnYards);
+  r.YardsToGoal = ClampedByte(s.YardsToGoal);
+  r.Interceptor = ClampedByte(l.Interceptor);
+  r.OffenseLineupNumber = ClampedByte(s.OffenseLineupNumber);
+  r.DefenseLineupNumber = ClampedByte(s.DefenseLineupNumber);
+  r.KickoffDistance = ClampedByte(l.KickoffDistance);
+  r.KickReturnerUsed = ClampedByte(game.lastPlay.KickReturnerUsed);
+  r.Sacker = ClampedByte(l.Sacker);
+  r.HurryingRusher = ClampedByte(l.HurryingRusher);
+  r.PuntReturnYards = ClampedInteger(l.PuntReturnYards);
   Bytes out = Message(MessageKind::PlayByPlay, r);
   // Lines above the count are not written: their room stays as filler.
   for (int i = lines + 1; i <= kSentNarrationLines; ++i)
@@ -362,19 +360,19 @@ Bytes StatsUpdateMessageOf(const Game& game, int replayChallenges, bool twoPoint
   const StatsUpdatePlayers& who = g.StatsUpdateMessage;
   StatsUpdateRecord r;
   r.Kind = "UPDATE";
-  r.PlayOffenseSlot = ToByte(who.OffenseSlot);
-  r.PlayDefenseSlot = ToByte(who.DefenseSlot);
-  r.PlayOffenseLineupNumber = ToByte(who.OffenseLineupNumber);
-  r.PlayDefenseLineupNumber = ToByte(who.DefenseLineupNumber);
+  r.PlayOffenseSlot = ClampedByte(who.OffenseSlot);
+  r.PlayDefenseSlot = ClampedByte(who.DefenseSlot);
+  r.PlayOffenseLineupNumber = ClampedByte(who.OffenseLineupNumber);
+  r.PlayDefenseLineupNumber = ClampedByte(who.DefenseLineupNumber);
   for (int p = 1; p <= kLineupPlaces; ++p) {
-    r.OffensePlayers[p] = ToByte(who.OffensePlayers[p]);
-    r.DefensePlayers[p] = ToByte(who.DefensePlayers[p]);
+    r.OffensePlayers[p] = ClampedByte(who.OffensePlayers[p]);
+    r.DefensePlayers[p] = ClampedByte(who.DefensePlayers[p]);
   }
   // A side that has not run a play names nobody, and a side names only its own players: a
   // number left from a play of the other side (a tackle on a return) beyond this side's
   // roster goes out as nobody, as the client would refuse it.
   auto player = [&t](int slot, int v) {
-    return ToByte(Slot(slot) && v >= 0 && v <= std::min<int>(t.PlayerCounts[slot], kMaxPlayers) ? v : 0);
+    return ClampedByte(Slot(slot) && v >= 0 && v <= std::min<int>(t.PlayerCounts[slot], kMaxPlayers) ? v : 0);
   };
   r.BallCarrier = player(who.OffenseSlot, game.calls.BallCarrier);
   r.Passer = player(who.OffenseSlot, game.calls.Passer);
@@ -395,72 +393,72 @@ Bytes StatsUpdateMessageOf(const Game& game, int replayChallenges, bool twoPoint
     for (int b = 1; b <= 100; ++b) r.Lines(b, k) = image[b];
   }
   for (int slot = 1; slot <= kSlots; ++slot) {
-    r.FirstDowns[slot] = ToByte(g.FirstDownsBySlot[slot]);
-    r.Turnovers[slot] = ToByte(g.TurnoversBySlot[slot]);
-    r.ThirdDownAttempts[slot] = ToByte(g.ThirdDownAttemptsBySlot[slot]);
-    r.ThirdDownConversions[slot] = ToByte(g.ThirdDownConversionsBySlot[slot]);
-    r.FourthDownAttempts[slot] = ToByte(g.FourthDownAttemptsBySlot[slot]);
-    r.FourthDownConversions[slot] = ToByte(g.FourthDownConversionsBySlot[slot]);
-    for (int q = 1; q <= kScorePeriods; ++q) r.ScoreByQuarter(q, slot) = ToByte(s.ScoreByQuarter(slot, q));
-    r.KickReturns[slot] = ToByte(g.KickReturnsBySlot[slot]);
-    r.KickReturnYards[slot] = ToInteger(g.KickReturnYardsBySlot[slot]);
-    r.Fumbles[slot] = ToByte(g.FumblesBySlot[slot]);
-    r.Safeties[slot] = ToByte(g.SafetiesBySlot[slot]);
+    r.FirstDowns[slot] = ClampedByte(g.FirstDownsBySlot[slot]);
+    r.Turnovers[slot] = ClampedByte(g.TurnoversBySlot[slot]);
+    r.ThirdDownAttempts[slot] = ClampedByte(g.ThirdDownAttemptsBySlot[slot]);
+    r.ThirdDownConversions[slot] = ClampedByte(g.ThirdDownConversionsBySlot[slot]);
+    r.FourthDownAttempts[slot] = ClampedByte(g.FourthDownAttemptsBySlot[slot]);
+    r.FourthDownConversions[slot] = ClampedByte(g.FourthDownConversionsBySlot[slot]);
+    for (int q = 1; q <= kScorePeriods; ++q) r.ScoreByQuarter(q, slot) = ClampedByte(s.ScoreByQuarter(slot, q));
+    r.KickReturns[slot] = ClampedByte(g.KickReturnsBySlot[slot]);
+    r.KickReturnYards[slot] = ClampedInteger(g.KickReturnYardsBySlot[slot]);
+    r.Fumbles[slot] = ClampedByte(g.FumblesBySlot[slot]);
+    r.Safeties[slot] = ClampedByte(g.SafetiesBySlot[slot]);
     PutVariantDouble(r.SeasonLengthRatios, 1 + 10 * (slot - 1), t.SeasonLengthRatios[slot]);
-    r.RushAttempts[slot] = ToByte(g.RushAttemptsBySlot[slot]);
-    r.RushYards[slot] = ToInteger(g.RushYardsBySlot[slot]);
-    r.PassAttempts[slot] = ToByte(g.PassAttemptsBySlot[slot]);
-    r.PassCompletions[slot] = ToByte(g.PassCompletionsBySlot[slot]);
-    r.PassYards[slot] = ToInteger(g.PassYardsBySlot[slot]);
-    r.RushingTouchdowns[slot] = ToByte(g.RushingTouchdownsBySlot[slot]);
-    r.InterceptionsThrown[slot] = ToByte(g.InterceptionsThrownBySlot[slot]);
-    r.TimesSacked[slot] = ToByte(g.TimesSackedBySlot[slot]);
-    r.TouchdownPasses[slot] = ToByte(g.TouchdownPassesBySlot[slot]);
-    r.ExtraPointAttempts[slot] = ToByte(g.ExtraPointAttemptsBySlot[slot]);
-    r.ExtraPointsMade[slot] = ToByte(g.ExtraPointsMadeBySlot[slot]);
-    r.FieldGoalAttempts[slot] = ToByte(g.FieldGoalAttemptsBySlot[slot]);
-    r.FieldGoalsMade[slot] = ToByte(g.FieldGoalsMadeBySlot[slot]);
-    r.Punts[slot] = ToByte(g.PuntsBySlot[slot]);
-    r.PuntYards[slot] = ToInteger(g.PuntYardsBySlot[slot]);
-    r.PuntReturns[slot] = ToByte(g.PuntReturnsBySlot[slot]);
-    r.PuntReturnYards[slot] = ToInteger(g.PuntReturnYardsBySlot[slot]);
-    r.SackYardsLost[slot] = ToInteger(g.SackYardsLostBySlot[slot]);
-    r.Penalties[slot] = ToByte(g.PenaltiesBySlot[slot]);
-    r.PenaltyYards[slot] = ToInteger(g.PenaltyYardsBySlot[slot]);
+    r.RushAttempts[slot] = ClampedByte(g.RushAttemptsBySlot[slot]);
+    r.RushYards[slot] = ClampedInteger(g.RushYardsBySlot[slot]);
+    r.PassAttempts[slot] = ClampedByte(g.PassAttemptsBySlot[slot]);
+    r.PassCompletions[slot] = ClampedByte(g.PassCompletionsBySlot[slot]);
+    r.PassYards[slot] = ClampedInteger(g.PassYardsBySlot[slot]);
+    r.RushingTouchdowns[slot] = ClampedByte(g.RushingTouchdownsBySlot[slot]);
+    r.InterceptionsThrown[slot] = ClampedByte(g.InterceptionsThrownBySlot[slot]);
+    r.TimesSacked[slot] = ClampedByte(g.TimesSackedBySlot[slot]);
+    r.TouchdownPasses[slot] = ClampedByte(g.TouchdownPassesBySlot[slot]);
+    r.ExtraPointAttempts[slot] = ClampedByte(g.ExtraPointAttemptsBySlot[slot]);
+    r.ExtraPointsMade[slot] = ClampedByte(g.ExtraPointsMadeBySlot[slot]);
+    r.FieldGoalAttempts[slot] = ClampedByte(g.FieldGoalAttemptsBySlot[slot]);
+    r.FieldGoalsMade[slot] = ClampedByte(g.FieldGoalsMadeBySlot[slot]);
+    r.Punts[slot] = ClampedByte(g.PuntsBySlot[slot]);
+    r.PuntYards[slot] = ClampedInteger(g.PuntYardsBySlot[slot]);
+    r.PuntReturns[slot] = ClampedByte(g.PuntReturnsBySlot[slot]);
+    r.PuntReturnYards[slot] = ClampedInteger(g.PuntReturnYardsBySlot[slot]);
+    r.SackYardsLost[slot] = ClampedInteger(g.SackYardsLostBySlot[slot]);
+    r.Penalties[slot] = ClampedByte(g.PenaltiesBySlot[slot]);
+    r.PenaltyYards[slot] = ClampedInteger(g.PenaltyYardsBySlot[slot]);
     r.PossessionSeconds[slot] =
         static_cast<Long>(std::nearbyint(t.TeamMiscs[slot].PossessionSeconds[StatKind::Game]));
-    r.TimeoutsLeft[slot] = ToByte(s.TimeoutsLeft[slot]);
-    r.ChallengesLeft[slot] = ToByte(s.ChallengesLeft[slot]);
+    r.TimeoutsLeft[slot] = ClampedByte(s.TimeoutsLeft[slot]);
+    r.ChallengesLeft[slot] = ClampedByte(s.ChallengesLeft[slot]);
     for (int p = 1; p <= kMaxPlayers; ++p) {
       r.RushingUsage(p, slot) = t.RushingUsagePenalties(slot, p);
       r.ReceivingUsage(p, slot) = t.ReceivingUsagePenalties(slot, p);
       r.PassingUsage(p, slot) = t.PassingUsagePenalties(slot, p);
-      r.OutOfGame(p, slot) = ToByte(t.OutOfGameFlags(slot, p));
+      r.OutOfGame(p, slot) = ClampedByte(t.OutOfGameFlags(slot, p));
       r.InjuryGames(p, slot) = t.Players(slot, p).InjuryGames;
     }
   }
-  r.PlayLogCount = ToInteger(g.PlayLogCount);
+  r.PlayLogCount = ClampedInteger(g.PlayLogCount);
   if (g.PlayLogCount >= 1 && g.PlayLogCount <= g.PlayLog.size())
     EncodeRecord(g.PlayLog[g.PlayLogCount], std::span<Byte>(r.PlayLogRow.items.data(), r.PlayLogRow.items.size()));
   else
     r.PlayLogRow.fill(Byte{' '});
-  r.ScoringLineCount = ToByte(g.ScoringLineCount);
+  r.ScoringLineCount = ClampedByte(g.ScoringLineCount);
   if (g.ScoringLineCount >= 1 && g.ScoringLineCount <= g.ScoringSummaryLines.size())
     r.ScoringLine = g.ScoringSummaryLines[g.ScoringLineCount];
   r.HurryUpRequested = YesNo(game.switches.HurryUpRequested);
   r.TwoPointRule = twoPointRule ? "YES" : "NO";
-  r.ReplayChallenges = ToByte(replayChallenges);
-  r.Temperature = ToInteger(game.weather.Temperature);
+  r.ReplayChallenges = ClampedByte(replayChallenges);
+  r.Temperature = ClampedInteger(game.weather.Temperature);
   r.WindText = game.weather.WindText;
   r.WeatherText = game.weather.WeatherText;
-  r.RainLevel = ToByte(game.weather.RainLevel);
-  r.SnowLevel = ToByte(game.weather.SnowLevel);
+  r.RainLevel = ClampedByte(game.weather.RainLevel);
+  r.SnowLevel = ClampedByte(game.weather.SnowLevel);
   r.StadiumName = game.weather.GamePark.StadiumName;
   r.City = game.weather.GamePark.Location;
-  r.OffenseSlot = ToByte(s.OffenseSlot);
-  r.DefenseSlot = ToByte(s.DefenseSlot);
-  r.OffenseLineupNumber = ToByte(s.OffenseLineupNumber);
-  r.DefenseLineupNumber = ToByte(s.DefenseLineupNumber);
+  r.OffenseSlot = ClampedByte(s.OffenseSlot);
+  r.DefenseSlot = ClampedByte(s.DefenseSlot);
+  r.OffenseLineupNumber = ClampedByte(s.OffenseLineupNumber);
+  r.DefenseLineupNumber = ClampedByte(s.DefenseLineupNumber);
   return Message(MessageKind::Update, r);
 }
 

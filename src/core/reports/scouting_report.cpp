@@ -12,7 +12,7 @@ namespace tolvane {
 
 namespace {
 
-constexpr int kReportRows = 50;
+constexpr int kScoutingRows = 50;
 
 // One column of the report, line by line.
 class Column {
@@ -147,7 +147,7 @@ std::vector<std::string> ScoutingReportLines(TeamMiscRecord& misc, StatKind scop
   std::vector<std::string> lines;
   lines.push_back(TrimRight(teamName.substr(0, std::min<std::size_t>(15, teamName.size()))) + " Scouting Report");
   lines.emplace_back();
-  for (int row = 0; row < kReportRows; ++row) {
+  for (int row = 0; row < kScoutingRows; ++row) {
     std::string line;
     static constexpr std::size_t kStarts[3] = {0, 24, 49};
     for (int col = 0; col < 3; ++col) {

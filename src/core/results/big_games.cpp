@@ -21,9 +21,6 @@ namespace {
 
 constexpr const char* kBigGameFile = "BIGGAME";
 
-Integer ToInteger(long long v) {
-  return static_cast<Integer>(std::clamp<long long>(v, -32768, 32767));
-}
 
 // A team's net yards: rushing plus passing less the yards lost to sacks.
 int NetYards(const Game& state, int slot) {
@@ -116,7 +113,7 @@ std::vector<BigGameRecord> BigGamesOfGame(const Game& state, std::string_view da
       auto add = [&](const PlayerCategory& c) {
         BigGameRecord r;
         r.PlayerName = player.ShortName;
-        r.Value = ToInteger(c.value(line));
+        r.Value = ClampedInteger(c.value(line));
         r.TeamCode = t.SlotTeams[slot].Abbreviation;
         r.OpponentCode = t.SlotTeams[other].Abbreviation;
         r.GameDate = date;
@@ -138,7 +135,7 @@ std::vector<BigGameRecord> BigGamesOfGame(const Game& state, std::string_view da
     auto teamRecord = [&](const char* key, int value, int textSlot) {
       BigGameRecord r;
       r.PlayerName = t.SlotTeams[slot].City.substr(0, 10);
-      r.Value = ToInteger(value);
+      r.Value = ClampedInteger(value);
       r.OpponentCode = t.SlotTeams[other].Abbreviation;
       r.GameDate = date;
       r.Description = TeamText(state, textSlot).substr(0, 30);

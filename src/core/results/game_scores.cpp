@@ -38,7 +38,6 @@ bool SameLetters(std::string_view name, std::string_view upper) {
   return true;
 }
 
-Byte ToByte(int v) { return static_cast<Byte>(std::clamp(v, 0, 255)); }
 
 // Places `bytes` at slot `record` of the file held in memory.
 void PutAt(Bytes& data, long record, std::span<const Byte> bytes) {
@@ -268,12 +267,12 @@ GameScoreRecord GameScoreOf(const Game& state, const LeagueTables& tables, int s
   const TeamRecord& home = t.SlotTeams[2];
 
   GameScoreRecord r;
-  r.Team = ToByte(t.SlotTeamNumbers[slot]);
-  r.Opponent = ToByte(t.SlotTeamNumbers[other]);
-  r.HomeTeam = ToByte(t.SlotTeamNumbers[2]);
-  r.Points = ToByte(state.situation.ScoreBySlot[slot]);
-  r.OppPoints = ToByte(state.situation.ScoreBySlot[other]);
-  r.Side = ToByte(slot);
+  r.Team = ClampedByte(t.SlotTeamNumbers[slot]);
+  r.Opponent = ClampedByte(t.SlotTeamNumbers[other]);
+  r.HomeTeam = ClampedByte(t.SlotTeamNumbers[2]);
+  r.Points = ClampedByte(state.situation.ScoreBySlot[slot]);
+  r.OppPoints = ClampedByte(state.situation.ScoreBySlot[other]);
+  r.Side = ClampedByte(slot);
   r.Temperature = static_cast<Integer>(std::clamp(state.weather.Temperature, -32768, 32767));
   r.WindText = TrimRight(state.weather.WindText.substr(0, 6));
   r.WeatherText = TrimRight(state.weather.WeatherText.substr(0, 15));
@@ -287,7 +286,7 @@ GameScoreRecord GameScoreOf(const Game& state, const LeagueTables& tables, int s
   if (sw.ScheduleGame && entry >= 1 && entry <= static_cast<int>(tables.Schedule.size()))
     r.Week = tables.Schedule[entry].Week;
   else
-    r.Week = ToByte(home.Wins + home.Losses + home.Ties);
+    r.Week = ClampedByte(home.Wins + home.Losses + home.Ties);
   r.NetworkGame = sw.HostSlot > 0 || sw.InternetHost ? "Y" : "N";
   return r;
 }

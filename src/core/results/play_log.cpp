@@ -44,13 +44,13 @@ constexpr char Digit(int n) { return static_cast<char>('0' + n); }
 // every row: right-aligned with a blank before one digit (" 7", "12"), or with a nought
 // before it ("07", "12") as the clock's seconds are written.
 using TwoCharacters = std::array<char, 2>;
-constexpr std::array<TwoCharacters, 100> Figures(bool blankBeforeOneDigit) {
+constexpr std::array<TwoCharacters, 100> TwoCharacterFigures(bool blankBeforeOneDigit) {
   std::array<TwoCharacters, 100> figures{};
   for (int n = 0; n < 100; ++n) figures[n] = {n < 10 && blankBeforeOneDigit ? ' ' : Digit(n / 10), Digit(n % 10)};
   return figures;
 }
-constexpr std::array<TwoCharacters, 100> kRightAligned = Figures(true);
-constexpr std::array<TwoCharacters, 100> kTwoDigits = Figures(false);
+constexpr std::array<TwoCharacters, 100> kRightAligned = TwoCharacterFigures(true);
+constexpr std::array<TwoCharacters, 100> kTwoDigits = TwoCharacterFigures(false);
 
 // Down, then the yards to go right-aligned in three: "3  5", "1 10".
 void WriteDownDistance(ShortText<PlayLogLine::kDownDistanceWidth>& column, int down, int toGo) {

@@ -59,9 +59,9 @@ std::string Plain(long long n) { return std::to_string(n); }
 std::string Signed(long long n) { return n >= 0 ? " " + std::to_string(n) : std::to_string(n); }
 
 // The same digits written in place, for a text joined from its pieces.
-class Figure {
+class PlayFigure {
  public:
-  explicit Figure(long long n, bool blankWhenNotNegative = false) {
+  explicit PlayFigure(long long n, bool blankWhenNotNegative = false) {
     char* end = room_;
     if (blankWhenNotNegative && n >= 0) *end++ = ' ';
     end = std::to_chars(end, room_ + sizeof room_, n).ptr;
@@ -73,8 +73,8 @@ class Figure {
   char room_[24];
   std::size_t size_ = 0;
 };
-Figure PlainFigure(long long n) { return Figure(n); }
-Figure SignedFigure(long long n) { return Figure(n, true); }
+PlayFigure PlainFigure(long long n) { return PlayFigure(n); }
+PlayFigure SignedFigure(long long n) { return PlayFigure(n, true); }
 
 // A scoring line or report joined from its pieces into `text` in one pass, sized once:
 // a touchdown's two texts were a dozen temporary texts each, joined two at a time.
@@ -619,11 +619,11 @@ class PlayBooking {
   }
 
   void ScoreTouchdown(int runner, int passer, int receiver) {
-    const Figure q = PlainFigure(sit_.Quarter);
+    const PlayFigure q = PlainFigure(sit_.Quarter);
     const Fumble result = play_.FumbleResult;
     std::string& live = stats_.LiveUpdateText;
     if (IsPass() && Outcome() == Pass::Intercepted) {
-      const Figure r = SignedFigure(play_.InterceptionReturnYards);
+      const PlayFigure r = SignedFigure(play_.InterceptionReturnYards);
       const std::string_view name = NameView(def_, play_.Interceptor);
       const TeamCode team = AbbrCode(def_);
       if (StatLineRecord* line = GameLine(def_, play_.Interceptor)) CountOne(line->InterceptionTouchdowns);
@@ -653,7 +653,7 @@ class PlayBooking {
     } else if (result == Fumble::None && IsRun()) {
       const std::string_view name = NameView(off_, runner);
       const TeamCode team = AbbrCode(off_);
-      const Figure yards = SignedFigure(y_);
+      const PlayFigure yards = SignedFigure(y_);
       if (StatLineRecord* line = GameLine(off_, runner)) CountOne(line->RushTouchdowns);
       ++stats_.RushingTouchdownsBySlot[off_];
       AddPoints(off_, 6);
@@ -664,7 +664,7 @@ class PlayBooking {
       const std::string_view passerName = NameView(off_, passer);
       const std::string_view receiverName = NameView(off_, scorer);
       const TeamCode team = AbbrCode(off_);
-      const Figure yards = SignedFigure(y_);
+      const PlayFigure yards = SignedFigure(y_);
       if (StatLineRecord* line = GameLine(off_, passer)) CountOne(line->PassTouchdowns);
       ++stats_.TouchdownPassesBySlot[off_];
       if (StatLineRecord* line = GameLine(off_, scorer)) CountOne(line->ReceivingTouchdowns);

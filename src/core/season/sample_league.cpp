@@ -101,7 +101,6 @@ Byte NearestOldColour(Colour c) {
   return static_cast<Byte>(best);
 }
 
-Byte ToByte(long long v) { return static_cast<Byte>(std::clamp<long long>(v, 0, 255)); }
 int Whole(double x) { return static_cast<int>(RoundHalfEven(x)); }
 
 using Dice = SampleDice;
@@ -375,7 +374,7 @@ void RateDefender(Dice& d, SamplePlayer& p, const TeamSeason& defence) {
   const bool lineman = p.Role == SampleRole::DefensiveEnd || p.Role == SampleRole::DefensiveTackle;
   const bool back = p.Role == SampleRole::Cornerback || p.Role == SampleRole::Safety;
   // Whole ratings drawn so that their mean is the figure asked for.
-  auto draw = [&d](double x, int lo) { return ToByte(std::max<long>(lo, d.Round(x))); };
+  auto draw = [&d](double x, int lo) { return ClampedByte(std::max<long>(lo, d.Round(x))); };
   r.RunDefense = 0;
   r.PassDefense = 0;
   r.PassRush = 0;
@@ -402,13 +401,13 @@ void RateDefender(Dice& d, SamplePlayer& p, const TeamSeason& defence) {
   const int fiveSevenths = static_cast<int>(5.0 / 7.0 * g + 0.5);
   const int twoSevenths = static_cast<int>(2.0 / 7.0 * g + 0.5);
   if (lineman) {
-    r.RunDefense = ToByte(std::max(2, fiveSevenths));
-    r.PassRush = ToByte(std::max(1, twoSevenths));
+    r.RunDefense = ClampedByte(std::max(2, fiveSevenths));
+    r.PassRush = ClampedByte(std::max(1, twoSevenths));
   } else if (back) {
-    r.PassDefense = ToByte(std::max(3, g));
+    r.PassDefense = ClampedByte(std::max(3, g));
   } else {
-    r.RunDefense = ToByte(std::max(2, fiveSevenths));
-    r.PassDefense = ToByte(std::max(1, twoSevenths));
+    r.RunDefense = ClampedByte(std::max(2, fiveSevenths));
+    r.PassDefense = ClampedByte(std::max(1, twoSevenths));
   }
 }
 

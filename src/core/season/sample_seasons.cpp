@@ -30,7 +30,6 @@ constexpr double kSeasonGames = 16;
 using Dice = SampleDice;
 
 int Whole(double x) { return static_cast<int>(RoundHalfEven(x)); }
-Byte ToByte(long long v) { return static_cast<Byte>(std::clamp<long long>(v, 0, 255)); }
 Integer ToInteger(long long v) { return static_cast<Integer>(std::clamp<long long>(v, -32768, 32767)); }
 
 // ---- the team's players by job -----------------------------------------------------
@@ -193,10 +192,10 @@ void SpreadPassing(Dice& d, const TeamSeason& s, Roster& r) {
     line.PassAttempts = ToInteger(att[k]);
     line.PassCompletions = ToInteger(comp[k]);
     line.PassYards = ToInteger(yards[k]);
-    line.PassTouchdowns = ToByte(tds[k]);
-    line.InterceptionsThrown = ToByte(ints[k]);
-    line.TimesSacked = ToByte(sacked[k]);
-    line.BadPasses = ToByte(away[k]);
+    line.PassTouchdowns = ClampedByte(tds[k]);
+    line.InterceptionsThrown = ClampedByte(ints[k]);
+    line.TimesSacked = ClampedByte(sacked[k]);
+    line.BadPasses = ClampedByte(away[k]);
   }
 }
 
@@ -249,20 +248,20 @@ void SpreadCatching(Dice& d, const TeamSeason& s, Roster& r) {
     SamplePlayer& p = r[rs[k].index];
     StatLineRecord& line = p.Line;
     line.Targets = ToInteger(targets[k]);
-    line.Receptions = ToByte(rec[k]);
+    line.Receptions = ClampedByte(rec[k]);
     line.ReceivingYards = ToInteger(yards[k]);
-    line.ReceivingTouchdowns = ToByte(tds[k]);
+    line.ReceivingTouchdowns = ClampedByte(tds[k]);
     if (rec[k] == 0) continue;
     const double perCatch = static_cast<double>(yards[k]) / rec[k];
     const double longShare = std::clamp(0.015 + 0.016 * (perCatch - 8), 0.0, 0.3);
     const Longest longest = LongestGain(d, rec[k], yards[k], static_cast<int>(d.Round(rec[k] * longShare)), 25, 4.0);
     line.ReceivingLong = ToInteger(longest.longest);
-    line.Receptions25Plus = ToByte(longest.big);
+    line.Receptions25Plus = ClampedByte(longest.big);
     const double z1 = d.Z();
     const double z2 = d.Z();
-    line.ReceivingFirstDowns = ToByte(std::clamp(Whole(rec[k] * rs[k].firstDowns * (1 + 0.06 * z1)), tds[k], rec[k]));
+    line.ReceivingFirstDowns = ClampedByte(std::clamp(Whole(rec[k] * rs[k].firstDowns * (1 + 0.06 * z1)), tds[k], rec[k]));
     line.RunAfterCatchYards = ToInteger(std::clamp(Whole(yards[k] * rs[k].afterCatch * (1 + 0.1 * z2)), 0, yards[k]));
-    line.Drops = ToByte(std::clamp<long>(d.Round(rec[k] * 0.028 * (1.3 - 0.6 * p.Quality)), 0, targets[k] - rec[k]));
+    line.Drops = ClampedByte(std::clamp<long>(d.Round(rec[k] * 0.028 * (1.3 - 0.6 * p.Quality)), 0, targets[k] - rec[k]));
   }
 }
 
@@ -290,12 +289,12 @@ void MatchPassesToCatches(Dice& d, Roster& r) {
     longest.longest = std::min(longest.longest, std::max(longestCatch, 0));
     if (longest.longest < 25) longest.big = 0;
     line.PassLong = ToInteger(longest.longest);
-    line.Passes25Plus = ToByte(longest.big);
+    line.Passes25Plus = ClampedByte(longest.big);
     others += longest.big;
   }
   StatLineRecord& starter = r[qbs[0]].Line;
   starter.PassLong = ToInteger(starter.PassCompletions > 0 ? longestCatch : 0);
-  starter.Passes25Plus = ToByte(std::max(0, bigCatches - others));
+  starter.Passes25Plus = ClampedByte(std::max(0, bigCatches - others));
 }
 
 void SpreadRunning(Dice& d, const TeamSeason& s, Roster& r) {
@@ -337,15 +336,15 @@ void SpreadRunning(Dice& d, const TeamSeason& s, Roster& r) {
     StatLineRecord& line = r[cs[k].index].Line;
     line.RushAttempts = ToInteger(runs[k]);
     line.RushYards = ToInteger(yards[k]);
-    line.RushTouchdowns = ToByte(tds[k]);
+    line.RushTouchdowns = ClampedByte(tds[k]);
     if (runs[k] == 0) continue;
     const double perRun = static_cast<double>(yards[k]) / runs[k];
     const double longShare = std::clamp(0.105 * (perRun / kYardsPerRun) * (perRun / kYardsPerRun), 0.02, 0.35);
     const Longest longest = LongestGain(d, runs[k], yards[k], static_cast<int>(d.Round(runs[k] * longShare)), 10, 3.5);
     line.RushLong = ToInteger(longest.longest);
-    line.Rushes10Plus = ToByte(longest.big);
+    line.Rushes10Plus = ClampedByte(longest.big);
     const double firstDowns = runs[k] * cs[k].firstDowns * std::sqrt(std::max(perRun, 0.0) / kYardsPerRun);
-    line.RushFirstDowns = ToByte(std::clamp(Whole(firstDowns), tds[k], std::min(runs[k], 199)));
+    line.RushFirstDowns = ClampedByte(std::clamp(Whole(firstDowns), tds[k], std::min(runs[k], 199)));
   }
 }
 
@@ -377,9 +376,9 @@ void SpreadReturns(Dice& d, const TeamSeason& s, Roster& r) {
     const std::vector<int> tds = Apportion(s.KickReturnTouchdowns, yw, returns);
     for (std::size_t k = 0; k < kick.size(); ++k) {
       StatLineRecord& line = r[kick[k]].Line;
-      line.KickReturns = ToByte(returns[k]);
+      line.KickReturns = ClampedByte(returns[k]);
       line.KickReturnYards = ToInteger(yards[k]);
-      line.KickReturnTouchdowns = ToByte(tds[k]);
+      line.KickReturnTouchdowns = ClampedByte(tds[k]);
       Longest longest = LongestGain(d, returns[k], yards[k], 0, 100, 3.0);
       if (tds[k] > 0) longest.longest = std::min(std::max(longest.longest, static_cast<int>(84 + d.R(15))), yards[k]);
       line.KickReturnLong = ToInteger(longest.longest);
@@ -400,8 +399,8 @@ void SpreadReturns(Dice& d, const TeamSeason& s, Roster& r) {
       StatLineRecord& line = r[punt[k]].Line;
       line.PuntReturns = ToInteger(returns[k]);
       line.PuntReturnYards = ToInteger(yards[k]);
-      line.PuntReturnTouchdowns = ToByte(tds[k]);
-      line.FairCatches = ToByte(fair[k]);
+      line.PuntReturnTouchdowns = ClampedByte(tds[k]);
+      line.FairCatches = ClampedByte(fair[k]);
       Longest longest = LongestGain(d, returns[k], yards[k], 0, 100, 2.5);
       if (tds[k] > 0) longest.longest = std::min(std::max(longest.longest, static_cast<int>(55 + d.R(30))), yards[k]);
       line.PuntReturnLong = ToInteger(longest.longest);
@@ -433,8 +432,8 @@ void SpreadFumbles(const TeamSeason& s, Roster& r) {
   const std::vector<int> fumbles = Apportion(s.Fumbles, w, cap);
   const std::vector<int> recovered = Apportion(s.Fumbles - s.FumblesLost, own, cap);
   for (std::size_t i = 0; i < r.size(); ++i) {
-    r[i].Line.Fumbles = ToByte(fumbles[i]);
-    r[i].Line.FumblesRecovered = ToByte(recovered[i]);
+    r[i].Line.Fumbles = ClampedByte(fumbles[i]);
+    r[i].Line.FumblesRecovered = ClampedByte(recovered[i]);
   }
 }
 
@@ -503,27 +502,27 @@ void SpreadDefence(Dice& d, const TeamSeason& s, Roster& r) {
 
   for (std::size_t k = 0; k < n; ++k) {
     StatLineRecord& line = r[defenders[k]].Line;
-    line.Tackles = ToByte(tackles[k]);
-    line.Sacks = ToByte(sacks[k]);
+    line.Tackles = ClampedByte(tackles[k]);
+    line.Sacks = ClampedByte(sacks[k]);
     const double u1 = d.U();
     line.SackYards = ToInteger(Whole(sacks[k] * (6.2 + 1.2 * u1)));
-    line.Stuffs = ToByte(stuffs[k]);
+    line.Stuffs = ClampedByte(stuffs[k]);
     const double u2 = d.U();
     line.StuffYards = ToInteger(Whole(stuffs[k] * (1.8 + 1.2 * u2)));
-    line.Deflections = ToByte(deflections[k]);
+    line.Deflections = ClampedByte(deflections[k]);
     // A loader throws away a defender's whole line when sacks, hurries, stuffs and
     // deflections together pass 99; hurries give way first, well before that.
     const int room = 95 - line.Sacks - line.Stuffs - line.Deflections;
-    line.Hurries = ToByte(std::clamp(hurries[k], 0, std::max(room, 0)));
-    line.Interceptions = ToByte(picks[k]);
+    line.Hurries = ClampedByte(std::clamp(hurries[k], 0, std::max(room, 0)));
+    line.Interceptions = ClampedByte(picks[k]);
     const int yards = std::max(pickYards[k], 20 * pickSixes[k]);
     line.InterceptionYards = ToInteger(picks[k] > 0 ? yards : 0);
-    line.InterceptionTouchdowns = ToByte(pickSixes[k]);
+    line.InterceptionTouchdowns = ClampedByte(pickSixes[k]);
     line.InterceptionLong = ToInteger(LongestGain(d, picks[k], line.InterceptionYards, pickSixes[k], 20, 2.0).longest);
-    line.ForcedFumbles = ToByte(forced[k]);
-    line.FumblesRecovered = ToByte(line.FumblesRecovered + recovered[k]);
-    line.FumbleTouchdowns = ToByte(scoops[k]);
-    line.Safeties = ToByte(safeties[k]);
+    line.ForcedFumbles = ClampedByte(forced[k]);
+    line.FumblesRecovered = ClampedByte(line.FumblesRecovered + recovered[k]);
+    line.FumbleTouchdowns = ClampedByte(scoops[k]);
+    line.Safeties = ClampedByte(safeties[k]);
   }
 
   // Coverage on kickoffs and punts: mostly the reserves of the defence, some of the offence.
@@ -564,7 +563,7 @@ void SpreadDefence(Dice& d, const TeamSeason& s, Roster& r) {
   }
   const std::vector<int> cover =
       Apportion(Whole(0.8 * (s.KickReturnsFaced + s.PuntReturnsAllowed)), coverW, coverCap);
-  for (std::size_t i = 0; i < r.size(); ++i) r[i].Line.Tackles = ToByte(r[i].Line.Tackles + cover[i]);
+  for (std::size_t i = 0; i < r.size(); ++i) r[i].Line.Tackles = ClampedByte(r[i].Line.Tackles + cover[i]);
 }
 
 // ---- kicking -----------------------------------------------------------------------
@@ -583,33 +582,33 @@ void SpreadKicking(Dice& d, const TeamSeason& s, Roster& r) {
     // Made kicks by distance: nearly every short one, most from the forties, half the long ones.
     const std::vector<int> made = Apportion(s.FieldGoalsMade, {0.95 * shortTries, 0.8 * forty, 0.58 * fifty},
                                             {shortTries, forty, fifty});
-    line.FieldGoalAttempts = ToByte(attempts);
-    line.FieldGoalsMade = ToByte(made[0] + made[1] + made[2]);
-    line.FieldGoalAttempts40Plus = ToByte(forty + fifty);
-    line.FieldGoalsMade40Plus = ToByte(made[1] + made[2]);
-    line.FieldGoalAttempts50Plus = ToByte(fifty);
-    line.FieldGoalsMade50Plus = ToByte(made[2]);
+    line.FieldGoalAttempts = ClampedByte(attempts);
+    line.FieldGoalsMade = ClampedByte(made[0] + made[1] + made[2]);
+    line.FieldGoalAttempts40Plus = ClampedByte(forty + fifty);
+    line.FieldGoalsMade40Plus = ClampedByte(made[1] + made[2]);
+    line.FieldGoalAttempts50Plus = ClampedByte(fifty);
+    line.FieldGoalsMade50Plus = ClampedByte(made[2]);
     if (made[2] > 0)
-      line.FieldGoalLong = ToByte(49 + d.R(8));
+      line.FieldGoalLong = ClampedByte(49 + d.R(8));
     else if (made[1] > 0)
-      line.FieldGoalLong = ToByte(39 + d.R(10));
+      line.FieldGoalLong = ClampedByte(39 + d.R(10));
     else if (made[0] > 0)
-      line.FieldGoalLong = ToByte(27 + d.R(12));
-    line.ExtraPointAttempts = ToByte(s.ExtraPointAttempts);
-    line.ExtraPointsMade = ToByte(s.ExtraPointsMade);
-    k.Player.KickoffDistance = ToByte(55 + d.R(11));
+      line.FieldGoalLong = ClampedByte(27 + d.R(12));
+    line.ExtraPointAttempts = ClampedByte(s.ExtraPointAttempts);
+    line.ExtraPointsMade = ClampedByte(s.ExtraPointsMade);
+    k.Player.KickoffDistance = ClampedByte(55 + d.R(11));
   }
   const std::vector<int> punters = OfRole(r, SampleRole::Punter);
   if (!punters.empty()) {
     StatLineRecord& line = r[punters[0]].Line;
-    line.Punts = ToByte(s.Punts);
+    line.Punts = ClampedByte(s.Punts);
     line.PuntYards = ToInteger(s.PuntYards);
     const double average = s.Punts > 0 ? static_cast<double>(s.PuntYards) / s.Punts : 0;
     if (s.Punts > 0) line.PuntLong = ToInteger(std::min(99, Whole(average + 13 + d.R(14))));
-    line.PuntTouchbacks = ToByte(s.PuntTouchbacks);
-    line.PuntsInside20 = ToByte(s.PuntsInside20);
-    line.PuntsBlocked = ToByte(s.PuntsBlocked);
-    line.PuntReturnsAllowed = ToByte(s.PuntReturnsAllowed);
+    line.PuntTouchbacks = ClampedByte(s.PuntTouchbacks);
+    line.PuntsInside20 = ClampedByte(s.PuntsInside20);
+    line.PuntsBlocked = ClampedByte(s.PuntsBlocked);
+    line.PuntReturnsAllowed = ClampedByte(s.PuntReturnsAllowed);
     line.PuntReturnYardsAllowed = ToInteger(s.PuntReturnYardsAllowed);
   }
 }
@@ -619,7 +618,7 @@ void SpreadTwoPointTries(const TeamSeason& s, Roster& r) {
   std::vector<double> w;
   for (const SamplePlayer& p : r) w.push_back(p.Line.ReceivingTouchdowns + p.Line.RushTouchdowns + 0.0);
   const std::vector<int> made = Apportion(s.TwoPointsMade, w);
-  for (std::size_t i = 0; i < r.size(); ++i) r[i].Line.TwoPointConversions = ToByte(made[i]);
+  for (std::size_t i = 0; i < r.size(); ++i) r[i].Line.TwoPointConversions = ClampedByte(made[i]);
 }
 
 // Starters start every game they play; the games they missed are started by the next
@@ -638,7 +637,7 @@ void SetGamesStarted(Roster& r) {
         started = std::min(games, missed);
         missed -= started;
       }
-      p.Player.GamesStarted = ToByte(started);
+      p.Player.GamesStarted = ClampedByte(started);
     }
   }
 }

@@ -25,15 +25,15 @@ namespace {
 constexpr MailSecurity kSecurities[] = {MailSecurity::StartTls, MailSecurity::ImplicitTls, MailSecurity::None};
 constexpr const char* kSecurityCaptions[] = {"STARTTLS (usually port 587)", "TLS (usually port 465)",
                                              "None (a server on this machine only)"};
-constexpr const char* kTitle = "Mail Settings";
+constexpr const char* kMailSettingsDialogTitle = "Mail Settings";
 
 }  // namespace
 
 MailSettingsDialog::MailSettingsDialog(const ProgramState& state, MessageService& messages, QWidget* parent)
     : QDialog(parent), state_(state), messages_(messages) {
   setObjectName("MAILSETUP");
-  setWindowTitle(kTitle);
-  setAccessibleName(kTitle);
+  setWindowTitle(kMailSettingsDialogTitle);
+  setAccessibleName(kMailSettingsDialogTitle);
   auto* layout = new QVBoxLayout(this);
   auto* form = new QFormLayout;
   auto line = [this](const char* name, const char* accessible) {
@@ -103,14 +103,14 @@ bool MailSettingsDialog::Save() {
   settings.userName = user_->text().trimmed().toStdString();
   settings.sender = sender_->text().trimmed().toStdString();
   if (settings.server.empty() || settings.server.find_first_of(" /\\@") != std::string::npos) {
-    messages_.Inform("Please give the name or address of your mail server.", kTitle, MessageIcon::Exclamation);
+    messages_.Inform("Please give the name or address of your mail server.", kMailSettingsDialogTitle, MessageIcon::Exclamation);
     return false;
   }
   try {
     CheckHeaderText(settings.userName);
     CheckMailAddress(settings.sender);
   } catch (const MailError& e) {
-    messages_.Inform(QString("Please check the user name and the sender address: ") + e.what(), kTitle,
+    messages_.Inform(QString("Please check the user name and the sender address: ") + e.what(), kMailSettingsDialogTitle,
                      MessageIcon::Exclamation);
     return false;
   }
@@ -118,7 +118,7 @@ bool MailSettingsDialog::Save() {
   try {
     WriteMailSettings(state_.setup.ProgramFolder, settings);
   } catch (const FileError& e) {
-    messages_.Inform(QString("The mail settings cannot be kept: ") + e.what(), kTitle, MessageIcon::Exclamation);
+    messages_.Inform(QString("The mail settings cannot be kept: ") + e.what(), kMailSettingsDialogTitle, MessageIcon::Exclamation);
     return false;
   }
   if (before && (before->server != settings.server || before->port != settings.port ||
@@ -143,7 +143,7 @@ MailServices DesktopMailServices(const ProgramState& state, WindowHost& windows,
     PasswordSource ask = [owner](const MailSettings& m) -> std::optional<std::string> {
       bool ok = false;
       const QString password = QInputDialog::getText(
-          owner, kTitle, QString::fromStdString("Password of " + m.userName + " at " + m.server + ":"),
+          owner, kMailSettingsDialogTitle, QString::fromStdString("Password of " + m.userName + " at " + m.server + ":"),
           QLineEdit::Password, QString(), &ok);
       if (!ok) return std::nullopt;
       return password.toStdString();

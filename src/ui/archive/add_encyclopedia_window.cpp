@@ -13,12 +13,12 @@
 namespace tolvane::ui {
 
 namespace {
-constexpr const char* kCaption = "Tolvane Football Encyclopedia";
+constexpr const char* kAddEncyclopediaCaption = "Tolvane Football Encyclopedia";
 }  // namespace
 
 AddEncyclopediaWindow::AddEncyclopediaWindow(ProgramState& state, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), state_(state) {
-  PrepareLeagueDialog(*this, "ADDENCYCLOPEDIA", kCaption);
+  PrepareLeagueDialog(*this, "ADDENCYCLOPEDIA", kAddEncyclopediaCaption);
   auto* layout = new QVBoxLayout(this);
   QLabel* label = LeagueLabel(
       this, "Label1",
@@ -77,7 +77,7 @@ void AddEncyclopediaWindow::Command1_Click() {
     AddSeasonFolder(state_, TextPath(selectedSeasonFolder_), EncyclopediaPath(state_));
   } catch (const std::exception& e) {
     // Nothing of the add is in the file.
-    state_.messages->MessageBox(std::string("The season could not be added: ") + e.what(), kCaption,
+    state_.messages->MessageBox(std::string("The season could not be added: ") + e.what(), kAddEncyclopediaCaption,
                                 MessageIcon::Exclamation);
     return;
   }

@@ -7,6 +7,7 @@
 
 #include "ui/common/fonts.hpp"
 #include "ui/common/qt_text.hpp"
+#include "ui/league/league_paths.hpp"
 
 namespace tolvane::ui {
 
@@ -17,7 +18,6 @@ constexpr double kTwipsPerInch = 1440.0;
 double DotsToTwips(double dots, int resolution) { return dots * kTwipsPerInch / resolution; }
 double TwipsToDots(double twips, int resolution) { return twips * resolution / kTwipsPerInch; }
 
-QString PathText(const std::filesystem::path& file) { return QString::fromStdString(file.string()); }
 
 }  // namespace
 

@@ -24,7 +24,7 @@ namespace tolvane::ui {
 
 namespace {
 
-constexpr const char* kCaption = "Tolvane Football Encyclopedia";
+constexpr const char* kEncyclopediaCaption = "Tolvane Football Encyclopedia";
 constexpr int kFilterBoxes = 7;  // the boxes before the minimums
 
 }  // namespace
@@ -35,7 +35,7 @@ EncyclopediaWindow::EncyclopediaWindow(ProgramState& state, WindowHost* windows,
       state_(state),
       windows_(windows),
       database_(database) {
-  PrepareLeagueDialog(*this, "FBENCYCLOPEDIA", kCaption);
+  PrepareLeagueDialog(*this, "FBENCYCLOPEDIA", kEncyclopediaCaption);
   auto* layout = new QVBoxLayout(this);
 
   auto* menus = new QMenuBar(this);
@@ -181,7 +181,7 @@ void EncyclopediaWindow::DisplayGrid() {
   } catch (const std::exception& e) {
     // The grid keeps the last search.
     hourglass.reset();
-    state_.messages->MessageBox(std::string("The encyclopedia could not be read: ") + e.what(), kCaption,
+    state_.messages->MessageBox(std::string("The encyclopedia could not be read: ") + e.what(), kEncyclopediaCaption,
                                 MessageIcon::Exclamation);
     return;
   }
@@ -201,7 +201,7 @@ void EncyclopediaWindow::DisplayGrid() {
 void EncyclopediaWindow::Command1_Click() {
   if (windows_ == nullptr) return;
   const std::vector<std::string> lines = DatabaseListingLines(model_->Grid(), reportList_->currentIndex());
-  ShowReportLines(*windows_, state_, lines, kDatabaseReportKind, kCaption);
+  ShowReportLines(*windows_, state_, lines, kDatabaseReportKind, kEncyclopediaCaption);
 }
 
 void EncyclopediaWindow::ADDTOENCY_Click() {
@@ -214,7 +214,7 @@ void EncyclopediaWindow::ERASEENCY_Click() {
   try {
     EraseEncyclopedia(EncyclopediaPath(state_));
   } catch (const std::exception& e) {
-    state_.messages->MessageBox(std::string("The encyclopedia could not be erased: ") + e.what(), kCaption,
+    state_.messages->MessageBox(std::string("The encyclopedia could not be erased: ") + e.what(), kEncyclopediaCaption,
                                 MessageIcon::Exclamation);
     return;
   }

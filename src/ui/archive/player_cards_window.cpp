@@ -20,7 +20,7 @@ namespace {
 
 constexpr const char* kNothingTicked = "No players have been selected to print!";
 constexpr const char* kPrintingComplete = "Printing Complete!";
-constexpr const char* kCaption = "Print Player Cards";
+constexpr const char* kCardsCaption = "Print Player Cards";
 
 // The system's default printer, or none.
 std::unique_ptr<QPrinter> SystemPrinter(int) {
@@ -34,7 +34,7 @@ std::unique_ptr<QPrinter> SystemPrinter(int) {
 PlayerCardsWindow::PlayerCardsWindow(ProgramState& state, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), state_(state),
       printers_(SystemPrinter) {
-  PrepareLeagueDialog(*this, "FBPrintPlayerCards", kCaption);
+  PrepareLeagueDialog(*this, "FBPrintPlayerCards", kCardsCaption);
   auto* layout = new QVBoxLayout(this);
   teamLabel_ = LeagueLabel(this, "TeamLabel", "");
   teamLabel_->setAccessibleName("Team");
@@ -165,7 +165,7 @@ void PlayerCardsWindow::CardOption_Click(int index) {
     SaveSetup(state_);
   } catch (const FileError& e) {
     // The choice holds for this run all the same.
-    state_.messages->MessageBox(std::string("The preferences cannot be saved: ") + e.what(), kCaption,
+    state_.messages->MessageBox(std::string("The preferences cannot be saved: ") + e.what(), kCardsCaption,
                                 MessageIcon::Exclamation);
   }
 }
@@ -195,7 +195,7 @@ void PlayerCardsWindow::PrintCommand_Click() {
   if (failure.empty())
     state_.messages->MessageBox(kPrintingComplete, kPrintingComplete, MessageIcon::None);
   else
-    state_.messages->MessageBox("The player cards could not be printed: " + failure, kCaption,
+    state_.messages->MessageBox("The player cards could not be printed: " + failure, kCardsCaption,
                                 MessageIcon::Exclamation);
 }
 

@@ -20,7 +20,7 @@ namespace tolvane::ui {
 
 namespace {
 
-constexpr const char* kCaption = "Tolvane Football Data Base";
+constexpr const char* kDatabaseCaption = "Tolvane Football Data Base";
 // The league leaders' "Fumbles" category, whose byte the "Fumbles" check shares.
 constexpr int kFumblesCategory = 11;
 
@@ -59,7 +59,7 @@ PlayerDatabaseWindow::PlayerDatabaseWindow(ProgramState& state, WindowHost* wind
       state_(state),
       windows_(windows),
       database_(database) {
-  PrepareLeagueDialog(*this, "FBDATABASE", kCaption);
+  PrepareLeagueDialog(*this, "FBDATABASE", kDatabaseCaption);
   auto* layout = new QVBoxLayout(this);
 
   // The lists, each under its label.
@@ -248,7 +248,7 @@ bool PlayerDatabaseWindow::SavePreferences() {
     return true;
   } catch (const FileError& e) {
     // The choice holds for this run all the same.
-    state_.messages->MessageBox(std::string("The preferences cannot be saved: ") + e.what(), kCaption,
+    state_.messages->MessageBox(std::string("The preferences cannot be saved: ") + e.what(), kDatabaseCaption,
                                 MessageIcon::Exclamation);
     return false;
   }
@@ -340,7 +340,7 @@ void PlayerDatabaseWindow::PrintDiskCommand_Click() {
   SavePreferences();
   const std::vector<std::string> lines = PlayerDatabaseListingLines(
       model_->Grid(), DatabasePrintMaxRows(ChosenIndex(printDiskMax_)), valueCheck_->isChecked());
-  if (windows_ != nullptr) ShowReportLines(*windows_, state_, lines, kDatabaseReportKind, kCaption);
+  if (windows_ != nullptr) ShowReportLines(*windows_, state_, lines, kDatabaseReportKind, kDatabaseCaption);
   // The viewer may have changed the preferences: they are read again and the choices restored.
   LoadSetup(state_);
   Activate();

@@ -14,7 +14,7 @@ namespace tolvane::ui {
 
 namespace {
 
-constexpr const char* kCaption = "Create League Website";
+constexpr const char* kWebsiteCaption = "Create League Website";
 
 QStringList Entries(const std::vector<std::string>& entries) {
   QStringList list;
@@ -39,7 +39,7 @@ int ChosenRow(const QListView* view) {
 
 WebsiteWindow::WebsiteWindow(League& league, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), league_(league) {
-  PrepareLeagueDialog(*this, "FBCREATEWEBSITE", kCaption);
+  PrepareLeagueDialog(*this, "FBCREATEWEBSITE", kWebsiteCaption);
   auto* layout = new QVBoxLayout(this);
 
   auto* frame = new QGroupBox("Reports To Include", this);
@@ -116,11 +116,11 @@ void WebsiteWindow::BuildWebsite() {
   if (!outcome.problems.empty()) {
     std::string text = "Notes on the website:";
     for (const std::string& p : outcome.problems) text += "\n" + p;
-    league_.messages->MessageBox(text, kCaption, MessageIcon::Exclamation);
+    league_.messages->MessageBox(text, kWebsiteCaption, MessageIcon::Exclamation);
   }
   if (!outcome.finished) {
     // The pages written before the failure are whole; the window stays for another try.
-    league_.messages->MessageBox("The website was not finished. " + outcome.failure, kCaption,
+    league_.messages->MessageBox("The website was not finished. " + outcome.failure, kWebsiteCaption,
                                  MessageIcon::Exclamation);
     return;
   }

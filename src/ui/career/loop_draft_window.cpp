@@ -26,7 +26,7 @@ namespace tolvane::ui {
 
 namespace {
 
-constexpr const char* kCaption = "Draft Players";
+constexpr const char* kLoopDraftCaption = "Draft Players";
 
 QComboBox* DraftCombo(QWidget* parent, const char* name, const char* accessibleName, const char* tip = nullptr) {
   auto* c = new QComboBox(parent);
@@ -63,7 +63,7 @@ LoopDraftWindow::LoopDraftWindow(ProgramState& state, WindowHost& windows, Draft
       pool_(pool),
       draft_(draft),
       scratch_(std::make_unique<Game>()) {
-  PrepareLeagueDialog(*this, "DRAFTFORM", kCaption);
+  PrepareLeagueDialog(*this, "DRAFTFORM", kLoopDraftCaption);
   setFont(ArialFont(8.25));
   Build();
 }
@@ -302,7 +302,7 @@ void LoopDraftWindow::Form_Activate() {
     try {
       pool_.LoadAgents(state_);
     } catch (const std::exception& e) {
-      state_.messages->MessageBox(std::string("The free agents could not be read: ") + e.what(), kCaption,
+      state_.messages->MessageBox(std::string("The free agents could not be read: ") + e.what(), kLoopDraftCaption,
                                   MessageIcon::Exclamation);
     }
   }
@@ -317,7 +317,7 @@ void LoopDraftWindow::Form_Activate() {
     reading.message = std::string("The loop draft log could not be read: ") + e.what();
   }
   if (reading.start == LoopDraftLogStart::Refused)
-    state_.messages->MessageBox(reading.message, kCaption, MessageIcon::Exclamation);
+    state_.messages->MessageBox(reading.message, kLoopDraftCaption, MessageIcon::Exclamation);
   if (reading.start == LoopDraftLogStart::Saved) {
     const bool pause = draft.PauseAfterRound;
     const bool use = draft.UseDraftOrder;
@@ -386,7 +386,7 @@ bool LoopDraftWindow::WriteLog() {
     tolvane::UpdateDraftLog(state_, draft_);
     return true;
   } catch (const std::exception& e) {
-    state_.messages->MessageBox(std::string("The draft's state could not be saved: ") + e.what(), kCaption,
+    state_.messages->MessageBox(std::string("The draft's state could not be saved: ") + e.what(), kLoopDraftCaption,
                                 MessageIcon::Exclamation);
     return false;
   }
@@ -481,7 +481,7 @@ void LoopDraftWindow::SuggestCommand_Click() {
     HourglassPointer busy;
     agent = pool_.SuggestAgent(state_, *scratch_, context_.draftingTeam);
   } catch (const std::exception& e) {
-    state_.messages->MessageBox(std::string("The team could not be read: ") + e.what(), kCaption,
+    state_.messages->MessageBox(std::string("The team could not be read: ") + e.what(), kLoopDraftCaption,
                                 MessageIcon::Exclamation);
     return;
   }
@@ -511,7 +511,7 @@ void LoopDraftWindow::ViewAgent_Click() {
     const Bytes agents = ReadWholeFile(state_.LeagueFile("AGENTS"));
     card->SetFreeAgent(1, EntryAt(agents, agent));
   } catch (const std::exception& e) {
-    state_.messages->MessageBox(std::string("The free agents could not be read: ") + e.what(), kCaption,
+    state_.messages->MessageBox(std::string("The free agents could not be read: ") + e.what(), kLoopDraftCaption,
                                 MessageIcon::Exclamation);
     return;
   }
@@ -597,7 +597,7 @@ void LoopDraftWindow::ResetCommand_Click() {
     tolvane::UpdateDraftLog(state_, restarted);
     unit.Commit();
   } catch (const std::exception& e) {
-    state_.messages->MessageBox(std::string("The draft could not be restarted: ") + e.what(), kCaption,
+    state_.messages->MessageBox(std::string("The draft could not be restarted: ") + e.what(), kLoopDraftCaption,
                                 MessageIcon::Exclamation);
     return;
   }
@@ -616,7 +616,7 @@ void LoopDraftWindow::TeamList_Click(int row) {
     if (OwnPlayerCount(state_, *scratch_, context_.draftingTeam) >= kMaxRosterPlayers)
       state_.messages->MessageBox("This team is full!", "75 players!", MessageIcon::None);
   } catch (const std::exception& e) {
-    state_.messages->MessageBox(std::string("The team could not be read: ") + e.what(), kCaption,
+    state_.messages->MessageBox(std::string("The team could not be read: ") + e.what(), kLoopDraftCaption,
                                 MessageIcon::Exclamation);
   }
 }
@@ -633,11 +633,11 @@ void LoopDraftWindow::ViewDraft_Click() {
     lines = LoopDraftPicksReport(ReadLoopDraftPicks(state_), Check("Check5")->isChecked(), context_.draftingTeam,
                                  static_cast<int>(teams_.size()));
   } catch (const std::exception& e) {
-    state_.messages->MessageBox(std::string("The picks could not be read: ") + e.what(), kCaption,
+    state_.messages->MessageBox(std::string("The picks could not be read: ") + e.what(), kLoopDraftCaption,
                                 MessageIcon::Exclamation);
     return;
   }
-  ShowReportLines(windows_, state_, lines, "DRAFTREPORT", kCaption);
+  ShowReportLines(windows_, state_, lines, "DRAFTREPORT", kLoopDraftCaption);
 }
 
 void LoopDraftWindow::ViewAgents_Click() {
@@ -655,7 +655,7 @@ void LoopDraftWindow::ViewAgents_Click() {
     }
   }
   const int row = playerList_->currentIndex().row();
-  ShowReportLines(windows_, state_, lines, "FREEAGENTLIST", kCaption);
+  ShowReportLines(windows_, state_, lines, "FREEAGENTLIST", kLoopDraftCaption);
   SortAgents();
   if (row >= 0 && row < playerModel_->rowCount()) playerList_->setCurrentIndex(playerModel_->index(row));
 }

@@ -17,15 +17,15 @@ namespace tolvane::ui {
 
 namespace {
 
-constexpr const char* kTitle = "Computer Coach Depth Chart";
+constexpr const char* kDepthChartTitle = "Computer Coach Depth Chart";
 
 }  // namespace
 
 DepthChartWindow::DepthChartWindow(ProgramState& state, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), state_(state) {
   setObjectName("FBCoachDepthChart");
-  setWindowTitle(kTitle);
-  setAccessibleName(kTitle);
+  setWindowTitle(kDepthChartTitle);
+  setAccessibleName(kDepthChartTitle);
   setFont(ArialFont(8.25));
   if (parent != nullptr) setWindowIcon(parent->windowIcon());
   resize(TwipsSize(13500, 6600));

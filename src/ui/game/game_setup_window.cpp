@@ -35,7 +35,7 @@ namespace tolvane::ui {
 
 namespace {
 
-constexpr const char* kTitle = "Tolvane Game Preferences";
+constexpr const char* kGameSetupTitle = "Tolvane Game Preferences";
 const char* const kMonthNames[7] = {"", "August", "September", "October", "November", "December", "January"};
 const char* const kMonthControls[7] = {"",           "AUGUSTOPTION",  "SEPTEMBEROPTION", "OCTOBEROPTION",
                                        "NOVEMBEROPTION", "DECEMBEROPTION", "JANUARYOPTION"};
@@ -92,7 +92,7 @@ void SetCheck(QCheckBox* box, Byte value) { box->setChecked(value == 1); }
 GameSetupWindow::GameSetupWindow(ProgramState& state, WindowHost& windows, MessageService& messages, QWidget* parent)
     : QDialog(parent), state_(state), windows_(windows), messages_(messages) {
   setObjectName("GAMESETUP");
-  setWindowTitle(kTitle);
+  setWindowTitle(kGameSetupTitle);
   setAccessibleName("Game preferences");
   auto* layout = new QHBoxLayout(this);
   auto* left = new QVBoxLayout;
@@ -544,7 +544,7 @@ void GameSetupWindow::PrepareStadiumAndMonth() {
       if (st.weather.WeatherMonth >= 1) months_[st.weather.WeatherMonth]->setChecked(true);
     }
   } catch (const std::exception& e) {
-    messages_.Inform("The weather cannot be drawn:\n" + QString::fromLocal8Bit(e.what()), kTitle,
+    messages_.Inform("The weather cannot be drawn:\n" + QString::fromLocal8Bit(e.what()), kGameSetupTitle,
                      MessageIcon::Exclamation);
   }
   ShowWeatherLabels();
@@ -558,7 +558,7 @@ void GameSetupWindow::ChooseMonth(int month) {
   try {
     SetWeather(st, st);
   } catch (const std::exception& e) {
-    messages_.Inform("The weather cannot be drawn:\n" + QString::fromLocal8Bit(e.what()), kTitle,
+    messages_.Inform("The weather cannot be drawn:\n" + QString::fromLocal8Bit(e.what()), kGameSetupTitle,
                      MessageIcon::Exclamation);
   }
   st.flow.WeatherDrawn = 1;
@@ -575,7 +575,7 @@ void GameSetupWindow::ChooseStadium(int index) {
   try {
     SetWeather(st, st);
   } catch (const std::exception& e) {
-    messages_.Inform("The weather cannot be drawn:\n" + QString::fromLocal8Bit(e.what()), kTitle,
+    messages_.Inform("The weather cannot be drawn:\n" + QString::fromLocal8Bit(e.what()), kGameSetupTitle,
                      MessageIcon::Exclamation);
   }
   ShowWeatherLabels();
@@ -675,7 +675,7 @@ void GameSetupWindow::Ok() {
     const bool networkHost = w.InternetHost && (w.ClientSlot == 1 || w.ClientSlot == 2);
     if (newGame && !networkHost) RunOpeningToss(st);
   } catch (const std::exception& e) {
-    messages_.Inform("The preferences cannot be saved:\n" + QString::fromLocal8Bit(e.what()), kTitle,
+    messages_.Inform("The preferences cannot be saved:\n" + QString::fromLocal8Bit(e.what()), kGameSetupTitle,
                      MessageIcon::Exclamation);
   }
   formOpen_ = false;

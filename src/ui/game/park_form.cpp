@@ -21,7 +21,7 @@ namespace tolvane::ui {
 
 namespace {
 
-constexpr const char* kTitle = "Park Form";
+constexpr const char* kParkFormTitle = "Park Form";
 const char* const kTendencyNames[3] = {"WIND", "PRECIP", "ADVANTAGE"};
 const char* const kTendencyCaptions[3] = {"Wind:", "Precip:", "Advantage:"};
 const char* const kMonthNames[6] = {"AUG", "SEP", "OCT", "NOV", "DEC", "JAN"};
@@ -48,7 +48,7 @@ QScrollBar* Bar(const QString& name, const QString& accessible, int maximum, QWi
 ParkForm::ParkForm(ProgramState& state, MessageService& messages, QWidget* parent)
     : QDialog(parent), state_(state), messages_(messages) {
   setObjectName("PARKFORM");
-  setWindowTitle(kTitle);
+  setWindowTitle(kParkFormTitle);
   setAccessibleName("Stadium editor");
   auto* layout = new QHBoxLayout(this);
 
@@ -191,7 +191,7 @@ void ParkForm::SelectListEntry(int index) {
 void ParkForm::AddNewStadium() {
   const StadiumAdded added = AddStadium(state_.league);
   if (added.number == 0) {
-    messages_.Inform(FromFileText(added.refusal), kTitle, MessageIcon::Exclamation);
+    messages_.Inform(FromFileText(added.refusal), kParkFormTitle, MessageIcon::Exclamation);
     return;
   }
   editedPark_ = added.number;
@@ -213,13 +213,13 @@ void ParkForm::SaveChanges() {
   for (int k = 0; k < 3; ++k) Tendency(p, k) = static_cast<Byte>(tendencies_[k]->value());
   for (int k = 0; k < 6; ++k) Temperature(p, k) = static_cast<Byte>(temperatures_[k]->value());
   if (const auto refusal = StadiumSaveRefusal(state_.league)) {
-    messages_.Inform(FromFileText(*refusal), kTitle, MessageIcon::Exclamation);
+    messages_.Inform(FromFileText(*refusal), kParkFormTitle, MessageIcon::Exclamation);
     return;
   }
   try {
     SaveParks(state_);
   } catch (const std::exception& e) {
-    messages_.Inform("The stadiums cannot be saved:\n" + QString::fromLocal8Bit(e.what()), kTitle,
+    messages_.Inform("The stadiums cannot be saved:\n" + QString::fromLocal8Bit(e.what()), kParkFormTitle,
                      MessageIcon::Exclamation);
     return;
   }

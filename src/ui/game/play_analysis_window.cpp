@@ -23,7 +23,7 @@ namespace tolvane::ui {
 
 namespace {
 
-constexpr const char* kTitle = "Tolvane Football Play Analysis";
+constexpr const char* kPlayAnalysisTitle = "Tolvane Football Play Analysis";
 
 QStringList Items(const std::vector<std::string>& items) {
   QStringList list;
@@ -66,7 +66,7 @@ QWidget* Captioned(const QString& caption, QWidget* control, QWidget* parent) {
 PlayAnalysisWindow::PlayAnalysisWindow(ProgramState& state, QWidget* parent)
     : QDialog(parent), state_(state), board_(std::make_unique<PlayAnalysisBoard>(state)) {
   setObjectName("FBGAMEBOARD");
-  setWindowTitle(kTitle);
+  setWindowTitle(kPlayAnalysisTitle);
   setAccessibleName("Play analysis");
   setFont(ArialFont(8.25));
   Build();
@@ -352,7 +352,7 @@ void PlayAnalysisWindow::Guarded(const std::function<void()>& step) {
   try {
     step();
   } catch (const std::exception& e) {
-    state_.messages->MessageBox(e.what(), kTitle, MessageIcon::Exclamation);
+    state_.messages->MessageBox(e.what(), kPlayAnalysisTitle, MessageIcon::Exclamation);
   }
 }
 

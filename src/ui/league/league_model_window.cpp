@@ -11,19 +11,19 @@
 #include "ui/common/waits.hpp"
 #include "ui/league/controls.hpp"
 #include "ui/league/folder_browser.hpp"
+#include "ui/league/league_paths.hpp"
 #include "ui/league/tool_progress_bar.hpp"
 
 namespace tolvane::ui {
 
 namespace {
-constexpr const char* kCaption = "Tolvane Football League Modeling";
+constexpr const char* kLeagueModelCaption = "Tolvane Football League Modeling";
 
-QString PathText(const fs::path& p) { return QString::fromStdString(p.string()); }
 }  // namespace
 
 LeagueModelWindow::LeagueModelWindow(ProgramState& state, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), state_(state) {
-  PrepareLeagueDialog(*this, "FBMODEL", kCaption);
+  PrepareLeagueDialog(*this, "FBMODEL", kLeagueModelCaption);
   worker_ = new WindowWorker(this);
   setFont(ArialFont(8.25));
   auto* layout = new QVBoxLayout(this);
@@ -101,7 +101,7 @@ void LeagueModelWindow::BeginModel_Click() {
       [this](LeagueModelOutcome outcome, const QString& failure, int) {
         progress_->setVisible(false);
         if (!failure.isEmpty()) {
-          state_.messages->MessageBox("The league could not be modelled: " + ToFileText(failure), kCaption,
+          state_.messages->MessageBox("The league could not be modelled: " + ToFileText(failure), kLeagueModelCaption,
                                       MessageIcon::Exclamation);
           return;
         }

@@ -17,7 +17,7 @@ namespace tolvane::ui {
 
 namespace {
 
-constexpr const char* kCaption = "Tolvane Football League Tools";
+constexpr const char* kToolsCaption = "Tolvane Football League Tools";
 
 struct CheckControl {
   const char* name;
@@ -44,7 +44,7 @@ constexpr CheckControl kDraftChecks[] = {
 
 LeagueToolsWindow::LeagueToolsWindow(ProgramState& state, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), state_(state) {
-  PrepareLeagueDialog(*this, "FBLEAGUETOOLS", kCaption);
+  PrepareLeagueDialog(*this, "FBLEAGUETOOLS", kToolsCaption);
   worker_ = new WindowWorker(this);
   setFont(ArialFont(8.25));
   auto* layout = new QVBoxLayout(this);
@@ -142,7 +142,7 @@ void LeagueToolsWindow::RunTasks(const std::string& question, std::function<Tool
                         if (!report.ok()) {
                           std::string text = "Not everything could be done:";
                           for (const std::string& f : report.failures) text += "\n" + f;
-                          state_.messages->MessageBox(text, kCaption, MessageIcon::Exclamation);
+                          state_.messages->MessageBox(text, kToolsCaption, MessageIcon::Exclamation);
                         }
                         accept();
                       });

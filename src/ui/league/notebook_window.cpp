@@ -15,12 +15,12 @@
 namespace tolvane::ui {
 
 namespace {
-constexpr const char* kCaption = "League Notebook";
+constexpr const char* kNotebookCaption = "League Notebook";
 }
 
 NotebookWindow::NotebookWindow(ProgramState& state, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), state_(state) {
-  PrepareLeagueDialog(*this, "FBLEAGUENOTEBOOK", kCaption);
+  PrepareLeagueDialog(*this, "FBLEAGUENOTEBOOK", kNotebookCaption);
   setFont(ArialFont(8.25));
   // No title bar: a dark red page with a thick frame line.
   setStyleSheet("QDialog#FBLEAGUENOTEBOOK { background: #800000; border: 4px solid black; }");
@@ -69,7 +69,7 @@ bool NotebookWindow::Keep() {
   try {
     WriteNotes(state_, page_, ToFileText(text1_->toPlainText()));
   } catch (const std::exception& e) {
-    state_.messages->MessageBox(std::string("The notes could not be saved: ") + e.what(), kCaption,
+    state_.messages->MessageBox(std::string("The notes could not be saved: ") + e.what(), kNotebookCaption,
                                 MessageIcon::Exclamation);
     return false;
   }
@@ -90,7 +90,7 @@ void NotebookWindow::TeamList_Click(int item) {
 }
 
 void NotebookWindow::Command1_Click() {
-  if (Keep() || state_.messages->AskYesNo("Close the notebook without saving this page?", kCaption, true)) accept();
+  if (Keep() || state_.messages->AskYesNo("Close the notebook without saving this page?", kNotebookCaption, true)) accept();
 }
 
 void NotebookWindow::reject() { Command1_Click(); }

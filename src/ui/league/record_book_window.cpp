@@ -14,7 +14,7 @@ namespace tolvane::ui {
 
 namespace {
 
-constexpr const char* kCaption = "Edit Records";
+constexpr const char* kRecordBookCaption = "Edit Records";
 
 struct ButtonPlace {
   int number;
@@ -27,7 +27,7 @@ constexpr ButtonPlace kButtons[] = {{1, "&Previous"}, {2, "&Next"}, {6, "&Game"}
 
 RecordBookWindow::RecordBookWindow(ProgramState& state, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), state_(state) {
-  PrepareLeagueDialog(*this, "FBEDITRECORDS", kCaption);
+  PrepareLeagueDialog(*this, "FBEDITRECORDS", kRecordBookCaption);
   setFont(ArialFont(8.25));
   auto* layout = new QVBoxLayout(this);
   frame_ = new QGroupBox("Key Record", this);
@@ -99,7 +99,7 @@ void RecordBookWindow::Form_Activate() {
   try {
     editor_.emplace(state_);
   } catch (const std::exception& e) {
-    state_.messages->MessageBox(std::string("The record book could not be read: ") + e.what(), kCaption,
+    state_.messages->MessageBox(std::string("The record book could not be read: ") + e.what(), kRecordBookCaption,
                                 MessageIcon::Exclamation);
   }
   for (QPushButton* b : buttons_)
@@ -148,7 +148,7 @@ void RecordBookWindow::Command4_Click() {
     editor_->Save();
   } catch (const std::exception& e) {
     // Nothing is lost: the edits stay on the screen for another try.
-    state_.messages->MessageBox(std::string("The record book could not be saved: ") + e.what(), kCaption,
+    state_.messages->MessageBox(std::string("The record book could not be saved: ") + e.what(), kRecordBookCaption,
                                 MessageIcon::Exclamation);
     return;
   }
@@ -162,7 +162,7 @@ void RecordBookWindow::reject() {
     try {
       editor_->Cancel();
     } catch (const std::exception& e) {
-      state_.messages->MessageBox(std::string("The record book could not be read again: ") + e.what(), kCaption,
+      state_.messages->MessageBox(std::string("The record book could not be read again: ") + e.what(), kRecordBookCaption,
                                   MessageIcon::Exclamation);
     }
   }

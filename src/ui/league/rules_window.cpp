@@ -17,7 +17,7 @@ namespace tolvane::ui {
 
 namespace {
 
-constexpr const char* kCaption = "Tolvane Football Rules Menu";
+constexpr const char* kRulesCaption = "Tolvane Football Rules Menu";
 
 struct CheckControl {
   const char* name;
@@ -98,7 +98,7 @@ std::optional<E> SelectedRule(const QButtonGroup* group) {
 
 RulesWindow::RulesWindow(League& league, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), league_(league) {
-  PrepareLeagueDialog(*this, "RULESMENU", kCaption);
+  PrepareLeagueDialog(*this, "RULESMENU", kRulesCaption);
   setFont(ArialFont(8.25));
   auto* layout = new QGridLayout(this);
 
@@ -278,7 +278,7 @@ void RulesWindow::Command2_Click() {
     // An invalid year is refused with its message; the window stays.
     if (!SaveRulesForm(league_, ShownForm())) return;
   } catch (const std::exception& e) {
-    league_.messages->MessageBox(std::string("The rules could not be saved: ") + e.what(), kCaption,
+    league_.messages->MessageBox(std::string("The rules could not be saved: ") + e.what(), kRulesCaption,
                                 MessageIcon::Exclamation);
     return;
   }

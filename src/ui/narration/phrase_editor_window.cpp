@@ -15,7 +15,7 @@ namespace tolvane::ui {
 
 namespace {
 
-constexpr const char* kTitle = "Play By Play Descriptions";
+constexpr const char* kPhraseEditorTitle = "Play By Play Descriptions";
 constexpr int kTypedLength = 40;
 
 }  // namespace
@@ -24,8 +24,8 @@ PhraseEditorWindow::PhraseEditorWindow(ProgramState& state, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       state_(state) {
   setObjectName("DESCRIP");
-  setWindowTitle(kTitle);
-  setAccessibleName(kTitle);
+  setWindowTitle(kPhraseEditorTitle);
+  setAccessibleName(kPhraseEditorTitle);
   setFont(ArialFont(8.25));
   if (parent != nullptr) setWindowIcon(parent->windowIcon());
 

@@ -26,7 +26,7 @@ namespace tolvane::ui {
 
 namespace {
 
-constexpr const char* kTitle = "Team Reports";
+constexpr const char* kTeamReportsTitle = "Team Reports";
 
 // The section check boxes by section, with their control names.
 constexpr std::array<const char*, kTeamReportSections> kSectionControls = {
@@ -54,8 +54,8 @@ QListWidget* FixedPitchList(const char* name, const QString& accessible, QWidget
 TeamReportsWindow::TeamReportsWindow(ProgramState& state, WindowHost& windows, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), state_(state), windows_(windows) {
   setObjectName("TEAMREPORTS");
-  setWindowTitle(kTitle);
-  setAccessibleName(kTitle);
+  setWindowTitle(kTeamReportsTitle);
+  setAccessibleName(kTeamReportsTitle);
   setFont(ArialFont(8.25));
 
   teamList_ = new QListWidget(this);
@@ -222,7 +222,7 @@ void TeamReportsWindow::TEAMLIST_Click(int entry) {
   try {
     LoadTeam(state_, state_, 1, team);
   } catch (const std::exception& e) {
-    state_.messages->MessageBox(std::string("The team could not be read:\n") + e.what(), kTitle,
+    state_.messages->MessageBox(std::string("The team could not be read:\n") + e.what(), kTeamReportsTitle,
                                 MessageIcon::Exclamation);
     return;
   }
@@ -239,7 +239,7 @@ void TeamReportsWindow::LoadGameScores() {
     games_ = tolvane::LoadGameScores(state_, team_);
   } catch (const std::exception& e) {
     games_ = {};
-    state_.messages->MessageBox(std::string("The game scores could not be read:\n") + e.what(), kTitle,
+    state_.messages->MessageBox(std::string("The game scores could not be read:\n") + e.what(), kTeamReportsTitle,
                                 MessageIcon::Exclamation);
   }
   boxScoreList_->clear();
@@ -277,7 +277,7 @@ void TeamReportsWindow::BOXSCORELIST_Click(int entry) {
   try {
     box = GameBoxScore(state_, games_.records[static_cast<std::size_t>(entry)]);
   } catch (const std::exception& e) {
-    state_.messages->MessageBox(std::string("The box score could not be read:\n") + e.what(), kTitle,
+    state_.messages->MessageBox(std::string("The box score could not be read:\n") + e.what(), kTeamReportsTitle,
                                 MessageIcon::Exclamation);
     return;
   }
@@ -285,7 +285,7 @@ void TeamReportsWindow::BOXSCORELIST_Click(int entry) {
     state_.messages->MessageBox(kBoxScoreMissingText, kBoxScoreMissingTitle, MessageIcon::None);
     return;
   }
-  ShowReportLines(windows_, state_, box.lines, kBoxScoreReportKind, kTitle);
+  ShowReportLines(windows_, state_, box.lines, kBoxScoreReportKind, kTeamReportsTitle);
   Form_Activate();
 }
 
@@ -294,13 +294,13 @@ void TeamReportsWindow::Command4_Click() {
   if (viewAll_->isChecked() && leagueMode_) {
     // Every team is loaded on the worker, the progress over this window meanwhile.
     BuildReportWithProgress<TeamReportRun>(
-        this, kTitle,
+        this, kTeamReportsTitle,
         [&state = state_, choice, teams = teams_](const ReportProgress& progress) {
           return BuildAllTeamsReport(state, state, choice, teams, progress);
         },
         [this](TeamReportRun run, const QString& failure) {
           if (!failure.isEmpty()) {
-            state_.messages->MessageBox("The team report could not be built:\n" + ToFileText(failure), kTitle,
+            state_.messages->MessageBox("The team report could not be built:\n" + ToFileText(failure), kTeamReportsTitle,
                                         MessageIcon::Exclamation);
             return;
           }
@@ -313,7 +313,7 @@ void TeamReportsWindow::Command4_Click() {
               games_ = std::move(run.lastGames);
             }
           } catch (const std::exception& e) {
-            state_.messages->MessageBox(std::string("The team report could not be built:\n") + e.what(), kTitle,
+            state_.messages->MessageBox(std::string("The team report could not be built:\n") + e.what(), kTeamReportsTitle,
                                         MessageIcon::Exclamation);
             return;
           }
@@ -333,7 +333,7 @@ void TeamReportsWindow::Command4_Click() {
     kind = BuildReport(state_, state_, choice, slot_, team_, games_, out);
     lines = out.TakeLines();
   } catch (const std::exception& e) {
-    state_.messages->MessageBox(std::string("The team report could not be built:\n") + e.what(), kTitle,
+    state_.messages->MessageBox(std::string("The team report could not be built:\n") + e.what(), kTeamReportsTitle,
                                 MessageIcon::Exclamation);
     return;
   }
@@ -342,9 +342,9 @@ void TeamReportsWindow::Command4_Click() {
 
 void TeamReportsWindow::ShowBuiltReport(const std::vector<std::string>& lines, const std::optional<std::string>& kind) {
   if (kind) {
-    ShowReportLines(windows_, state_, lines, *kind, kTitle);
+    ShowReportLines(windows_, state_, lines, *kind, kTeamReportsTitle);
   } else {
-    ShowReportLines(windows_, state_, lines, std::nullopt, kTitle);
+    ShowReportLines(windows_, state_, lines, std::nullopt, kTeamReportsTitle);
   }
   Form_Activate();
 }

@@ -23,7 +23,7 @@ namespace tolvane::ui {
 
 namespace {
 
-constexpr const char* kTitle = "Game Logs";
+constexpr const char* kGameLogTitle = "Game Logs";
 constexpr GameLogTab kTabs[4] = {GameLogTab::Run, GameLogTab::Rec, GameLogTab::Pass, GameLogTab::Def};
 
 }  // namespace
@@ -31,8 +31,8 @@ constexpr GameLogTab kTabs[4] = {GameLogTab::Run, GameLogTab::Rec, GameLogTab::P
 GameLogWindow::GameLogWindow(ProgramState& state, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), state_(state) {
   setObjectName("FBGAMELOG");
-  setWindowTitle(kTitle);
-  setAccessibleName(kTitle);
+  setWindowTitle(kGameLogTitle);
+  setAccessibleName(kGameLogTitle);
   setFont(ArialFont(8.25));
   if (parent != nullptr) setWindowIcon(parent->windowIcon());
   resize(TwipsSize(10500, 7000));
@@ -142,7 +142,7 @@ void GameLogWindow::TeamList_Click(int entry) {
     ts.SlotTeamNumbers[1] = team_;
     LoadGameScores();
   } catch (const std::exception& e) {
-    state_.messages->MessageBox(std::string("The team could not be read:\n") + e.what(), kTitle,
+    state_.messages->MessageBox(std::string("The team could not be read:\n") + e.what(), kGameLogTitle,
                                 MessageIcon::Exclamation);
     team_ = 0;
     players_.clear();
@@ -211,7 +211,7 @@ void GameLogWindow::DisplayPlayer() {
                                           selectedPlayer_);
         if (line) text = FromFileText(GameLogLine(*line, tab));
       } catch (const FileError& e) {
-        state_.messages->MessageBox(std::string("A box score could not be read:\n") + e.what(), kTitle,
+        state_.messages->MessageBox(std::string("A box score could not be read:\n") + e.what(), kGameLogTitle,
                                     MessageIcon::Exclamation);
         return;
       }

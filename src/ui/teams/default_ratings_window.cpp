@@ -16,7 +16,7 @@ namespace tolvane::ui {
 
 namespace {
 
-constexpr const char* kCaption = "Calculate Default Ratings";
+constexpr const char* kDefaultRatingsCaption = "Calculate Default Ratings";
 
 struct FieldControl {
   const char* name;
@@ -72,7 +72,7 @@ DefaultRatingsWindow::DefaultRatingsWindow(ProgramState& state, MessageService& 
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       state_(state),
       messages_(messages) {
-  PrepareLeagueDialog(*this, "FBRATINGSFORM", kCaption);
+  PrepareLeagueDialog(*this, "FBRATINGSFORM", kDefaultRatingsCaption);
   setFont(ArialFont(8.25));
   auto* layout = new QVBoxLayout(this);
   auto* figures = new QHBoxLayout;
@@ -120,7 +120,7 @@ void DefaultRatingsWindow::Form_Activate() {
   try {
     averages = ReadLeagueAverages(state_);
   } catch (const std::exception& e) {
-    messages_.Inform(FromFileText(std::string("The league figures could not be read: ") + e.what()), kCaption,
+    messages_.Inform(FromFileText(std::string("The league figures could not be read: ") + e.what()), kDefaultRatingsCaption,
                      MessageIcon::Exclamation);
   }
   const double values[] = {averages.RushingAverage, averages.CompletionPercent, averages.YardsPerCompletion,
@@ -131,7 +131,7 @@ void DefaultRatingsWindow::Form_Activate() {
   try {
     WriteLeagueAverages(state_, averages);
   } catch (const std::exception& e) {
-    messages_.Inform(FromFileText(std::string("The league figures could not be written: ") + e.what()), kCaption,
+    messages_.Inform(FromFileText(std::string("The league figures could not be written: ") + e.what()), kDefaultRatingsCaption,
                      MessageIcon::Exclamation);
   }
 }
@@ -193,7 +193,7 @@ void DefaultRatingsWindow::CalculateRatings_Click() {
   try {
     WriteLeagueAverages(state_, league);
   } catch (const std::exception& e) {
-    messages_.Inform(FromFileText(std::string("The league figures could not be written: ") + e.what()), kCaption,
+    messages_.Inform(FromFileText(std::string("The league figures could not be written: ") + e.what()), kDefaultRatingsCaption,
                      MessageIcon::Exclamation);
   }
   hide();

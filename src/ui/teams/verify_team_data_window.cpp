@@ -15,14 +15,14 @@
 namespace tolvane::ui {
 
 namespace {
-constexpr const char* kCaption = "Verify Team Data";
+constexpr const char* kVerifyTeamDataCaption = "Verify Team Data";
 }
 
 VerifyTeamDataWindow::VerifyTeamDataWindow(ProgramState& state, MessageService& messages, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       state_(state),
       messages_(messages) {
-  PrepareLeagueDialog(*this, "FbVerifyTeamDataForm", kCaption);
+  PrepareLeagueDialog(*this, "FbVerifyTeamDataForm", kVerifyTeamDataCaption);
   setFont(ArialFont(8.25));
   auto* layout = new QVBoxLayout(this);
   label_ = LeagueLabel(this, "VerifyLabel", "");
