@@ -262,9 +262,6 @@ class HeadToHeadDesktopTest : public QObject {
   // offers him a team before the game's set-up, and he receives the game. A caller that
   // has left is offered nothing: the game is this machine's.
   void aLinkedHostSendsItsAutoplayAndPlayoffGamesToTheCaller() {
-    // Started from the menu's command, the autoplay window's game never lets the command
-    // return here yet: the test waits for that to be found.
-    QSKIP("the menu's scheduled game on a linked host does not return to the menu's command");
     struct Case {
       const char* command;
       bool callerLeft;
@@ -331,6 +328,9 @@ class HeadToHeadDesktopTest : public QObject {
           auto* command = w->findChild<QPushButton*>("Command2");
           offered = command->text();
           command->click();
+        } else if (form == "GAMESETUP") {
+          // Before the game starts the set-up window's close box does nothing: its "Ok" ends it.
+          w->findChild<QPushButton*>("Command2")->click();
         } else {
           AnswerAsAUser(w);
         }
