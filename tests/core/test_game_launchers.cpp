@@ -61,8 +61,13 @@ std::vector<Switch> Switches() {
       // Switches outside the table: no launcher sets them.
       Flag("GameStarted", &GameSwitches::GameStarted),
       Flag("GameOver", &GameSwitches::GameOver),
-      Flag("InternetHost", &GameSwitches::InternetHost),
       Flag("ResumingGame", &GameSwitches::ResumingGame),
+      // A linked host's mark lasts from game to game while the link stands.
+      [] {
+        Switch s = Flag("InternetHost", &GameSwitches::InternetHost);
+        s.ofGame = false;
+        return s;
+      }(),
   };
 }
 

@@ -131,7 +131,7 @@ void AddBenchCommand(CLI::App& app, Context& ctx) {
       ->check(CLI::Range(0, 0) | CLI::Range(kMinSampleTeams, kMaxSampleTeams))->capture_default_str();
   bench->add_option("--large-games", options->largeGames, "Play only the first N games of its schedule (0: all)")
       ->check(CLI::Range(0, 100000))->capture_default_str();
-  bench->add_option("--jobs", options->jobs, "Games of a week played at once (default: one per core)")
+  bench->add_option("--jobs", options->jobs, "Games of a week played at once (default: one per free core)")
       ->check(WholeNumber(1, kMaxJobs));
   bench->callback([&ctx, options] { ctx.result = CmdBench(*options); });
 }

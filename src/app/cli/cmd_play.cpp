@@ -217,7 +217,7 @@ void AddPlayCommand(CLI::App& app, Context& ctx) {
   all->excludes(week)->excludes(games);
   week->excludes(games);
   play->add_option("--seed", playOptions->seed, "Seed for repeatable games")->check(SeedNumber());
-  play->add_option("--jobs", playOptions->jobs, "Games of a week played at once (default: one per core)")
+  play->add_option("--jobs", playOptions->jobs, "Games of a week played at once (default: one per free core)")
       ->check(WholeNumber(1, kMaxJobs));
   play->callback([&ctx, playOptions] { ctx.result = CmdPlay(ctx, *playOptions); });
 }

@@ -244,7 +244,7 @@ void AddReplayCheckCommand(CLI::App& app, Context& ctx) {
   replay->add_option("--league-seed", replayOptions->leagueSeed, "Seed that makes the sample league")->check(SeedNumber())
       ->capture_default_str()
       ->excludes(current);
-  replay->add_option("--jobs", replayOptions->jobs, "Games played at once, shared among the seasons (default: one per core)")
+  replay->add_option("--jobs", replayOptions->jobs, "Games played at once, shared among the seasons (default: one per free core)")
       ->check(WholeNumber(1, kMaxJobs));
   replay->callback([&ctx, replayOptions] { ctx.result = CmdReplayCheck(ctx, *replayOptions); });
 }

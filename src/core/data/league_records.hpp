@@ -77,7 +77,7 @@ struct SettingsRecord {
   Byte ScreenTabFont = 0;
   Byte ScreenTabFontMark = 0;
   Byte DisplayInsetField = 0;
-  // How many games of a week the autoplay window plays at once: 0 for one per processor.
+  // How many games of a week the autoplay window plays at once: 0 for one per free processor.
   // Kept in the record's unused room, where older files hold zero.
   Byte AutoplayJobs = 0;
   bool operator==(const SettingsRecord&) const = default;

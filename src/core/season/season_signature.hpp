@@ -20,7 +20,7 @@ struct SignatureRunOptions {
   std::uint64_t GameSeed = 1;                     // the seed the games are played from
   int SeasonGames = 0;  // the first games of the schedule to play; 0 plays every one
   int ShownGames = 2;   // exhibition games shown with narration after the season
-  int Jobs = 0;         // games of a week played at once; 0: one per core
+  int Jobs = 0;         // games of a week played at once; 0: one per free core
 };
 
 struct SignatureRun {
