@@ -95,13 +95,14 @@ std::vector<std::size_t> RankedByKey(const std::vector<K>& keys, SortOrder order
   std::vector<std::size_t> byKey(n);
   if (n == 0) return byKey;
   if constexpr (std::is_integral_v<K>) {
-    const auto [low, high] = std::ranges::minmax_element(keys);
-    const auto span = static_cast<unsigned long long>(static_cast<long long>(*high) - static_cast<long long>(*low));
+    const auto extremes = std::ranges::minmax_element(keys);
+    const long long low = static_cast<long long>(*extremes.min);
+    const auto span = static_cast<unsigned long long>(static_cast<long long>(*extremes.max) - low);
     if (span <= 4 * n + 1024) {
       // How many keys rank above each value, then each entry to the next place of its value.
       std::vector<std::size_t> next(static_cast<std::size_t>(span) + 1, 0);
       const auto slot = [&](const K& k) {
-        const auto up = static_cast<std::size_t>(static_cast<long long>(k) - static_cast<long long>(*low));
+        const auto up = static_cast<std::size_t>(static_cast<long long>(k) - low);
         return order == SortOrder::HighFirst ? static_cast<std::size_t>(span) - up : up;
       };
       for (const K& k : keys) ++next[slot(k)];
