@@ -1,6 +1,5 @@
 #include "platform/zip_archive.hpp"
 
-#include <dlfcn.h>
 #include <zip.h>
 
 #include <memory>
@@ -8,6 +7,7 @@
 #include "core/data/files.hpp"
 #include "core/data/league_file_sizes.hpp"
 #include "core/data/text.hpp"
+#include "platform/late_library.hpp"
 
 namespace tolvane {
 
@@ -16,9 +16,8 @@ namespace {
 // libzip is opened at the first archive, not when the program starts: with the compression
 // and cryptography libraries it brings, it is a large part of the relocations the desktop
 // program would otherwise do before its first window, for a command few sessions use.
-struct ZipLibrary {
-  void* handle = nullptr;
-  std::string problem;
+struct ZipLibrary : LateLibrary {
+  ZipLibrary() : LateLibrary("libzip.so.4") {}
   decltype(&zip_open) open = nullptr;
   decltype(&zip_discard) discard = nullptr;
   decltype(&zip_close) close = nullptr;
@@ -39,39 +38,27 @@ struct ZipLibrary {
   decltype(&zip_file_strerror) file_strerror = nullptr;
 };
 
-template <class F>
-void Find(ZipLibrary& lib, F& function, const char* name) {
-  function = reinterpret_cast<F>(dlsym(lib.handle, name));
-  if (function == nullptr && lib.problem.empty()) lib.problem = std::string("it has no ") + name;
-}
-
 const ZipLibrary& Zip() {
   static const ZipLibrary lib = [] {
     ZipLibrary l;
-    l.handle = dlopen("libzip.so.4", RTLD_NOW | RTLD_LOCAL);
-    if (l.handle == nullptr) {
-      const char* why = dlerror();
-      l.problem = why != nullptr ? why : "libzip.so.4 was not found";
-      return l;
-    }
-    Find(l, l.open, "zip_open");
-    Find(l, l.discard, "zip_discard");
-    Find(l, l.close, "zip_close");
-    Find(l, l.strerror, "zip_strerror");
-    Find(l, l.error_init_with_code, "zip_error_init_with_code");
-    Find(l, l.error_strerror, "zip_error_strerror");
-    Find(l, l.error_fini, "zip_error_fini");
-    Find(l, l.source_file, "zip_source_file");
-    Find(l, l.source_free, "zip_source_free");
-    Find(l, l.file_add, "zip_file_add");
-    Find(l, l.get_num_entries, "zip_get_num_entries");
-    Find(l, l.get_name, "zip_get_name");
-    Find(l, l.stat_init, "zip_stat_init");
-    Find(l, l.stat_index, "zip_stat_index");
-    Find(l, l.fopen_index, "zip_fopen_index");
-    Find(l, l.fread, "zip_fread");
-    Find(l, l.fclose, "zip_fclose");
-    Find(l, l.file_strerror, "zip_file_strerror");
+    l.Find(l.open, "zip_open");
+    l.Find(l.discard, "zip_discard");
+    l.Find(l.close, "zip_close");
+    l.Find(l.strerror, "zip_strerror");
+    l.Find(l.error_init_with_code, "zip_error_init_with_code");
+    l.Find(l.error_strerror, "zip_error_strerror");
+    l.Find(l.error_fini, "zip_error_fini");
+    l.Find(l.source_file, "zip_source_file");
+    l.Find(l.source_free, "zip_source_free");
+    l.Find(l.file_add, "zip_file_add");
+    l.Find(l.get_num_entries, "zip_get_num_entries");
+    l.Find(l.get_name, "zip_get_name");
+    l.Find(l.stat_init, "zip_stat_init");
+    l.Find(l.stat_index, "zip_stat_index");
+    l.Find(l.fopen_index, "zip_fopen_index");
+    l.Find(l.fread, "zip_fread");
+    l.Find(l.fclose, "zip_fclose");
+    l.Find(l.file_strerror, "zip_file_strerror");
     return l;
   }();
   if (!lib.problem.empty()) throw ZipError("The zip library cannot be opened: " + lib.problem);

@@ -2,7 +2,6 @@
 
 #include <arpa/inet.h>
 #include <curl/curl.h>
-#include <dlfcn.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -15,6 +14,7 @@
 #include <random>
 
 #include "core/data/files.hpp"
+#include "platform/late_library.hpp"
 
 namespace tolvane {
 
@@ -126,9 +126,8 @@ size_t ReadUpload(char* buffer, size_t size, size_t count, void* user) {
 // libcurl is opened at the first mail, not when the program starts: with the TLS, name and
 // directory libraries it brings, it is a fifth of what the desktop program would otherwise
 // load before its first window, for a service most sessions never use.
-struct CurlLibrary {
-  void* handle = nullptr;
-  std::string problem;
+struct CurlLibrary : LateLibrary {
+  CurlLibrary() : LateLibrary("libcurl.so.4") {}
   decltype(&curl_global_init) global_init = nullptr;
   decltype(&curl_easy_init) easy_init = nullptr;
   decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
@@ -139,29 +138,17 @@ struct CurlLibrary {
   decltype(&curl_slist_free_all) slist_free_all = nullptr;
 };
 
-template <class F>
-void Find(CurlLibrary& lib, F& function, const char* name) {
-  function = reinterpret_cast<F>(dlsym(lib.handle, name));
-  if (function == nullptr && lib.problem.empty()) lib.problem = std::string("it has no ") + name;
-}
-
 const CurlLibrary& Curl() {
   static const CurlLibrary lib = [] {
     CurlLibrary l;
-    l.handle = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-    if (l.handle == nullptr) {
-      const char* why = dlerror();
-      l.problem = why != nullptr ? why : "libcurl.so.4 was not found";
-      return l;
-    }
-    Find(l, l.global_init, "curl_global_init");
-    Find(l, l.easy_init, "curl_easy_init");
-    Find(l, l.easy_cleanup, "curl_easy_cleanup");
-    Find(l, l.easy_setopt, "curl_easy_setopt");
-    Find(l, l.easy_perform, "curl_easy_perform");
-    Find(l, l.easy_strerror, "curl_easy_strerror");
-    Find(l, l.slist_append, "curl_slist_append");
-    Find(l, l.slist_free_all, "curl_slist_free_all");
+    l.Find(l.global_init, "curl_global_init");
+    l.Find(l.easy_init, "curl_easy_init");
+    l.Find(l.easy_cleanup, "curl_easy_cleanup");
+    l.Find(l.easy_setopt, "curl_easy_setopt");
+    l.Find(l.easy_perform, "curl_easy_perform");
+    l.Find(l.easy_strerror, "curl_easy_strerror");
+    l.Find(l.slist_append, "curl_slist_append");
+    l.Find(l.slist_free_all, "curl_slist_free_all");
     return l;
   }();
   if (!lib.problem.empty()) throw MailError("The mail library cannot be opened: " + lib.problem);
