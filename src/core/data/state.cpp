@@ -78,13 +78,29 @@ void RenewGameKeepingTeams(Game& game) {
   renew(situation, calls, lastPlay, switches, stats, flow, weather, statLists, box, narration, odds, run);
 }
 
+GameSeed DrawGameSeed(Random& leagueRng) {
+  GameSeed seed;
+  seed.draw = leagueRng.SeedDraw();
+  seed.fixed = leagueRng.FixedSeed();
+  return seed;
+}
+
+void SeedGameGenerators(const GameSeed& seed, Game& game) {
+  game.rng.Seed(seed.draw);
+  game.rng.SetFixedSeed(seed.fixed);
+  game.narrationRng.Seed(game.rng.SeedDraw());
+  game.narrationRng.SetFixedSeed(seed.fixed);
+}
+
 void StartGameGenerators(Random& leagueRng, Game& game) {
   // The game's generators are seeded here at every start and are not made new with the
   // game (RenewGameKeepingTeams), which would seed them from the clock for nothing.
-  game.rng.Seed(leagueRng.SeedDraw());
-  game.rng.SetFixedSeed(leagueRng.FixedSeed());
-  game.narrationRng.Seed(game.rng.SeedDraw());
-  game.narrationRng.SetFixedSeed(leagueRng.FixedSeed());
+  SeedGameGenerators(DrawGameSeed(leagueRng), game);
+}
+
+void RenewGameForLoad(Game& game) {
+  RenewGameKeepingTeams(game);
+  MakeSlotsNewForLoad(game.teamSlots);
 }
 
 void ProgramState::NewGame() {

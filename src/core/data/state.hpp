@@ -3,6 +3,7 @@
 // runs, and the Game, made when a game starts and dropped when it ends. Names follow the
 // ones used throughout the game.
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -194,10 +195,23 @@ struct Game {
 // narration's from one draw of the game's. A league whose seed is fixed gives games whose
 // seeds are fixed too.
 void StartGameGenerators(Random& leagueRng, Game& game);
+// StartGameGenerators in two halves, for a game set up elsewhere than where the league is
+// kept: the draw of the league's generator that a game's start takes, in the order the games
+// start, and the seeding of the game's generators from it, wherever the game is set up.
+struct GameSeed {
+  std::uint64_t draw = 0;
+  bool fixed = false;
+};
+GameSeed DrawGameSeed(Random& leagueRng);
+void SeedGameGenerators(const GameSeed& seed, Game& game);
 
 // Makes every part of the game new but its team slots: the two teams stay loaded, neither
 // cleared nor copied (ProgramState::NewGame makes the slots new too).
 void RenewGameKeepingTeams(Game& game);
+// The game made new for a start that loads both teams next (LoadGameTeams), as
+// ProgramState::NewGameForLoad makes it but for the generators and the link's mark: every
+// part new, the roster tables left to the load (MakeSlotsNewForLoad).
+void RenewGameForLoad(Game& game);
 
 // Where a game reaches the front end: installed by the program (or a test) once and kept
 // from game to game, so a new game never needs them installed again.

@@ -96,12 +96,13 @@ void QuickAutoLoadAndPlay(ProgramState& state, SlotsLoaded loaded) {
 // league as the batch found it, silent ports, and the installed play routines. The ends of
 // its games are applied elsewhere; what its games told the user is held for that.
 struct AutoplayChain::SideBySide {
-  explicit SideBySide(int jobs) : pool(jobs), seatBatch(static_cast<std::size_t>(jobs), 0) {
-    for (int job = 0; job < jobs; ++job) {
-      seats.push_back(std::make_unique<ProgramState>());
-      scratch.push_back(std::make_unique<Game>());
-    }
-  }
+  // The seats and the games are made by the jobs that first use them, each on its own
+  // thread.
+  explicit SideBySide(int jobs)
+      : pool(jobs),
+        seats(static_cast<std::size_t>(jobs)),
+        seatBatch(static_cast<std::size_t>(jobs), 0),
+        scratch(static_cast<std::size_t>(jobs)) {}
   GamePool pool;
   std::vector<std::unique_ptr<ProgramState>> seats;
   // The league as the batch found it, which the seats copy (with more than one job).
@@ -114,6 +115,9 @@ struct AutoplayChain::SideBySide {
   std::vector<std::unique_ptr<Game>> scratch;
   // The games of the batch between their start and their end, kept from batch to batch.
   std::vector<std::unique_ptr<Game>> games;
+  // The seeds of the batch's games, drawn in schedule order (but the first's, drawn at
+  // "Play"), for the jobs that set the games up.
+  std::vector<GameSeed> seeds;
   struct Played {
     RunTallies tallies;
     std::vector<SilentMessages::Shown> told;
@@ -384,20 +388,17 @@ std::vector<int> AutoplayChain::BatchFrom(int first) const {
   return entries;
 }
 
-void AutoplayChain::PrepareQuickGame(int entry, bool newGame) {
-  // The teams are loaded by LoadQuickGame, before anything reads the slots.
-  if (newGame) state_.NewGameForLoad();
-  GameSwitches& w = state_.switches;
+void AutoplayChain::PrepareQuickGame(Game& game, int entry, const ScheduleGameRecord& record) {
+  GameSwitches& w = game.switches;
   // A game played without windows is this machine's alone, on a linked host too.
   w.InternetHost = false;
-  const ScheduleGameRecord& game = state_.league.Schedule[entry];
   w.GameInProgress = true;
   w.ScheduleGameIndex = entry;
   w.ScheduleGame = true;
-  state_.teamSlots.SlotTeamNumbers[1] = game.VisitorTeam;
-  state_.teamSlots.SlotTeamNumbers[2] = game.HomeTeam;
-  state_.situation.CoachTypes[1] = CoachKindAnyCase(game.VisitorCoach);
-  state_.situation.CoachTypes[2] = CoachKindAnyCase(game.HomeCoach);
+  game.teamSlots.SlotTeamNumbers[1] = record.VisitorTeam;
+  game.teamSlots.SlotTeamNumbers[2] = record.HomeTeam;
+  game.situation.CoachTypes[1] = CoachKindAnyCase(record.VisitorCoach);
+  game.situation.CoachTypes[2] = CoachKindAnyCase(record.HomeCoach);
   w.ComputerOnlyGame = true;
   w.GameType = GameKind::League;
   w.RefreshNews = false;
@@ -430,17 +431,20 @@ AutoplayStep AutoplayChain::PlayBatch(const std::vector<int>& entries) {
   // the ends, and the threads of the games would wait for cores the other programs hold.
   const int batchJobs = freeCoresOnly_ && jobs > 1 ? FreeCoresJobs(jobs) : jobs;
   side.pool.Limit(batchJobs);
-  while (static_cast<int>(side.games.size()) < count) side.games.push_back(std::make_unique<Game>());
+  // The games are kept between their steps in games of the batch, which the jobs make as
+  // they first need them.
+  if (static_cast<int>(side.games.size()) < count) side.games.resize(static_cast<std::size_t>(count));
   side.played.assign(static_cast<std::size_t>(count), {});
   Game& held = state_;
 
-  // Each game gets its generator here, in schedule order: the next draw of the league's.
-  bool writesTicker = false;
-  for (int i = 0; i < count; ++i) {
-    PrepareQuickGame(entries[static_cast<std::size_t>(i)], i > 0);
-    writesTicker = writesTicker || state_.GameWritesTicker();
-    *side.games[static_cast<std::size_t>(i)] = std::move(held);
-  }
+  // Each game gets its generator here, in schedule order: the next draw of the league's; the
+  // first game's was drawn when "Play" made it. The rest of each game is set up by the job
+  // that loads it, in a game made new, as this thread would have made it.
+  const bool writesTicker = state_.GameWritesTicker();
+  const Random firstRng = state_.rng;
+  const Random firstNarrationRng = state_.narrationRng;
+  side.seeds.resize(static_cast<std::size_t>(count));
+  for (int i = 1; i < count; ++i) side.seeds[static_cast<std::size_t>(i)] = DrawGameSeed(state_.leagueRng);
   // The record book as the league keeps it, which the ends of the games bring up to date.
   // A book that cannot be read is told by each game, which reads it again at its start.
   try {
@@ -453,7 +457,7 @@ AutoplayStep AutoplayChain::PlayBatch(const std::vector<int>& entries) {
   // state up to it when it first takes a game of the batch: a job that takes none (its
   // thread not given a core while the others play the batch) costs nothing and holds no
   // one up.
-  const std::vector<std::unique_ptr<ProgramState>>& seats = side.seats;
+  std::vector<std::unique_ptr<ProgramState>>& seats = side.seats;
   if (batchJobs > 1) {
     side.snapshot = static_cast<const League&>(state_);
     side.snapshot.rosterSample.reset();
@@ -464,7 +468,9 @@ AutoplayStep AutoplayChain::PlayBatch(const std::vector<int>& entries) {
   auto readySeat = [&](int job) {
     if (side.seatBatch[static_cast<std::size_t>(job)] == side.batch) return;
     side.seatBatch[static_cast<std::size_t>(job)] = side.batch;
-    ProgramState& seat = *seats[static_cast<std::size_t>(job)];
+    std::unique_ptr<ProgramState>& made = seats[static_cast<std::size_t>(job)];
+    if (!made) made = std::make_unique<ProgramState>();
+    ProgramState& seat = *made;
     // What a seat keeps of the files it read stays its own from batch to batch.
     std::shared_ptr<RosterSample> rosterSample = std::move(seat.rosterSample);
     std::shared_ptr<RecordBookReading> recordBookReading = std::move(seat.recordBookReading);
@@ -478,13 +484,27 @@ AutoplayStep AutoplayChain::PlayBatch(const std::vector<int>& entries) {
   };
 
   // Takes game i through `step` in the state of `job`: what the step tells and counts is
-  // kept with the game, and what it throws is the game's failure.
-  auto inSeat = [&](int i, int job, const auto& step) {
-    SideBySide::Played& played = side.played[static_cast<std::size_t>(i)];
+  // kept with the game, and what it throws is the game's failure. The game is brought into
+  // the state from where it is kept, or for its first step set up there anew.
+  auto inSeat = [&](int i, int job, const auto& step, bool setUp = false) {
+    const std::size_t at = static_cast<std::size_t>(i);
+    SideBySide::Played& played = side.played[at];
     readySeat(job);
     ProgramState& seat = *seats[static_cast<std::size_t>(job)];
     Game& game = seat;
-    game = std::move(*side.games[static_cast<std::size_t>(i)]);
+    if (!setUp) {
+      game = std::move(*side.games[at]);
+    } else {
+      // The teams are loaded next, before anything reads the slots.
+      RenewGameForLoad(game);
+      if (i == 0) {
+        game.rng = firstRng;
+        game.narrationRng = firstNarrationRng;
+      } else {
+        SeedGameGenerators(side.seeds[at], game);
+      }
+      PrepareQuickGame(game, entries[at], seat.league.Schedule[entries[at]]);
+    }
     seat.tallies = RunTallies{};
     seat.silentMessages.shown.clear();
     try {
@@ -494,17 +514,21 @@ AutoplayStep AutoplayChain::PlayBatch(const std::vector<int>& entries) {
     }
     AddTallies(played.tallies, seat.tallies);
     for (SilentMessages::Shown& told : seat.silentMessages.shown) played.told.push_back(std::move(told));
-    *side.games[static_cast<std::size_t>(i)] = std::move(game);
+    if (!side.games[at]) side.games[at] = std::make_unique<Game>();
+    *side.games[at] = std::move(game);
   };
 
   // The loads, side by side: each reads the league's files as this thread sees them, and
   // the league as the batch found it, while nothing writes either.
   FileTransaction* const open = FileTransaction::Active();
   side.pool.Run(count, [&](int i, int job) {
-    inSeat(i, job, [open](ProgramState& seat) {
-      const ReadingThrough reading(open);
-      LoadQuickGame(seat);
-    });
+    inSeat(
+        i, job,
+        [open](ProgramState& seat) {
+          const ReadingThrough reading(open);
+          LoadQuickGame(seat);
+        },
+        true);
   });
 
   // The plays, side by side, which read no file; and here, alongside them, the end of each
@@ -521,7 +545,11 @@ AutoplayStep AutoplayChain::PlayBatch(const std::vector<int>& entries) {
         std::optional<FilesShut> shut;
         if (!writesTicker) shut.emplace();
         SetPlaybox(seat);
-        if (prepareEnds && job != 0) PrepareEnd(seat, *side.scratch[static_cast<std::size_t>(job)]);
+        if (prepareEnds && job != 0) {
+          std::unique_ptr<Game>& scratch = side.scratch[static_cast<std::size_t>(job)];
+          if (!scratch) scratch = std::make_unique<Game>();
+          PrepareEnd(seat, *scratch);
+        }
       });
     }
     playedOut[static_cast<std::size_t>(i)].store(true, std::memory_order_release);

@@ -128,9 +128,9 @@ class AutoplayChain {
   AutoplayStep Stop(int entry, const std::string& why);
   // The marked games played beside `first` (itself the first of them), in schedule order.
   std::vector<int> BatchFrom(int first) const;
-  // Sets up the game of `entry` in the state's game, to be played without display, but for
-  // its teams; a new game unless `newGame` is false (the game made at "Play").
-  void PrepareQuickGame(int entry, bool newGame);
+  // Sets up `game`, made new, as the game of schedule entry `entry` (`record`), to be played
+  // without display, but for its teams.
+  static void PrepareQuickGame(Game& game, int entry, const ScheduleGameRecord& record);
   // Loads the teams of the game prepared in `seat` and starts it. Throws what the load throws.
   static void LoadQuickGame(ProgramState& seat);
   // Plays the games of `entries`, the first set up already in the state's game.
