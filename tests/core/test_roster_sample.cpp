@@ -17,6 +17,7 @@
 #include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "core/data/files.hpp"
 #include "core/game/engine_routines.hpp"
@@ -383,6 +384,36 @@ TEST_F(RosterSampleTest, AnotherLeagueIsSampledFromItsOwnRosters) {
   EXPECT_EQ(Bits(ExpectKeptIsFresh(s, "the other league opened, settled")), Bits(there));
   s.setup.LeagueFolder = folder;
   EXPECT_EQ(Bits(ExpectKeptIsFresh(s, "this league again, settled")), Bits(here));
+}
+
+TEST_F(RosterSampleTest, ASampleSharedByGamesSetUpSideBySideSumsWhatEachWouldReadAfresh) {
+  const LeagueSample fresh = SampleAfresh(s);
+  const std::shared_ptr<RosterSample> shared = NewRosterSample(s.setup.LeagueFolder);
+  constexpr int kThreads = 4;
+  std::vector<std::unique_ptr<League>> seats;
+  for (int t = 0; t < kThreads; ++t) {
+    seats.push_back(std::make_unique<League>(static_cast<const League&>(s)));
+    seats.back()->rosterSample = shared;
+  }
+  auto sampleSideBySide = [&](const LeagueSample& expected, const std::string& when) {
+    std::vector<std::array<std::uint64_t, 12>> sums(kThreads * 8);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+      threads.emplace_back([&, t] {
+        League& seat = *seats[static_cast<std::size_t>(t)];
+        for (int k = 0; k < 8; ++k) sums[static_cast<std::size_t>(t * 8 + k)] = Bits(SampleEveryRoster(seat));
+      });
+    for (std::thread& thread : threads) thread.join();
+    for (const auto& sum : sums) EXPECT_EQ(sum, Bits(expected)) << when;
+  };
+  sampleSideBySide(fresh, "read first by any of them");
+  // A roster written between the batches is read again, once, for them all.
+  StageFirstSeasonRushYards(Roster(2), 909);
+  const LeagueSample changed = SampleAfresh(s);
+  EXPECT_NE(Bits(changed), Bits(fresh));
+  sampleSideBySide(changed, "after a roster changed");
+  // The league's own sample is not the shared one.
+  EXPECT_NE(s.rosterSample, shared);
 }
 
 TEST_F(RosterSampleTest, ARunOfGamesIsSampledAsIfEveryRosterWereReadAfresh) {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -118,9 +119,11 @@ struct RosterSums {
 
 // What the sample read of each roster, with what tells whether its file may have changed
 // since (FileMark). Only the two teams of a game write their rosters, so before the next
-// game the others are summed from here.
+// game the others are summed from here. Games set up side by side may share one: each
+// roster is looked at, read and added by one of them at a time.
 struct RosterSample {
   struct Roster {
+    std::mutex taken;
     FileMark mark;  // holds for no file until the roster is read
     fs::path path;  // the folder and the roster's name, once first looked for
     RosterSums sums;
@@ -246,6 +249,12 @@ void ReadRoster(RosterSample::Roster& roster, const fs::path& path) {
 
 }  // namespace
 
+std::shared_ptr<RosterSample> NewRosterSample(const fs::path& folder) {
+  auto sample = std::make_shared<RosterSample>();
+  sample->folder = folder;
+  return sample;
+}
+
 LeagueSample SampleRosters(League& league, Random& rng) {
   // Another league's rosters are not this one's; the paths kept are spelled as the folder.
   if (!league.rosterSample || league.rosterSample->folder.native() != league.setup.LeagueFolder.native()) {
@@ -257,6 +266,7 @@ LeagueSample SampleRosters(League& league, Random& rng) {
   for (int n = 1; n <= kMaxTeams; ++n) {
     if (rng.RandomNumber(4) != 1 || Trimmed(league.league.TeamCities[n]).empty()) continue;
     RosterSample::Roster& roster = kept.rosters[static_cast<std::size_t>(n)];
+    const std::lock_guard<std::mutex> taken(roster.taken);
     if (roster.path.empty()) roster.path = kept.folder / ("FB3." + std::to_string(n));
     // A roster read under its name as spelled, whose file is still there as it was, is the
     // file a look for the name finds (FindFile): the folder need not be asked again.

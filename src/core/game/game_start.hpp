@@ -52,6 +52,9 @@ struct LeagueSample {
 // roster is kept with the league (League::rosterSample) and read again only once the file
 // may have changed; the sums are the same either way.
 LeagueSample SampleRosters(League& league, Random& rng);
+// An empty sample of the rosters of `folder`, for League::rosterSample: leagues that set up
+// games side by side may share one, and each roster is then read once for all of them.
+std::shared_ptr<RosterSample> NewRosterSample(const fs::path& folder);
 
 // Month option for an unattended game from the home team's games so far:
 // 0..3 September, 4..7 October, 8..11 November, 12 and more December (2..5).

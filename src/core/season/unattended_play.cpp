@@ -115,6 +115,9 @@ struct AutoplayChain::SideBySide {
   std::vector<std::unique_ptr<Game>> scratch;
   // The games of the batch between their start and their end, kept from batch to batch.
   std::vector<std::unique_ptr<Game>> games;
+  // What the seats' games read of the rosters of the league folder, kept for them all.
+  std::shared_ptr<RosterSample> rosterSample;
+  fs::path rosterFolder;
   // The seeds of the batch's games, drawn in schedule order (but the first's, drawn at
   // "Play"), for the jobs that set the games up.
   std::vector<GameSeed> seeds;
@@ -464,6 +467,10 @@ AutoplayStep AutoplayChain::PlayBatch(const std::vector<int>& entries) {
     side.snapshot.recordBookReading.reset();
   }
   ++side.batch;
+  if (!side.rosterSample || side.rosterFolder.native() != state_.setup.LeagueFolder.native()) {
+    side.rosterFolder = state_.setup.LeagueFolder;
+    side.rosterSample = NewRosterSample(side.rosterFolder);
+  }
   PlayRoutines* const playRoutines = state_.playRoutines;
   auto readySeat = [&](int job) {
     if (side.seatBatch[static_cast<std::size_t>(job)] == side.batch) return;
@@ -471,12 +478,12 @@ AutoplayStep AutoplayChain::PlayBatch(const std::vector<int>& entries) {
     std::unique_ptr<ProgramState>& made = seats[static_cast<std::size_t>(job)];
     if (!made) made = std::make_unique<ProgramState>();
     ProgramState& seat = *made;
-    // What a seat keeps of the files it read stays its own from batch to batch.
-    std::shared_ptr<RosterSample> rosterSample = std::move(seat.rosterSample);
+    // What a seat keeps of the record book it read stays its own from batch to batch; what
+    // the games read of the rosters is kept for all the seats.
     std::shared_ptr<RecordBookReading> recordBookReading = std::move(seat.recordBookReading);
     // One job alone copies the league itself: nothing writes it before its games are loaded.
     static_cast<League&>(seat) = batchJobs > 1 ? side.snapshot : static_cast<const League&>(state_);
-    seat.rosterSample = std::move(rosterSample);
+    seat.rosterSample = side.rosterSample;
     seat.recordBookReading = std::move(recordBookReading);
     seat.messages = &seat.silentMessages;
     seat.leagueHold = nullptr;
