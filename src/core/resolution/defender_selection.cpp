@@ -694,31 +694,39 @@ const std::array<double, TacklerLineup::kPlaces>& TacklerLineup::AnywhereOf(Tack
 // while every input it was worked out from is the same; when none is, the one used
 // longest ago is worked out anew.
 TacklerLineup& TacklerLineupOf(const Game& state) {
-  constexpr int kKept = 8;  // some 22 KB each: 2.7 MB a thread for the 15 platoons
+  constexpr int kKept = 8;  // some 22 KB each
+  // Each is made when a play first asks for it: a thread that plays a few games asks for
+  // few of the 120 (2.7 MB), and each made is written whole.
   struct PlatoonLineups {
-    std::array<TacklerLineup, kKept> kept;
+    std::array<std::unique_ptr<TacklerLineup>, kKept> kept;
     std::array<std::uint8_t, kKept> order = {0, 1, 2, 3, 4, 5, 6, 7};  // the one used last first
   };
   constexpr int kPlatoons = kSlots * kLineups;
-  thread_local std::unique_ptr<std::array<PlatoonLineups, kPlatoons + 1>> kept;
-  if (!kept) kept = std::make_unique<std::array<PlatoonLineups, kPlatoons + 1>>();
+  thread_local std::array<std::unique_ptr<PlatoonLineups>, kPlatoons + 1> kept;
   const Situation& sit = state.situation;
   const int def = sit.DefenseSlot;
   const int platoon = sit.DefenseLineupNumber >= 1 && sit.DefenseLineupNumber <= kLineups ? sit.DefenseLineupNumber : 1;
-  PlatoonLineups& lineups = (*kept)[def >= 1 && def <= kSlots ? (def - 1) * kLineups + platoon : 0];
+  std::unique_ptr<PlatoonLineups>& made = kept[def >= 1 && def <= kSlots ? (def - 1) * kLineups + platoon : 0];
+  if (!made) made = std::make_unique<PlatoonLineups>();
+  PlatoonLineups& lineups = *made;
   const bool byTackles = TeamBaseYear(state, def) > 1994;
   const LineupPlayers players = PlayersInUse(state);
-  TacklerLineup& last = lineups.kept[lineups.order[0]];
-  if (ReadsAsBefore(state, last, byTackles, players)) return last;
+  // A line-up not made yet is one worked out from nothing.
+  auto readsAsBefore = [&](int k) {
+    const std::unique_ptr<TacklerLineup>& lineup = lineups.kept[lineups.order[k]];
+    return lineup && ReadsAsBefore(state, *lineup, byTackles, players);
+  };
+  if (readsAsBefore(0)) return *lineups.kept[lineups.order[0]];
   int found = 1;
-  while (found < kKept && !ReadsAsBefore(state, lineups.kept[lineups.order[found]], byTackles, players)) ++found;
+  while (found < kKept && !readsAsBefore(found)) ++found;
   const int taken = found < kKept ? found : kKept - 1;  // the one used longest ago is worked out anew
   const std::uint8_t way = lineups.order[taken];
   std::copy_backward(lineups.order.begin(), lineups.order.begin() + taken, lineups.order.begin() + taken + 1);
   lineups.order[0] = way;
-  TacklerLineup& lineup = lineups.kept[way];
-  if (found == kKept) lineup.Make(state, byTackles);
-  return lineup;
+  std::unique_ptr<TacklerLineup>& lineup = lineups.kept[way];
+  if (!lineup) lineup = std::make_unique<TacklerLineup>();
+  if (found == kKept) lineup->Make(state, byTackles);
+  return *lineup;
 }
 
 // Step 3 of a tackler cycle on a run or pass: on a completion, each of six draws may hand
