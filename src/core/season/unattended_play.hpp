@@ -56,9 +56,9 @@ struct AutoplayStep {
 // the marked game with the lowest index and the marked games after it in the schedule
 // that are of its week, are played without display too and share no team with a game
 // before them (the first marked game that is not ends the batch). Each game draws its own
-// generator from the league's in schedule order, on this thread; the games are then loaded
-// and played side by side on Jobs() threads, each in a game of its own, reading the league
-// as it stood before the batch; and the end of each game is applied to the league in
+// generator from the league's in schedule order, on this thread; the games are then set up,
+// loaded and played side by side on Jobs() threads, each in a game of its own, reading the
+// league as it stood before the batch; and the end of each game is applied to the league in
 // schedule order, on this thread, which alone writes the league, as soon as the game and
 // those before it are played (the rest of the batch plays on meanwhile). The results are
 // therefore the same for any number of jobs. A league that writes the score ticker plays
