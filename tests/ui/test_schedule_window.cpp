@@ -21,6 +21,9 @@
 #include "ui/reports/report_viewer_window.hpp"
 #include "ui/season/schedule_window.hpp"
 
+// The names of this suite, kept apart from those of the suites compiled with it.
+namespace gui_schedule_window {
+
 using namespace tolvane;
 
 namespace {
@@ -314,4 +317,7 @@ class ScheduleWindowTest : public QObject {
 };
 
 TOLVANE_GUI_SUITE(ScheduleWindowTest)
+
+}  // namespace gui_schedule_window
+
 #include "test_schedule_window.moc"
