@@ -228,7 +228,7 @@ class ScheduleWindowTest : public QObject {
     // One team's season: weeks in order, "@" away, four blanks at home.
     f.window->ViewList()->setCurrentRow(f.Position(2));
     QTableWidget* view = f.window->ViewGrid();
-    const std::vector<TeamSeasonRow> season = TeamSeason(f.s, 2);
+    const std::vector<TeamSeasonRow> season = TeamSeasonRows(f.s, 2);
     QCOMPARE(season.size(), 6u);
     QCOMPARE(view->rowCount(), 20);
     for (int r = 0; r < 6; ++r) {

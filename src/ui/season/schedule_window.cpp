@@ -305,7 +305,7 @@ void ScheduleWindow::TeamSchedule() {
   for (int c = 0; c < 3; ++c) viewGrid_->setColumnWidth(c, static_cast<int>(std::lround(width * shares[c])));
   const int team = viewList_->currentItem() != nullptr ? TeamAt(viewList_->currentRow()) : 0;
   if (team == 0) return;
-  const std::vector<TeamSeasonRow> season = TeamSeason(state_, team);
+  const std::vector<TeamSeasonRow> season = TeamSeasonRows(state_, team);
   // Twenty rows, more when the team has more games.
   viewGrid_->setRowCount(std::max(20, static_cast<int>(season.size())));
   for (int r = 0; r < static_cast<int>(season.size()); ++r) {
