@@ -12,7 +12,7 @@
 namespace tolvane {
 namespace {
 
-struct LetterCase {
+struct CoachLetterCase {
   Byte stored;         // the byte in the file
   CoachKind kind;      // what the program reads
   const char* letter;  // the letter it shows and writes
@@ -24,7 +24,7 @@ const CoachKind kUnknownX = static_cast<CoachKind>('X');
 const CoachKind kLowerC = static_cast<CoachKind>('c');
 const CoachKind kLowerH = static_cast<CoachKind>('h');
 
-const LetterCase kLetters[] = {
+const CoachLetterCase kCoachLetters[] = {
     {'H', CoachKind::Human, "H", 'H', CoachKind::Human},
     {'C', CoachKind::Computer, "C", 'C', CoachKind::Computer},
     {'X', kUnknownX, "X", 'X', kUnknownX},
@@ -38,7 +38,7 @@ const LetterCase kLetters[] = {
 TEST(CoachKind, ScheduleLettersAreReadKeptAndWritten) {
   const std::size_t home = FieldPlace<ScheduleGameRecord>("HomeCoach").first;
   const std::size_t visitor = FieldPlace<ScheduleGameRecord>("VisitorCoach").first;
-  for (const LetterCase& c : kLetters) {
+  for (const CoachLetterCase& c : kCoachLetters) {
     Bytes bytes = EncodeRecord(ScheduleGameRecord{});
     bytes[home] = c.stored;
     bytes[visitor] = 'C';

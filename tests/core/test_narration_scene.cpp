@@ -14,7 +14,7 @@ namespace tolvane {
 namespace {
 
 using Lines = std::vector<std::string>;
-using Codes = std::vector<int>;
+using CodeList = std::vector<int>;
 constexpr int kNone = 999;
 
 struct SceneTest : ::testing::Test, test::NarrationFixture {
@@ -86,8 +86,8 @@ TEST_F(SceneTest, BlitzPickedUpOnAReadScreen) {
             (Lines{"1st and 10 from the 20", "Passer from the shotgun", "man in motion", "Mike and Will on the blitz",
                    "well blocked by Boston", "Passer fades deep in the pocket", "screen to Runner", "incomplete",
                    "they read that screen"}));
-  EXPECT_EQ(SoundCodes(), (Codes{0, 0, 0, 0, kSoundLongBlock, 0, 0, 0, kSoundWhistle}));
-  EXPECT_EQ(BallSpots(), (Codes{kNone, kNone, kNone, kNone, kNone, 86, kNone, kNone, kNone}));
+  EXPECT_EQ(SoundCodes(), (CodeList{0, 0, 0, 0, kSoundLongBlock, 0, 0, 0, kSoundWhistle}));
+  EXPECT_EQ(BallSpots(), (CodeList{kNone, kNone, kNone, kNone, kNone, 86, kNone, kNone, kNone}));
   EXPECT_EQ(s.calls.PassRoute, Route::None);
 }
 

@@ -16,7 +16,7 @@ namespace tolvane {
 namespace {
 
 // Players of the fixture.
-constexpr int kRunner = 1, kReceiver = 3, kWideout = 4, kQuarterback = 6, kPunter = 12, kLateral = 14;
+constexpr int kRunner = 1, kReceiver = 3, kWideout = 4, kPasser = 6, kPunter = 12, kLateral = 14;
 constexpr int kRusher = 1, kEnd = 2, kTackle = 3, kCorner = 8, kSafety = 10;
 
 std::string Padded(std::string text, std::size_t width) {
@@ -97,7 +97,7 @@ TEST_F(PlayStatsTest, DriveGivesLogRowsGameLinesSplitsCountersAndScore) {
   EXPECT_EQ(runner.RushTouchdowns, 1);
   EXPECT_EQ(runner.Games, 1);
 
-  const StatLineRecord& passer = Game(1, kQuarterback);
+  const StatLineRecord& passer = Game(1, kPasser);
   EXPECT_EQ(passer.PassAttempts, 2);
   EXPECT_EQ(passer.PassCompletions, 2);
   EXPECT_EQ(passer.PassYards, 35);
@@ -132,7 +132,7 @@ TEST_F(PlayStatsTest, DriveGivesLogRowsGameLinesSplitsCountersAndScore) {
     EXPECT_EQ(run.RushTouchdowns[5], 1);
     EXPECT_EQ(run.RushAttempts[7], 0);
 
-    const PassSplitsRecord& pass = PassSplitsOf(kind, kQuarterback);
+    const PassSplitsRecord& pass = PassSplitsOf(kind, kPasser);
     EXPECT_EQ(pass.Attempts[2], 1);  // short, second down, first quarter
     EXPECT_EQ(pass.Yards[2], 20);
     for (int column : {3, 7, 8}) {  // medium, third down, fourth quarter
@@ -178,12 +178,12 @@ TEST_F(PlayStatsTest, TouchdownPassCreditsPasserAndReceiverButNoTackle) {
   s.lastPlay.TouchdownFlag = true;
   UpdatePlayStats(s);
   EXPECT_EQ(Row().ResultText, "VIS Quarter-Receiver 30/T");  // cut at the column's 25 characters
-  EXPECT_EQ(Game(1, kQuarterback).PassTouchdowns, 1);
+  EXPECT_EQ(Game(1, kPasser).PassTouchdowns, 1);
   EXPECT_EQ(Game(1, kReceiver).ReceivingTouchdowns, 1);
   EXPECT_EQ(Game(1, kReceiver).Receptions25Plus, 1);
   EXPECT_EQ(Game(2, kCorner).Tackles, 0);
   EXPECT_EQ(s.stats.TouchdownPassesBySlot[1], 1);
-  EXPECT_EQ(PassSplitsOf(StatKind::Game, kQuarterback).Touchdowns[4], 1);
+  EXPECT_EQ(PassSplitsOf(StatKind::Game, kPasser).Touchdowns[4], 1);
   EXPECT_EQ(RushSplits(StatKind::Season, 1, kReceiver).ReceivingTouchdowns[4], 1);
   EXPECT_EQ(s.situation.ScoreByQuarter(1, 2), 6);
   EXPECT_EQ(s.stats.ScoringSummaryLines[1], "2 VIS TD Quarterback 30 pass to Receiverman");
@@ -239,7 +239,7 @@ TEST_F(PlayStatsTest, SackIsARunByThePasserOnlyInCollege) {
     f.s.lastPlay.Sacker = kEnd;
     UpdatePlayStats(f.s);
     EXPECT_EQ(f.Row().ResultText, "VIS Sk-End -7");
-    const StatLineRecord& passer = f.Game(1, kQuarterback);
+    const StatLineRecord& passer = f.Game(1, kPasser);
     EXPECT_EQ(passer.TimesSacked, 1);
     EXPECT_EQ(passer.PassAttempts, 0);
     EXPECT_EQ(passer.RushAttempts, c.rushAttempts);
@@ -253,28 +253,28 @@ TEST_F(PlayStatsTest, SackIsARunByThePasserOnlyInCollege) {
     EXPECT_EQ(f.s.stats.RushYardsBySlot[1], c.teamRushYards);
     EXPECT_EQ(f.s.stats.SackYardsLostBySlot[1], c.sackYardsLost);
     EXPECT_EQ(f.s.stats.PassAttemptsBySlot[1], 0);
-    for (int column : {3, 7, 8}) EXPECT_EQ(f.s.teamSlots.PassSplits(StatKind::Game, 1, kQuarterback).Sacks[column], 1);
-    EXPECT_EQ(f.s.teamSlots.PassSplits(StatKind::Game, 1, kQuarterback).Attempts[3], 0);
+    for (int column : {3, 7, 8}) EXPECT_EQ(f.s.teamSlots.PassSplits(StatKind::Game, 1, kPasser).Sacks[column], 1);
+    EXPECT_EQ(f.s.teamSlots.PassSplits(StatKind::Game, 1, kPasser).Attempts[3], 0);
     EXPECT_EQ(f.s.teamSlots.RushReceiveSplits(StatKind::Game, 1, kWideout).Targets[3], 0);
   }
 }
 
 TEST_F(PlayStatsTest, HookAndLateralNeverRaisesThePassersLong) {
-  Game(1, kQuarterback).PassLong = 12;
+  Game(1, kPasser).PassLong = 12;
   Snap(1, 10, 60, 500);
   PassPlay("HOOK&LAD", "C", kWideout, 34);
   s.lastPlay.AirYards = 9;
   s.lastPlay.Tackler = kSafety;
   UpdatePlayStats(s);
   EXPECT_EQ(Row().ResultText, "VIS Quarter-Wideout 34");
-  const StatLineRecord& passer = Game(1, kQuarterback);
+  const StatLineRecord& passer = Game(1, kPasser);
   EXPECT_EQ(passer.PassLong, 12);
   EXPECT_EQ(passer.PassYards, 34);
   EXPECT_EQ(passer.PassCompletions, 1);
   EXPECT_EQ(passer.Passes25Plus, 1);
   EXPECT_EQ(Game(1, kWideout).ReceivingLong, 34);
   EXPECT_EQ(Game(1, kWideout).RunAfterCatchYards, 25);
-  EXPECT_EQ(PassSplitsOf(StatKind::Season, kQuarterback).Yards[6], 34);  // a call of its own: the misc column
+  EXPECT_EQ(PassSplitsOf(StatKind::Season, kPasser).Yards[6], 34);  // a call of its own: the misc column
   EXPECT_EQ(s.stats.PassYardsBySlot[1], 34);
 }
 
@@ -289,7 +289,7 @@ TEST_F(PlayStatsTest, LadderGivesTheLateralManTheYardsAfterTheCatch) {
   EXPECT_EQ(Game(1, kReceiver).Receptions, 1);
   EXPECT_EQ(Game(1, kLateral).ReceivingYards, 18);
   EXPECT_EQ(Game(1, kLateral).Receptions, 0);
-  EXPECT_EQ(Game(1, kQuarterback).PassYards, 28);
+  EXPECT_EQ(Game(1, kPasser).PassYards, 28);
 }
 
 TEST_F(PlayStatsTest, InterceptionReturnedForATouchdownScoresForTheDefence) {
@@ -304,8 +304,8 @@ TEST_F(PlayStatsTest, InterceptionReturnedForATouchdownScoresForTheDefence) {
   UpdatePlayStats(s);
   EXPECT_EQ(Row().ResultText, "VIS Quarter-INT-Corner/TD");
   EXPECT_TRUE(s.switches.RedrawLineups);
-  EXPECT_EQ(Game(1, kQuarterback).PassAttempts, 1);
-  EXPECT_EQ(Game(1, kQuarterback).InterceptionsThrown, 1);
+  EXPECT_EQ(Game(1, kPasser).PassAttempts, 1);
+  EXPECT_EQ(Game(1, kPasser).InterceptionsThrown, 1);
   EXPECT_EQ(Game(1, kReceiver).Targets, 1);
   const StatLineRecord& corner = Game(2, kCorner);
   EXPECT_EQ(corner.Interceptions, 1);
@@ -322,7 +322,7 @@ TEST_F(PlayStatsTest, InterceptionReturnedForATouchdownScoresForTheDefence) {
   EXPECT_EQ(s.situation.ScoreByQuarter(2, 1), 6);
   EXPECT_EQ(s.stats.ScoringSummaryLines[1], "1 HOM TD Corner 45 interception return");
   EXPECT_EQ(s.stats.LiveUpdateText, "HOM TD Corner 45 Interception Return");
-  EXPECT_EQ(PassSplitsOf(StatKind::Season, kQuarterback).Interceptions[2], 1);
+  EXPECT_EQ(PassSplitsOf(StatKind::Season, kPasser).Interceptions[2], 1);
   // The touchdown is the defence's: the slots stay for the down-and-distance routine.
   EXPECT_EQ(s.situation.OffenseSlot, 1);
 }
@@ -368,7 +368,7 @@ TEST_F(PlayStatsTest, FumbleCreditsGoToTheRightPlayers) {
   UpdatePlayStats(s);
   EXPECT_EQ(Row().ResultText, "VIS Runner -3/F");
   EXPECT_EQ(Game(1, kRunner).Fumbles, 0);
-  EXPECT_EQ(Game(1, kQuarterback).Fumbles, 1);
+  EXPECT_EQ(Game(1, kPasser).Fumbles, 1);
   EXPECT_EQ(Game(1, 2).FumblesRecovered, 1);
   EXPECT_EQ(Game(2, kEnd).Stuffs, 1);
   EXPECT_EQ(Game(2, kEnd).StuffYards, 3);
@@ -538,25 +538,25 @@ TEST_F(PlayStatsTest, PassDetailsCreditDefendersAndTheOffence) {
   EXPECT_EQ(Row().ResultText, "VIS Quarter-Wideout X");
   EXPECT_EQ(Game(1, kWideout).Targets, 1);
   EXPECT_EQ(Game(1, kWideout).Drops, 1);
-  EXPECT_EQ(Game(1, kQuarterback).PassAttempts, 1);
-  EXPECT_EQ(Game(1, kQuarterback).BadPasses, 1);
+  EXPECT_EQ(Game(1, kPasser).PassAttempts, 1);
+  EXPECT_EQ(Game(1, kPasser).BadPasses, 1);
   EXPECT_EQ(Game(2, kCorner).Deflections, 1);
   EXPECT_EQ(Game(2, kTackle).Deflections, 1);
   EXPECT_EQ(Game(2, kRusher).Hurries, 1);
   EXPECT_EQ(s.stats.PassAttemptsBySlot[1], 1);
   EXPECT_EQ(s.stats.PassCompletionsBySlot[1], 0);
-  EXPECT_EQ(PassSplitsOf(StatKind::Game, kQuarterback).Attempts[5], 1);
-  EXPECT_EQ(PassSplitsOf(StatKind::Game, kQuarterback).Attempts[7], 1);
+  EXPECT_EQ(PassSplitsOf(StatKind::Game, kPasser).Attempts[5], 1);
+  EXPECT_EQ(PassSplitsOf(StatKind::Game, kPasser).Attempts[7], 1);
   EXPECT_EQ(RushSplits(StatKind::Game, 1, kWideout).Targets[5], 1);
 
   // A fake punt pass is the punter's.
   Snap(4, 6, 60, 700);
   PassPlay("FAKEPASS", "C", kReceiver, 9);
-  s.calls.Passer = kQuarterback;
+  s.calls.Passer = kPasser;
   UpdatePlayStats(s);
   EXPECT_EQ(s.calls.Passer, kPunter);
   EXPECT_EQ(Game(1, kPunter).PassCompletions, 1);
-  EXPECT_EQ(Game(1, kQuarterback).PassCompletions, 0);
+  EXPECT_EQ(Game(1, kPasser).PassCompletions, 0);
 
   // A fake punt run is the punter's run.
   Snap(4, 6, 60, 690);
@@ -569,11 +569,11 @@ TEST_F(PlayStatsTest, PassDetailsCreditDefendersAndTheOffence) {
 
 TEST_F(PlayStatsTest, ScrambleCountsAsARunInTheMiscColumn) {
   Snap(2, 10, 70, 800);
-  RunPlay("SCRAMBLE", kQuarterback, 8, kSafety);
+  RunPlay("SCRAMBLE", kPasser, 8, kSafety);
   UpdatePlayStats(s);
-  EXPECT_EQ(RushSplits(StatKind::Season, 1, kQuarterback).RushAttempts[7], 1);
-  EXPECT_EQ(RushSplits(StatKind::Game, 1, kQuarterback).RushYards[7], 8);
-  EXPECT_EQ(Game(1, kQuarterback).RushAttempts, 1);
+  EXPECT_EQ(RushSplits(StatKind::Season, 1, kPasser).RushAttempts[7], 1);
+  EXPECT_EQ(RushSplits(StatKind::Game, 1, kPasser).RushYards[7], 8);
+  EXPECT_EQ(Game(1, kPasser).RushAttempts, 1);
 }
 
 TEST_F(PlayStatsTest, EveryoneOnTheFieldHasPlayedAndEmptyPlacesAreSkipped) {
@@ -722,14 +722,14 @@ struct UsageCase {
 TEST_F(PlayStatsTest, UsageLevelsFollowTheRulesAndNeverFall) {
   constexpr UsageOf kRun = UsageOf::Runner, kCatch = UsageOf::Receiver, kPass = UsageOf::Passer;
   const UsageCase cases[] = {
-      {"season use past the first level", kRun, true, kQuarterback, true, true, false, false, 10, 0, 1},
-      {"a level above the use stays", kRun, true, kQuarterback, true, true, false, false, 10, 2, 2},
-      {"few real runs", kRun, true, kQuarterback, true, true, false, false, 9, 0, 3},
-      {"few real runs, game rule", kRun, true, kQuarterback, true, false, true, false, 9, 1, 3},
-      {"no season levels outside a league", kRun, true, kQuarterback, false, true, false, false, 9, 1, 1},
-      {"few real catches", kCatch, true, kQuarterback, true, true, true, false, 4, 0, 3},
-      {"no level for an incompletion", kCatch, false, kQuarterback, true, true, true, false, 4, 0, 0},
-      {"the quarterback is spared", kPass, true, kQuarterback, true, true, true, true, 9, 0, 1},
+      {"season use past the first level", kRun, true, kPasser, true, true, false, false, 10, 0, 1},
+      {"a level above the use stays", kRun, true, kPasser, true, true, false, false, 10, 2, 2},
+      {"few real runs", kRun, true, kPasser, true, true, false, false, 9, 0, 3},
+      {"few real runs, game rule", kRun, true, kPasser, true, false, true, false, 9, 1, 3},
+      {"no season levels outside a league", kRun, true, kPasser, false, true, false, false, 9, 1, 1},
+      {"few real catches", kCatch, true, kPasser, true, true, true, false, 4, 0, 3},
+      {"no level for an incompletion", kCatch, false, kPasser, true, true, true, false, 4, 0, 0},
+      {"the quarterback is spared", kPass, true, kPasser, true, true, true, true, 9, 0, 1},
       {"another passer is not", kPass, true, kRunner, true, true, false, false, 9, 1, 3},
       {"his game level needs its rule", kPass, true, kRunner, true, false, true, false, 9, 1, 1},
       {"under its rule it is set", kPass, true, kRunner, true, false, true, true, 9, 1, 3},

@@ -123,7 +123,7 @@ TEST_F(ScheduleEditorTest, RemovingAGameAsksAndHidesIt) {
   EXPECT_EQ(Shown()[0].title, "Remove Game?");
   EXPECT_EQ(Game(2).Status, ScheduleStatus::Erased);
   EXPECT_EQ(WeekGames(*state, 4), (std::vector<int>{1}));
-  EXPECT_TRUE(TeamSeason(*state, 3).empty());
+  EXPECT_TRUE(TeamSeasonRows(*state, 3).empty());
   EXPECT_FALSE(RemoveScheduleGame(*state, 0));  // no row chosen
   EXPECT_FALSE(RemoveScheduleGame(*state, 3));
 
@@ -207,7 +207,7 @@ TEST_F(ScheduleEditorTest, ATeamsSeason) {
   Add(3, 1, 3, "N");
   Add(26, 4, 1, "U");  // beyond the listed weeks
   Add(2, 1, 6, "E");
-  const auto rows = TeamSeason(*state, 1);
+  const auto rows = TeamSeasonRows(*state, 1);
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[0].Week, 1);
   EXPECT_EQ(rows[0].Opponent, "    Kettlewood Sp");

@@ -9,7 +9,7 @@
 namespace tolvane {
 namespace {
 
-struct LetterCase {
+struct StatusLetterCase {
   Byte stored;             // the byte in the file
   ScheduleStatus status;   // what the program reads
   const char* letter;      // the letter it shows and writes
@@ -22,7 +22,7 @@ const ScheduleStatus kUnknownX = static_cast<ScheduleStatus>('X');
 const ScheduleStatus kLowerP = static_cast<ScheduleStatus>('p');
 const ScheduleStatus kLowerU = static_cast<ScheduleStatus>('u');
 
-const LetterCase kLetters[] = {
+const StatusLetterCase kStatusLetters[] = {
     {'U', ScheduleStatus::Unplayed, "U", 'U', ScheduleStatus::Unplayed, true},
     {'N', ScheduleStatus::Next, "N", 'N', ScheduleStatus::Next, true},
     {'P', ScheduleStatus::Played, "P", 'P', ScheduleStatus::Played, true},
@@ -38,7 +38,7 @@ const LetterCase kLetters[] = {
 TEST(ScheduleStatus, LettersAreReadKeptAndWrittenInBothLayouts) {
   const std::size_t at = FieldPlace<ScheduleGameRecord>("Status").first;
   const std::size_t oldAt = FieldPlace<OldScheduleGameRecord>("Status").first;
-  for (const LetterCase& c : kLetters) {
+  for (const StatusLetterCase& c : kStatusLetters) {
     Bytes bytes = EncodeRecord(ScheduleGameRecord{});
     bytes[at] = c.stored;
     ScheduleGameRecord game = DecodeRecord<ScheduleGameRecord>(bytes);

@@ -9,7 +9,7 @@
 namespace tolvane {
 namespace {
 
-struct LetterCase {
+struct TypeLetterCase {
   Byte stored;          // the byte in the file
   TeamType type;        // what the program reads
   const char* letter;   // the letter it writes
@@ -21,7 +21,7 @@ const TeamType kUnknownQ = static_cast<TeamType>('Q');
 const TeamType kLowerC = static_cast<TeamType>('c');
 const TeamType kLowerD = static_cast<TeamType>('d');
 
-const LetterCase kLetters[] = {
+const TypeLetterCase kTypeLetters[] = {
     {'P', TeamType::Pro, "P", 'P', TeamType::Pro},
     {'D', TeamType::Draft, "D", 'D', TeamType::Draft},
     {'C', TeamType::College, "C", 'C', TeamType::College},
@@ -35,7 +35,7 @@ const LetterCase kLetters[] = {
 
 TEST(TeamType, LettersAreReadKeptWrittenAndRepaired) {
   const std::size_t at = FieldPlace<TeamRecord>("TeamKind").first;
-  for (const LetterCase& c : kLetters) {
+  for (const TypeLetterCase& c : kTypeLetters) {
     Bytes bytes = EncodeRecord(TeamRecord{});
     bytes[at] = c.stored;
     const TeamRecord team = DecodeRecord<TeamRecord>(bytes);

@@ -49,6 +49,9 @@
 #include "ui/reports/report_viewer_window.hpp"
 #include "ui/season/main_menu_window.hpp"
 
+// The names of this suite, kept apart from those of the suites compiled with it.
+namespace gui_after_game_windows {
+
 using namespace tolvane;
 namespace fs = std::filesystem;
 
@@ -703,4 +706,7 @@ class TestAfterGameWindows : public QObject {
 };
 
 TOLVANE_GUI_SUITE(TestAfterGameWindows)
+
+}  // namespace gui_after_game_windows
+
 #include "test_after_game_windows.moc"

@@ -28,6 +28,9 @@
 #include "ui/game/team_analysis_windows.hpp"
 #include "ui/season/season_data_tools.hpp"
 
+// The names of this suite, kept apart from those of the suites compiled with it.
+namespace gui_analysis_windows {
+
 using namespace tolvane;
 
 namespace {
@@ -205,4 +208,7 @@ class AnalysisWindowsTest : public QObject {
 };
 
 TOLVANE_GUI_SUITE(AnalysisWindowsTest)
+
+}  // namespace gui_analysis_windows
+
 #include "test_analysis_windows.moc"

@@ -29,6 +29,9 @@
 #include "ui/reports/report_viewer_window.hpp"
 #include "ui/season/autoplay_window.hpp"
 
+// The names of this suite, kept apart from those of the suites compiled with it.
+namespace gui_autoplay_window {
+
 using namespace tolvane;
 
 namespace {
@@ -416,4 +419,7 @@ void AutoplayWindowTest::JobsPreferenceIsKeptAndChangesNoResult() {
 }
 
 TOLVANE_GUI_SUITE(AutoplayWindowTest)
+
+}  // namespace gui_autoplay_window
+
 #include "test_autoplay_window.moc"

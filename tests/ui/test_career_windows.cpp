@@ -26,6 +26,9 @@
 #include "ui/reports/report_viewer_window.hpp"
 #include "ui/season/main_menu_window.hpp"
 
+// The names of this suite, kept apart from those of the suites compiled with it.
+namespace gui_career_windows {
+
 using namespace tolvane;
 namespace fs = std::filesystem;
 
@@ -255,4 +258,7 @@ class CareerWindowsTest : public QObject {
 };
 
 TOLVANE_GUI_SUITE(CareerWindowsTest)
+
+}  // namespace gui_career_windows
+
 #include "test_career_windows.moc"

@@ -34,6 +34,9 @@
 #include "ui/reports/report_viewer.hpp"
 #include "ui/reports/report_viewer_window.hpp"
 
+// The names of this suite, kept apart from those of the suites compiled with it.
+namespace gui_coaching_windows {
+
 using namespace tolvane;
 
 namespace {
@@ -499,4 +502,7 @@ class CoachingWindowsTest : public QObject {
 };
 
 TOLVANE_GUI_SUITE(CoachingWindowsTest)
+
+}  // namespace gui_coaching_windows
+
 #include "test_coaching_windows.moc"

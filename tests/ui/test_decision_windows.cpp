@@ -27,6 +27,9 @@
 #include "ui/game/penalty_window.hpp"
 #include "ui/game/replay_challenge_window.hpp"
 
+// The names of this suite, kept apart from those of the suites compiled with it.
+namespace gui_decision_windows {
+
 using namespace tolvane;
 
 namespace {
@@ -651,4 +654,7 @@ class TestDecisionWindows : public QObject {
 };
 
 TOLVANE_GUI_SUITE(TestDecisionWindows)
+
+}  // namespace gui_decision_windows
+
 #include "test_decision_windows.moc"

@@ -28,6 +28,9 @@
 #include "ui/season/main_menu_window.hpp"
 #include "ui/teams/player_card_window.hpp"
 
+// The names of this suite, kept apart from those of the suites compiled with it.
+namespace gui_draft_windows {
+
 using namespace tolvane;
 namespace fs = std::filesystem;
 
@@ -355,4 +358,7 @@ class DraftWindowsTest : public QObject {
 };
 
 TOLVANE_GUI_SUITE(DraftWindowsTest)
+
+}  // namespace gui_draft_windows
+
 #include "test_draft_windows.moc"

@@ -25,6 +25,9 @@
 #include "ui/reports/report_viewer_window.hpp"
 #include "ui/season/main_menu_window.hpp"
 
+// The names of this suite, kept apart from those of the suites compiled with it.
+namespace gui_encyclopedia_windows {
+
 using namespace tolvane;
 namespace fs = std::filesystem;
 
@@ -304,4 +307,7 @@ class EncyclopediaWindowsTest : public QObject {
 };
 
 TOLVANE_GUI_SUITE(EncyclopediaWindowsTest)
+
+}  // namespace gui_encyclopedia_windows
+
 #include "test_encyclopedia_windows.moc"

@@ -41,6 +41,9 @@
 #include "ui/exchange/zip_league_files_window.hpp"
 #include "ui/season/main_menu_window.hpp"
 
+// The names of this suite, kept apart from those of the suites compiled with it.
+namespace gui_exchange_windows {
+
 using namespace tolvane;
 namespace fs = std::filesystem;
 
@@ -382,4 +385,7 @@ class ExchangeWindowsTest : public QObject {
 };
 
 TOLVANE_GUI_SUITE(ExchangeWindowsTest)
+
+}  // namespace gui_exchange_windows
+
 #include "test_exchange_windows.moc"

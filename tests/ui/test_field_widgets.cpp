@@ -21,6 +21,9 @@
 #include "ui/field/field_widgets.hpp"
 #include "ui/field/side_tabs.hpp"
 
+// The names of this suite, kept apart from those of the suites compiled with it.
+namespace gui_field_widgets {
+
 using namespace tolvane;
 
 class TestFieldWidgets : public QObject {
@@ -336,4 +339,7 @@ class TestFieldWidgets : public QObject {
 };
 
 TOLVANE_GUI_SUITE(TestFieldWidgets)
+
+}  // namespace gui_field_widgets
+
 #include "test_field_widgets.moc"

@@ -40,6 +40,9 @@
 #include "ui/game/park_form.hpp"
 #include "ui/season/main_menu_window.hpp"
 
+// The names of this suite, kept apart from those of the suites compiled with it.
+namespace gui_game_setup_windows {
+
 using namespace tolvane;
 namespace fs = std::filesystem;
 
@@ -418,4 +421,7 @@ class TestGameSetupWindows : public QObject {
 };
 
 TOLVANE_GUI_SUITE(TestGameSetupWindows)
+
+}  // namespace gui_game_setup_windows
+
 #include "test_game_setup_windows.moc"

@@ -57,6 +57,9 @@
 #include "ui/teams/team_menu_window.hpp"
 #include "core/narration/play_by_play.hpp"
 
+// The names of this suite, kept apart from those of the suites compiled with it.
+namespace gui_game_thread {
+
 using namespace tolvane;
 
 namespace {
@@ -995,4 +998,7 @@ class TestGameThread : public QObject {
 };
 
 TOLVANE_GUI_SUITE(TestGameThread)
+
+}  // namespace gui_game_thread
+
 #include "test_game_thread.moc"

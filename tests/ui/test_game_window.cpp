@@ -48,6 +48,9 @@
 #include "ui/season/main_menu_window.hpp"
 #include "ui/teams/player_card_window.hpp"
 
+// The names of this suite, kept apart from those of the suites compiled with it.
+namespace gui_game_window {
+
 using namespace tolvane;
 
 namespace {
@@ -1075,4 +1078,7 @@ class TestGameWindow : public QObject {
 };
 
 TOLVANE_GUI_SUITE(TestGameWindow)
+
+}  // namespace gui_game_window
+
 #include "test_game_window.moc"

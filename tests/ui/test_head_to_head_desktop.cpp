@@ -52,6 +52,9 @@
 #include "ui/season/playoff_window.hpp"
 #include "ui/season/season_windows.hpp"
 
+// The names of this suite, kept apart from those of the suites compiled with it.
+namespace gui_head_to_head_desktop {
+
 using namespace tolvane;
 using namespace tolvane::ui;
 
@@ -732,4 +735,7 @@ class HeadToHeadDesktopTest : public QObject {
 }  // namespace
 
 TOLVANE_GUI_SUITE(HeadToHeadDesktopTest)
+
+}  // namespace gui_head_to_head_desktop
+
 #include "test_head_to_head_desktop.moc"

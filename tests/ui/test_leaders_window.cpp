@@ -22,6 +22,9 @@
 #include "ui/reports/report_viewer_window.hpp"
 #include "ui/season/main_menu_window.hpp"
 
+// The names of this suite, kept apart from those of the suites compiled with it.
+namespace gui_leaders_window {
+
 using namespace tolvane;
 namespace fs = std::filesystem;
 
@@ -350,4 +353,7 @@ class LeadersWindowTest : public QObject {
 };
 
 TOLVANE_GUI_SUITE(LeadersWindowTest)
+
+}  // namespace gui_leaders_window
+
 #include "test_leaders_window.moc"

@@ -27,6 +27,9 @@
 #include "ui/network/live_reports_window.hpp"
 #include "ui/season/main_menu_window.hpp"
 
+// The names of this suite, kept apart from those of the suites compiled with it.
+namespace gui_league_network_windows {
+
 using namespace tolvane;
 using namespace tolvane::ui;
 
@@ -311,4 +314,7 @@ class LeagueNetworkWindowsTest : public QObject {
 };
 
 TOLVANE_GUI_SUITE(LeagueNetworkWindowsTest)
+
+}  // namespace gui_league_network_windows
+
 #include "test_league_network_windows.moc"

@@ -35,6 +35,9 @@
 #include "ui/reports/report_viewer_window.hpp"
 #include "ui/reports/team_compare_window.hpp"
 
+// The names of this suite, kept apart from those of the suites compiled with it.
+namespace gui_league_report_windows {
+
 using namespace tolvane;
 namespace fs = std::filesystem;
 
@@ -358,4 +361,7 @@ class LeagueReportWindowsTest : public QObject {
 };
 
 TOLVANE_GUI_SUITE(LeagueReportWindowsTest)
+
+}  // namespace gui_league_report_windows
+
 #include "test_league_report_windows.moc"

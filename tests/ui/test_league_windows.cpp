@@ -42,6 +42,9 @@
 #include "ui/league/rules_window.hpp"
 #include "ui/season/main_menu_window.hpp"
 
+// The names of this suite, kept apart from those of the suites compiled with it.
+namespace gui_league_windows {
+
 using namespace tolvane;
 namespace fs = std::filesystem;
 
@@ -612,4 +615,7 @@ class LeagueWindowsTest : public QObject {
 };
 
 TOLVANE_GUI_SUITE(LeagueWindowsTest)
+
+}  // namespace gui_league_windows
+
 #include "test_league_windows.moc"

@@ -26,6 +26,9 @@
 #include "ui/reports/report_viewer.hpp"
 #include "ui/reports/report_viewer_window.hpp"
 
+// The names of this suite, kept apart from those of the suites compiled with it.
+namespace gui_loop_draft_window {
+
 using namespace tolvane;
 namespace fs = std::filesystem;
 
@@ -252,4 +255,7 @@ class LoopDraftWindowTest : public QObject {
 };
 
 TOLVANE_GUI_SUITE(LoopDraftWindowTest)
+
+}  // namespace gui_loop_draft_window
+
 #include "test_loop_draft_window.moc"

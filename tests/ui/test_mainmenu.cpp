@@ -23,6 +23,9 @@
 #include "ui/common/message_service.hpp"
 #include "ui/season/main_menu_window.hpp"
 
+// The names of this suite, kept apart from those of the suites compiled with it.
+namespace gui_mainmenu {
+
 using namespace tolvane;
 
 namespace {
@@ -409,4 +412,7 @@ class TestMainMenu : public QObject {
 };
 
 TOLVANE_GUI_SUITE(TestMainMenu)
+
+}  // namespace gui_mainmenu
+
 #include "test_mainmenu.moc"

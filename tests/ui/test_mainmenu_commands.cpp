@@ -21,6 +21,9 @@
 #include "ui/common/media.hpp"
 #include "ui/season/main_menu_window.hpp"
 
+// The names of this suite, kept apart from those of the suites compiled with it.
+namespace gui_mainmenu_commands {
+
 using namespace tolvane;
 namespace fs = std::filesystem;
 
@@ -515,4 +518,7 @@ class TestMainMenuCommands : public QObject {
 };
 
 TOLVANE_GUI_SUITE(TestMainMenuCommands)
+
+}  // namespace gui_mainmenu_commands
+
 #include "test_mainmenu_commands.moc"

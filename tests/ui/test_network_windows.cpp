@@ -26,6 +26,9 @@
 #include "ui/network/network_windows.hpp"
 #include "ui/season/main_menu_window.hpp"
 
+// The names of this suite, kept apart from those of the suites compiled with it.
+namespace gui_network_windows {
+
 using namespace tolvane;
 using namespace tolvane::ui;
 
@@ -313,4 +316,7 @@ class NetworkWindowsTest : public QObject {
 }  // namespace
 
 TOLVANE_GUI_SUITE(NetworkWindowsTest)
+
+}  // namespace gui_network_windows
+
 #include "test_network_windows.moc"

@@ -15,6 +15,9 @@
 #include "ui/field/field_widgets.hpp"
 #include "ui/field/play_animation_player.hpp"
 
+// The names of this suite, kept apart from those of the suites compiled with it.
+namespace gui_play_animation {
+
 using namespace tolvane;
 
 class TestPlayAnimation : public QObject {
@@ -205,4 +208,7 @@ class TestPlayAnimation : public QObject {
 };
 
 TOLVANE_GUI_SUITE(TestPlayAnimation)
+
+}  // namespace gui_play_animation
+
 #include "test_play_animation.moc"

@@ -25,6 +25,9 @@
 #include "ui/teams/roster_window.hpp"
 #include "ui/teams/team_menu_window.hpp"
 
+// The names of this suite, kept apart from those of the suites compiled with it.
+namespace gui_player_card {
+
 using namespace tolvane;
 namespace fs = std::filesystem;
 
@@ -390,4 +393,7 @@ class PlayerCardTest : public QObject {
 };
 
 TOLVANE_GUI_SUITE(PlayerCardTest)
+
+}  // namespace gui_player_card
+
 #include "test_player_card.moc"

@@ -17,6 +17,9 @@
 #include "ui/archive/player_cards_window.hpp"
 #include "ui/common/message_service.hpp"
 
+// The names of this suite, kept apart from those of the suites compiled with it.
+namespace gui_player_cards_window {
+
 using namespace tolvane;
 namespace fs = std::filesystem;
 
@@ -224,4 +227,7 @@ class PlayerCardsWindowTest : public QObject {
 };
 
 TOLVANE_GUI_SUITE(PlayerCardsWindowTest)
+
+}  // namespace gui_player_cards_window
+
 #include "test_player_cards_window.moc"

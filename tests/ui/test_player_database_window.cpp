@@ -24,6 +24,9 @@
 #include "ui/reports/report_viewer_window.hpp"
 #include "ui/season/main_menu_window.hpp"
 
+// The names of this suite, kept apart from those of the suites compiled with it.
+namespace gui_player_database_window {
+
 using namespace tolvane;
 namespace fs = std::filesystem;
 
@@ -283,4 +286,7 @@ class PlayerDatabaseWindowTest : public QObject {
 };
 
 TOLVANE_GUI_SUITE(PlayerDatabaseWindowTest)
+
+}  // namespace gui_player_database_window
+
 #include "test_player_database_window.moc"

@@ -30,6 +30,9 @@
 #include "ui/teams/slot_picker_window.hpp"
 #include "ui/teams/team_menu_window.hpp"
 
+// The names of this suite, kept apart from those of the suites compiled with it.
+namespace gui_player_maintenance_windows {
+
 using namespace tolvane;
 namespace fs = std::filesystem;
 
@@ -371,4 +374,7 @@ class PlayerMaintenanceTest : public QObject {
 };
 
 TOLVANE_GUI_SUITE(PlayerMaintenanceTest)
+
+}  // namespace gui_player_maintenance_windows
+
 #include "test_player_maintenance_windows.moc"

@@ -26,6 +26,9 @@
 #include "ui/season/playoff_window.hpp"
 #include "ui/season/season_windows.hpp"
 
+// The names of this suite, kept apart from those of the suites compiled with it.
+namespace gui_playoff_window {
+
 using namespace tolvane;
 
 namespace {
@@ -313,4 +316,7 @@ class PlayoffWindowTest : public QObject {
 };
 
 TOLVANE_GUI_SUITE(PlayoffWindowTest)
+
+}  // namespace gui_playoff_window
+
 #include "test_playoff_window.moc"

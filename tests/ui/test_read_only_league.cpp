@@ -28,6 +28,9 @@
 #include "ui/teams/roster_window.hpp"
 #include "ui/teams/team_menu_window.hpp"
 
+// The names of this suite, kept apart from those of the suites compiled with it.
+namespace gui_read_only_league {
+
 using namespace tolvane;
 namespace fs = std::filesystem;
 
@@ -172,4 +175,7 @@ class ReadOnlyLeagueTest : public QObject {
 };
 
 TOLVANE_GUI_SUITE(ReadOnlyLeagueTest)
+
+}  // namespace gui_read_only_league
+
 #include "test_read_only_league.moc"

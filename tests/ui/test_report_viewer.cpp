@@ -38,6 +38,9 @@
 #include "ui/reports/report_viewer.hpp"
 #include "ui/reports/report_viewer_window.hpp"
 
+// The names of this suite, kept apart from those of the suites compiled with it.
+namespace gui_report_viewer {
+
 using namespace tolvane;
 namespace fs = std::filesystem;
 
@@ -614,4 +617,7 @@ class ReportViewerTest : public QObject {
 };
 
 TOLVANE_GUI_SUITE(ReportViewerTest)
+
+}  // namespace gui_report_viewer
+
 #include "test_report_viewer.moc"

@@ -36,6 +36,9 @@
 #include "ui/teams/roster_window.hpp"
 #include "ui/teams/team_menu_window.hpp"
 
+// The names of this suite, kept apart from those of the suites compiled with it.
+namespace gui_roster_window {
+
 using namespace tolvane;
 namespace fs = std::filesystem;
 
@@ -438,4 +441,7 @@ class RosterWindowTest : public QObject {
 };
 
 TOLVANE_GUI_SUITE(RosterWindowTest)
+
+}  // namespace gui_roster_window
+
 #include "test_roster_window.moc"

@@ -21,6 +21,9 @@
 #include "ui/reports/report_viewer_window.hpp"
 #include "ui/season/schedule_window.hpp"
 
+// The names of this suite, kept apart from those of the suites compiled with it.
+namespace gui_schedule_window {
+
 using namespace tolvane;
 
 namespace {
@@ -225,7 +228,7 @@ class ScheduleWindowTest : public QObject {
     // One team's season: weeks in order, "@" away, four blanks at home.
     f.window->ViewList()->setCurrentRow(f.Position(2));
     QTableWidget* view = f.window->ViewGrid();
-    const std::vector<TeamSeasonRow> season = TeamSeason(f.s, 2);
+    const std::vector<TeamSeasonRow> season = TeamSeasonRows(f.s, 2);
     QCOMPARE(season.size(), 6u);
     QCOMPARE(view->rowCount(), 20);
     for (int r = 0; r < 6; ++r) {
@@ -314,4 +317,7 @@ class ScheduleWindowTest : public QObject {
 };
 
 TOLVANE_GUI_SUITE(ScheduleWindowTest)
+
+}  // namespace gui_schedule_window
+
 #include "test_schedule_window.moc"

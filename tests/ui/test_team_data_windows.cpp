@@ -34,6 +34,9 @@
 #include "ui/teams/team_menu_window.hpp"
 #include "ui/teams/verify_team_data_window.hpp"
 
+// The names of this suite, kept apart from those of the suites compiled with it.
+namespace gui_team_data_windows {
+
 using namespace tolvane;
 namespace fs = std::filesystem;
 
@@ -213,4 +216,7 @@ class TeamDataWindowsTest : public QObject {
 };
 
 TOLVANE_GUI_SUITE(TeamDataWindowsTest)
+
+}  // namespace gui_team_data_windows
+
 #include "test_team_data_windows.moc"

@@ -25,6 +25,9 @@
 #include "ui/reports/report_viewer_window.hpp"
 #include "ui/reports/team_reports_window.hpp"
 
+// The names of this suite, kept apart from those of the suites compiled with it.
+namespace gui_team_reports_window {
+
 using namespace tolvane;
 
 namespace {
@@ -219,4 +222,7 @@ class TeamReportsTest : public QObject {
 };
 
 TOLVANE_GUI_SUITE(TeamReportsTest)
+
+}  // namespace gui_team_reports_window
+
 #include "test_team_reports_window.moc"

@@ -34,6 +34,9 @@
 #include "ui/season/main_menu_window.hpp"
 #include "ui/teams/team_menu_window.hpp"
 
+// The names of this suite, kept apart from those of the suites compiled with it.
+namespace gui_team_windows {
+
 using namespace tolvane;
 namespace fs = std::filesystem;
 
@@ -483,4 +486,7 @@ class TeamWindowsTest : public QObject {
 };
 
 TOLVANE_GUI_SUITE(TeamWindowsTest)
+
+}  // namespace gui_team_windows
+
 #include "test_team_windows.moc"

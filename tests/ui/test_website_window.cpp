@@ -17,6 +17,9 @@
 #include "ui/common/message_service.hpp"
 #include "ui/season/main_menu_window.hpp"
 
+// The names of this suite, kept apart from those of the suites compiled with it.
+namespace gui_website_window {
+
 using namespace tolvane;
 namespace fs = std::filesystem;
 
@@ -161,4 +164,7 @@ class WebsiteWindowTest : public QObject {
 };
 
 TOLVANE_GUI_SUITE(WebsiteWindowTest)
+
+}  // namespace gui_website_window
+
 #include "test_website_window.moc"

@@ -22,6 +22,9 @@
 #include "ui/reports/report_viewer_window.hpp"
 #include "ui/reports/week_reports_window.hpp"
 
+// The names of this suite, kept apart from those of the suites compiled with it.
+namespace gui_week_reports {
+
 using namespace tolvane;
 using test::week::Line;
 
@@ -131,4 +134,7 @@ class WeekReportsTest : public QObject {
 };
 
 TOLVANE_GUI_SUITE(WeekReportsTest)
+
+}  // namespace gui_week_reports
+
 #include "test_week_reports.moc"

@@ -28,6 +28,9 @@
 #include "ui/common/waits.hpp"
 #include "ui/common/window_host.hpp"
 
+// The names of this suite, kept apart from those of the suites compiled with it.
+namespace gui_window_layer {
+
 using namespace tolvane;
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
@@ -309,4 +312,7 @@ class TestWindowLayer : public QObject {
 };
 
 TOLVANE_GUI_SUITE(TestWindowLayer)
+
+}  // namespace gui_window_layer
+
 #include "test_window_layer.moc"

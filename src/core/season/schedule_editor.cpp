@@ -139,7 +139,7 @@ void RestoreOriginalSchedule(League& state) {
   SaveSchedule(state);
 }
 
-std::vector<TeamSeasonRow> TeamSeason(const League& state, int team) {
+std::vector<TeamSeasonRow> TeamSeasonRows(const League& state, int team) {
   std::vector<TeamSeasonRow> rows;
   for (int week = 1; week <= kTeamSeasonLastWeek; ++week) {
     for (int g : WeekGames(state, week)) {

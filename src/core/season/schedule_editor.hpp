@@ -65,7 +65,7 @@ struct TeamSeasonRow {
   std::string Score;
 };
 // The team's games of weeks 1..25 in week order, schedule order within a week.
-std::vector<TeamSeasonRow> TeamSeason(const League& state, int team);
+std::vector<TeamSeasonRow> TeamSeasonRows(const League& state, int team);
 
 // The printed schedule: the league name and " Schedule", an empty line, then for weeks
 // 1..50 a line per game that is not removed and an empty line after each week.

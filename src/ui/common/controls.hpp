@@ -25,4 +25,13 @@ inline QTableWidgetItem* ReadOnlyCell(const QString& text) {
   return item;
 }
 
+// A grid cell shown as typed that the user may select but not edit, aligned as given.
+inline QTableWidgetItem* SelectableCell(const QString& text,
+                                        Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
+  auto* item = new QTableWidgetItem(text);
+  item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+  item->setTextAlignment(align);
+  return item;
+}
+
 }  // namespace tolvane::ui

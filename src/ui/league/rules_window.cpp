@@ -19,12 +19,12 @@ namespace {
 
 constexpr const char* kRulesCaption = "Tolvane Football Rules Menu";
 
-struct CheckControl {
+struct RuleCheck {
   const char* name;
   const char* caption;
   bool RulesForm::*value;
 };
-constexpr CheckControl kChecks[] = {
+constexpr RuleCheck kChecks[] = {
     {"HOMEFIELDCHECK", "Homefield Advantage", &RulesForm::HomeField},
     {"TWOPOINTCHECK", "Two Point Conversions", &RulesForm::TwoPoint},
     {"TICKERCHECK", "Ten Minute Ticker", &RulesForm::Ticker},
@@ -111,7 +111,7 @@ RulesWindow::RulesWindow(League& league, QWidget* parent)
   gameLayout->addWidget(LeagueLabel(game, "GamesLabel", "Games Per Season"), 1, 0);
   gameLayout->addWidget(LeagueText(game, "Text2", "Games Per Season", 3), 1, 1);
   int row = 2;
-  for (const CheckControl& c : kChecks) {
+  for (const RuleCheck& c : kChecks) {
     if (QString(c.name) == "SalaryCapCheck") continue;
     gameLayout->addWidget(LeagueCheck(game, c.name, c.caption), row++, 0, 1, 2);
   }
@@ -228,7 +228,7 @@ void RulesWindow::Show(const RulesForm& f) {
   Text("Text1")->setText(QString::fromStdString(f.YearText));
   Text("Text2")->setText(QString::fromStdString(f.SeasonGamesText));
   Text("SALARYTEXT")->setText(QString::fromStdString(f.SalaryText));
-  for (const CheckControl& c : kChecks) Check(c.name)->setChecked(f.*c.value);
+  for (const RuleCheck& c : kChecks) Check(c.name)->setChecked(f.*c.value);
   Refill(List("HomefieldList"), HomeFieldEntries(), f.HomeFieldIndex);
   Refill(List("ChallengeList"), ChallengeEntries(), f.ChallengeIndex);
   Refill(List("MinuteList"), MinuteEntries(), f.MinuteIndex);
@@ -248,7 +248,7 @@ RulesForm RulesWindow::ShownForm() const {
   f.YearText = ToFileText(Text("Text1")->text());
   f.SeasonGamesText = ToFileText(Text("Text2")->text());
   f.SalaryText = ToFileText(Text("SALARYTEXT")->text());
-  for (const CheckControl& c : kChecks) f.*c.value = Check(c.name)->isChecked();
+  for (const RuleCheck& c : kChecks) f.*c.value = Check(c.name)->isChecked();
   f.HomeFieldIndex = List("HomefieldList")->currentIndex();
   f.ChallengeIndex = List("ChallengeList")->currentIndex();
   f.MinuteIndex = List("MinuteList")->currentIndex();

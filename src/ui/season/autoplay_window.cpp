@@ -19,6 +19,7 @@
 #include "core/season/autoplay_display.hpp"
 #include "core/season/league_teams.hpp"
 #include "core/season/schedule_editor.hpp"
+#include "ui/common/controls.hpp"
 #include "ui/common/fonts.hpp"
 #include "ui/common/qt_text.hpp"
 #include "ui/common/scaling.hpp"
@@ -38,13 +39,6 @@ constexpr double kFigureColumnTwips = 290;
 constexpr double kStandingsDesignWidth = 12000;
 const char* const kTabCaptions[kAutoplayStandingTabs] = {"Divisions 1-6", "Divisions 7-12", "Divisions 11-16",
                                                          "Divisions 17-18"};
-
-QTableWidgetItem* Cell(const QString& text, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
-  auto* item = new QTableWidgetItem(text);
-  item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-  item->setTextAlignment(align);
-  return item;
-}
 
 int MarkedGames(const ProgramState& state) {
   int n = 0;
@@ -298,7 +292,7 @@ void AutoplayWindow::DisplaySked() {
                                    &row.Rushing, &row.Receiving, &row.Passing,    &row.Misc};
     for (int c = 0; c < 9; ++c) {
       const bool letter = c == 2 || c == 4;
-      grid_->setItem(r, c, Cell(FromFileText(*texts[c]), letter ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter));
+      grid_->setItem(r, c, SelectableCell(FromFileText(*texts[c]), letter ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter));
     }
   }
   SetColumnWidths();
@@ -316,23 +310,23 @@ void AutoplayWindow::DisplayAutoplayStandings() {
   const int first = tab == 0 ? 1 : tab == 1 ? 7 : tab == 2 ? 11 : 17;
   for (const AutoplayStandingGroup& g : groups) {
     const int col = (g.Division - first) * 4;
-    auto* heading = Cell(FromFileText(g.Heading));
+    auto* heading = SelectableCell(FromFileText(g.Heading));
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
     standList_->setItem(0, col, heading);
     const char* figures[3] = {"  W", "  L", "  T"};
     for (int k = 0; k < 3; ++k) {
-      auto* f = Cell(figures[k], right);
+      auto* f = SelectableCell(figures[k], right);
       f->setFont(bold);
       standList_->setItem(0, col + 1 + k, f);
     }
     for (int r = 0; r < static_cast<int>(g.Rows.size()); ++r) {
       const AutoplayStandingRow& row = g.Rows[r];
-      standList_->setItem(r + 1, col, Cell(FromFileText(row.Name)));
-      standList_->setItem(r + 1, col + 1, Cell(FromFileText(row.Wins), right));
-      standList_->setItem(r + 1, col + 2, Cell(FromFileText(row.Losses), right));
-      standList_->setItem(r + 1, col + 3, Cell(FromFileText(row.Ties), right));
+      standList_->setItem(r + 1, col, SelectableCell(FromFileText(row.Name)));
+      standList_->setItem(r + 1, col + 1, SelectableCell(FromFileText(row.Wins), right));
+      standList_->setItem(r + 1, col + 2, SelectableCell(FromFileText(row.Losses), right));
+      standList_->setItem(r + 1, col + 3, SelectableCell(FromFileText(row.Ties), right));
     }
   }
   SetColumnWidths();

@@ -18,6 +18,7 @@
 #include "core/season/league_teams.hpp"
 #include "core/season/schedule_editor.hpp"
 #include "core/season/schedule_generator.hpp"
+#include "ui/common/controls.hpp"
 #include "ui/common/fonts.hpp"
 #include "ui/common/qt_text.hpp"
 #include "ui/common/scaling.hpp"
@@ -26,13 +27,6 @@
 namespace tolvane::ui {
 
 namespace {
-
-QTableWidgetItem* Cell(const QString& text, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
-  auto* item = new QTableWidgetItem(text);
-  item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-  item->setTextAlignment(align);
-  return item;
-}
 
 QListWidget* TeamList(const QString& name, const QString& accessible, QWidget* parent) {
   auto* list = new QListWidget(parent);
@@ -264,11 +258,11 @@ void ScheduleWindow::DisplaySked() {
   skedGrid_->setRowCount(static_cast<int>(rows_.size()));
   for (int r = 0; r < static_cast<int>(rows_.size()); ++r) {
     const ScheduleGameRecord& g = state_.league.Schedule[rows_[r]];
-    skedGrid_->setItem(r, 0, Cell(FromFileText(CityName(state_, g.VisitorTeam))));
-    skedGrid_->setItem(r, 1, Cell(FromFileText(CoachText(g.VisitorCoach)), Qt::AlignCenter));
-    skedGrid_->setItem(r, 2, Cell(FromFileText(CityName(state_, g.HomeTeam))));
-    skedGrid_->setItem(r, 3, Cell(FromFileText(CoachText(g.HomeCoach)), Qt::AlignCenter));
-    skedGrid_->setItem(r, 4, Cell(FromFileText(ScoreText(state_, g)), Qt::AlignCenter));
+    skedGrid_->setItem(r, 0, SelectableCell(FromFileText(CityName(state_, g.VisitorTeam))));
+    skedGrid_->setItem(r, 1, SelectableCell(FromFileText(CoachText(g.VisitorCoach)), Qt::AlignCenter));
+    skedGrid_->setItem(r, 2, SelectableCell(FromFileText(CityName(state_, g.HomeTeam))));
+    skedGrid_->setItem(r, 3, SelectableCell(FromFileText(CoachText(g.HomeCoach)), Qt::AlignCenter));
+    skedGrid_->setItem(r, 4, SelectableCell(FromFileText(ScoreText(state_, g)), Qt::AlignCenter));
   }
 }
 
@@ -311,13 +305,13 @@ void ScheduleWindow::TeamSchedule() {
   for (int c = 0; c < 3; ++c) viewGrid_->setColumnWidth(c, static_cast<int>(std::lround(width * shares[c])));
   const int team = viewList_->currentItem() != nullptr ? TeamAt(viewList_->currentRow()) : 0;
   if (team == 0) return;
-  const std::vector<TeamSeasonRow> season = TeamSeason(state_, team);
+  const std::vector<TeamSeasonRow> season = TeamSeasonRows(state_, team);
   // Twenty rows, more when the team has more games.
   viewGrid_->setRowCount(std::max(20, static_cast<int>(season.size())));
   for (int r = 0; r < static_cast<int>(season.size()); ++r) {
-    viewGrid_->setItem(r, 0, Cell(QString::number(season[r].Week), Qt::AlignCenter));
-    viewGrid_->setItem(r, 1, Cell(FromFileText(season[r].Opponent)));
-    viewGrid_->setItem(r, 2, Cell(FromFileText(season[r].Score), Qt::AlignCenter));
+    viewGrid_->setItem(r, 0, SelectableCell(QString::number(season[r].Week), Qt::AlignCenter));
+    viewGrid_->setItem(r, 1, SelectableCell(FromFileText(season[r].Opponent)));
+    viewGrid_->setItem(r, 2, SelectableCell(FromFileText(season[r].Score), Qt::AlignCenter));
   }
 }
 
