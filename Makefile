@@ -87,13 +87,16 @@ fuzz: build
 # by side; then the desktop program's client playing a whole head-to-head game against
 # tolvane-cli's host (its game thread beside the window thread), and watching the host's
 # decisions. It stops on the first data race. Of the shipped files it makes the stadium
-# table alone, which tolvane-cli needs. Not part of make test: the build is long.
+# table alone, which tolvane-cli needs. Not part of make test: the build is long. Qt's own
+# libraries are not built for it: scripts/tsan-qt.supp says what of theirs is left
+# unchecked (the build's picture tool runs under it too).
 TSAN_DIR ?= build-tsan
 TSAN_GUI_TESTS ?= theDesktopClientPlaysTheCommandLineHostToTheEnd theDesktopClientWatchesTheHostsDecisions
 tsan: bootstrap
 	@cmake -S . -B $(TSAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
 	  -DCMAKE_CXX_FLAGS=-fsanitize=thread -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread $(CMAKE_ARGS) >/dev/null
-	@cmake --build $(TSAN_DIR) -j $(JOBS) --target tolvane-cli share/tolvane/FBPARKS gui_tests
+	@TSAN_OPTIONS="suppressions=$(CURDIR)/scripts/tsan-qt.supp $${TSAN_OPTIONS:-}" \
+	  cmake --build $(TSAN_DIR) -j $(JOBS) --target tolvane-cli share/tolvane/FBPARKS gui_tests
 	@scripts/tsan-season $(TSAN_DIR)/bin/tolvane-cli
 	@scripts/tsan-head-to-head $(TSAN_DIR)/tests/gui_tests $(TSAN_GUI_TESTS)
 

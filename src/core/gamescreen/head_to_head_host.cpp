@@ -172,11 +172,19 @@ std::string PrepareHostGame(ProgramState& state, const HostGameRequest& request)
   return "";
 }
 
-void KickOffHostGame(ProgramState& state, int tossWinner) {
+void KickOffHostGame(ProgramState& state, int tossWinner, bool hostTossWindow) {
   state.switches.InternetGameReady = true;
   const int drawn = static_cast<int>(state.RandomNumber(2));
   SettleCoinToss(state, tossWinner == 1 || tossWinner == 2 ? tossWinner : drawn);
+  // The toss window asks the coach of the winning team: for this one decision the host's
+  // computer coach stands where its user would.
+  PerSlot<CoachKind>& coaches = state.situation.CoachTypes;
+  const int host = state.switches.HostSlot;
+  const bool window = hostTossWindow && (host == 1 || host == 2) && state.flow.CoinTossWinnerSlot == host &&
+                      coaches[host] == CoachKind::Computer;
+  if (window) coaches[host] = CoachKind::Human;
   AnnounceCoinToss(state);
+  if (window) coaches[host] = CoachKind::Computer;
   SetPlaybox(state);
 }
 
