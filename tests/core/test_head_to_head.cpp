@@ -994,3 +994,45 @@ TEST(HeadToHead, AQuickSubstitutionOnTheClientReachesTheHostBeforeTheNextSnap) {
 }
 
 }  // namespace tolvane
+
+namespace tolvane {
+
+// The host's own side kicking at the toss: the client's window closes, and a moment later,
+// the pointer busy meanwhile, the first play box follows. Receiving, it follows at once.
+TEST(HeadToHead, TheHostsKickAtTheTossWaitsAMomentBeforeTheFirstPlayBox) {
+  struct Waits : GameWaits {
+    std::vector<Bytes>* sent = nullptr;
+    std::vector<std::string> log;  // what was last sent when each wait came
+    void Pause(double seconds) override {
+      const std::string last = sent->empty() ? "" : std::string(sent->back().begin(), sent->back().begin() + 20);
+      log.push_back("pause " + std::to_string(seconds).substr(0, 3) + " after " + TrimRight(last));
+    }
+    void Hourglass(bool on) override { log.push_back(on ? "busy" : "not busy"); }
+  };
+  for (bool receive : {true, false}) {
+    SCOPED_TRACE(receive ? "receive" : "kick");
+    TwoPrograms p(2);
+    Waits waits;
+    waits.sent = &p.hostSide.sent;
+    p.host.waits = &waits;
+    p.hostSide.record = true;
+    p.hostSide.tossWinner = 1;
+    p.hostSide.tossWindow = true;
+    p.hostSide.own.receive = receive;
+    p.Play();
+    p.host.waits = &p.host.silentWaits;
+    ASSERT_TRUE(p.client.done);
+    const auto at = std::find(waits.log.begin(), waits.log.end(), "pause 1.5 after COINFORMHIDE");
+    if (receive) {
+      EXPECT_EQ(at, waits.log.end());
+      continue;
+    }
+    ASSERT_NE(at, waits.log.end());
+    ASSERT_NE(at, waits.log.begin());
+    EXPECT_EQ(*(at - 1), "busy");
+    ASSERT_NE(at + 1, waits.log.end());
+    EXPECT_EQ(*(at + 1), "not busy");
+  }
+}
+
+}  // namespace tolvane

@@ -21,6 +21,9 @@ namespace {
 
 using K = MessageKind;
 
+// After the host's own Kick at the toss, before the first play box.
+constexpr double kHostKickPauseSeconds = 1.5;
+
 bool IsCallKind(MessageKind k) {
   switch (k) {
     case K::Offense:
@@ -667,6 +670,13 @@ void HostGame::CoinToss(Game& game) {
     own_.CoinToss(game);
   }
   Send(MakeMessage(K::CoinFormHide));
+  // The host's own side chose to kick: a moment, the pointer busy, before the first play box.
+  const bool hostKicks = chooser == game.switches.HostSlot && game.situation.OffenseSlot != chooser;
+  if (hostKicks && state_.waits != nullptr) {
+    state_.waits->Hourglass(true);
+    state_.waits->Pause(kHostKickPauseSeconds);
+    state_.waits->Hourglass(false);
+  }
 }
 
 void HostGame::SecondHalfChoice(Game& game) { own_.SecondHalfChoice(game); }
