@@ -461,8 +461,8 @@ void AddHeadToHeadCommands(CLI::App& app, Context& ctx) {
       ->check(WholeNumber(1, 10000))
       ->group("");
   h->add_flag("--host-decides", host->hostDecides,
-              "This program's team wins the toss and chooses at its window, challenges every ruling and takes its timeouts on defence (to try "
-              "the caller's windows)")
+              "This program's team wins the toss and chooses at its window, challenges every ruling and takes its "
+              "timeouts on defence (to try the caller's windows)")
       ->group("");
   h->callback([&ctx, host] { ctx.result = CmdHostGame(ctx, *host); });
 
