@@ -87,9 +87,9 @@ fuzz: build
 # by side; then the desktop program's client playing a whole head-to-head game against
 # tolvane-cli's host (its game thread beside the window thread), and watching the host's
 # decisions. It stops on the first data race. Of the shipped files it makes the stadium
-# table alone, which tolvane-cli needs. Not part of make test: the build is long. Qt's own
-# libraries are not built for it: scripts/tsan-qt.supp says what of theirs is left
-# unchecked (the build's picture tool runs under it too).
+# table alone, which tolvane-cli needs. Not part of make test: the build is long. The
+# build's picture tool runs under it too, with what of Qt's own libraries is left
+# unchecked there (scripts/tsan-qt.supp); the runs check everything.
 TSAN_DIR ?= build-tsan
 TSAN_GUI_TESTS ?= theDesktopClientPlaysTheCommandLineHostToTheEnd theDesktopClientWatchesTheHostsDecisions
 tsan: bootstrap

@@ -406,6 +406,12 @@ class HeadToHeadDesktopTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(h.switches.GameStarted, 10000);
     QCOMPARE(session->ClientAnswers(WaitingWindow::None), 0);
     QTRY_VERIFY_WITH_TIMEOUT(h.switches.GameOver, 100000);
+    // The user was told once that the caller had left; the link's marks were let go.
+    QStringList told;
+    for (const auto& m : menu.Messages().History()) told << m.text;
+    QVERIFY2(told.count(QString(kOpponentDisconnected)) == 1, qPrintable(told.join(" | ")));
+    QVERIFY(!h.switches.InternetHost);
+    QCOMPARE(h.switches.ClientSlot, 0);
   }
 
   // A host that leaves while the client watches its toss: the window shown for the host's
