@@ -89,7 +89,9 @@ fuzz: build
 # decisions. It stops on the first data race. Of the shipped files it makes the stadium
 # table alone, which tolvane-cli needs. Not part of make test: the build is long. The
 # build's picture tool runs under it too, with what of Qt's own libraries is left
-# unchecked there (scripts/tsan-qt.supp); the runs check everything.
+# unchecked there (scripts/tsan-qt.supp); the runs check everything. The desktop host's
+# tests are not among them: there the hand-over of Qt's own event queue and image thread
+# pool, which ThreadSanitizer does not see, reads as races.
 TSAN_DIR ?= build-tsan
 TSAN_GUI_TESTS ?= theDesktopClientPlaysTheCommandLineHostToTheEnd theDesktopClientWatchesTheHostsDecisions
 tsan: bootstrap
