@@ -670,8 +670,10 @@ void HostGame::CoinToss(Game& game) {
     own_.CoinToss(game);
   }
   Send(MakeMessage(K::CoinFormHide));
-  // The host's own side chose to kick: a moment, the pointer busy, before the first play box.
-  const bool hostKicks = chooser == game.switches.HostSlot && game.situation.OffenseSlot != chooser;
+  // The host's own side chose to kick (not after deferring the choice to the other side):
+  // a moment, the pointer busy, before the first play box.
+  const int chose = f.TossChooserSlot;
+  const bool hostKicks = chose == game.switches.HostSlot && game.situation.OffenseSlot != chose;
   if (hostKicks && state_.waits != nullptr) {
     state_.waits->Hourglass(true);
     state_.waits->Pause(kHostKickPauseSeconds);
