@@ -87,13 +87,18 @@ fuzz: build
 # by side; then the desktop program's client playing a whole head-to-head game against
 # tolvane-cli's host (its game thread beside the window thread), and watching the host's
 # decisions. It stops on the first data race. Of the shipped files it makes the stadium
-# table alone, which tolvane-cli needs. Not part of make test: the build is long.
+# table alone, which tolvane-cli needs. Not part of make test: the build is long. The
+# build's picture tool runs under it too, with what of Qt's own libraries is left
+# unchecked there (scripts/tsan-qt.supp); the runs check everything. The desktop host's
+# tests are not among them: there the hand-over of Qt's own event queue and image thread
+# pool, which ThreadSanitizer does not see, reads as races.
 TSAN_DIR ?= build-tsan
 TSAN_GUI_TESTS ?= theDesktopClientPlaysTheCommandLineHostToTheEnd theDesktopClientWatchesTheHostsDecisions
 tsan: bootstrap
 	@cmake -S . -B $(TSAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
 	  -DCMAKE_CXX_FLAGS=-fsanitize=thread -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread $(CMAKE_ARGS) >/dev/null
-	@cmake --build $(TSAN_DIR) -j $(JOBS) --target tolvane-cli share/tolvane/FBPARKS gui_tests
+	@TSAN_OPTIONS="suppressions=$(CURDIR)/scripts/tsan-qt.supp $${TSAN_OPTIONS:-}" \
+	  cmake --build $(TSAN_DIR) -j $(JOBS) --target tolvane-cli share/tolvane/FBPARKS gui_tests
 	@scripts/tsan-season $(TSAN_DIR)/bin/tolvane-cli
 	@scripts/tsan-head-to-head $(TSAN_DIR)/tests/gui_tests $(TSAN_GUI_TESTS)
 

@@ -88,6 +88,8 @@ struct HostSide : HostLinkEvents, HostGameOutput {
   bool lost = false;
   bool record = false;
   bool pieces = false;  // the stream cut into pieces of 1 to 7 bytes, as a relay might
+  int tossWinner = 0;  // drawn
+  bool tossWindow = false;  // the host's computer coach chooses at the toss window
 
   HostSide(MemoryNetwork& n, ProgramState& s) : net(n), state(s), link(n, *this) {}
 
@@ -97,7 +99,7 @@ struct HostSide : HostLinkEvents, HostGameOutput {
     lost = true;
     if (game) game->LinkLost();
   }
-  void GameReady() override { KickOffHostGame(state); }
+  void GameReady() override { KickOffHostGame(state, tossWinner, tossWindow); }
   void MessageReceived(const Frame& frame) override {
     if (game) game->Handle(frame);
   }
@@ -814,10 +816,20 @@ TEST(HeadToHead, TheHostsDecisionsAreShownOnTheClientAndClosedByTheirNotices) {
     TwoPrograms p(2, seed);
     p.hostSide.own.accept = seed % 2 == 0;
     p.hostSide.own.challenge = true;
+    // The host's team wins the toss and chooses at its window.
+    p.hostSide.tossWinner = 1;
+    p.hostSide.tossWindow = true;
     p.Play();
     ASSERT_TRUE(p.client.done) << p.client.unreadable;
     EXPECT_TRUE(p.hostSide.refused.empty()) << p.hostSide.refused.front();
     ExpectWatchesClosedByTheirNotices(p.client.watchLog, shown);
+    // The toss: the host's coach chose, the client watched the host's team win it.
+    EXPECT_EQ(p.hostSide.own.tosses, 1);
+    EXPECT_EQ(p.client.coach.tosses, 0);
+    EXPECT_EQ(p.client.state.flow.CoinTossWinnerSlot, 1);
+    ASSERT_GE(p.client.watchLog.size(), 2u);
+    EXPECT_EQ(p.client.watchLog[0], "show toss");
+    EXPECT_EQ(p.client.watchLog[1], "close toss COINFORMHIDE");
     ExpectCallListAwayWhilePenaltiesWait(p.client.watchLog);
     flags += p.client.userWindowsClosed;
     for (const std::string& finding : p.client.findings)
@@ -828,6 +840,7 @@ TEST(HeadToHead, TheHostsDecisionsAreShownOnTheClientAndClosedByTheirNotices) {
     EXPECT_EQ(client.ChallengesMade[StatKind::Game], host.ChallengesMade[StatKind::Game]);
     EXPECT_EQ(client.ChallengesWon[StatKind::Game], host.ChallengesWon[StatKind::Game]);
   }
+  EXPECT_GT(shown["toss"], 0);
   EXPECT_GT(shown["penalty"], 0);
   EXPECT_GT(shown["challenge"], 0);
   EXPECT_GT(won, 0);
@@ -873,9 +886,9 @@ TEST(HeadToHead, TheHostsDecisionsAreShownOnTheClientAndClosedByTheirNotices) {
   EXPECT_EQ(g.client.unreadable, "");
 }
 
-// A flag takes the client's call list away until it is decided, on either machine; the
-// host's coach letting a ruling stand, or its review's finding, puts the play-by-play
-// panel away unless the user keeps it until he clicks.
+// A flag takes the client's call list away until it is decided, on either machine; a
+// coach letting a ruling stand, on either machine, or the host's review's finding, puts
+// the play-by-play panel away unless the user keeps it until he clicks.
 TEST(HeadToHead, TheClientsCallListWaitsForEachPenaltyAndAReviewPutsThePanelAway) {
   enum class Step { Flag, HostDecides, Challenge, NoChallenge, Finding, LinkEnds };
   struct Case {
@@ -901,6 +914,8 @@ TEST(HeadToHead, TheClientsCallListWaitsForEachPenaltyAndAReviewPutsThePanelAway
        {"show challenge", "pbp hide", "close challenge CHALLENGE-RESULTS"}},
       {"the host's review, the panel kept", 1, true, {Step::Challenge, Step::Finding},
        {"show challenge", "close challenge CHALLENGE-RESULTS"}},
+      {"the client lets the ruling stand", 2, false, {Step::Challenge}, {"pbp hide"}},
+      {"the client lets the ruling stand, the panel kept", 2, true, {Step::Challenge}, {}},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
@@ -976,6 +991,48 @@ TEST(HeadToHead, AQuickSubstitutionOnTheClientReachesTheHostBeforeTheNextSnap) {
   EXPECT_TRUE(g.hostSide.refused.empty()) << g.hostSide.refused.front();
   ASSERT_FALSE(g.display.box.empty());
   EXPECT_EQ(g.clientDisplay.box, g.display.box);
+}
+
+}  // namespace tolvane
+
+namespace tolvane {
+
+// The host's own side kicking at the toss: the client's window closes, and a moment later,
+// the pointer busy meanwhile, the first play box follows. Receiving, it follows at once.
+TEST(HeadToHead, TheHostsKickAtTheTossWaitsAMomentBeforeTheFirstPlayBox) {
+  struct Waits : GameWaits {
+    std::vector<Bytes>* sent = nullptr;
+    std::vector<std::string> log;  // what was last sent when each wait came
+    void Pause(double seconds) override {
+      const std::string last = sent->empty() ? "" : std::string(sent->back().begin(), sent->back().begin() + 20);
+      log.push_back("pause " + std::to_string(seconds).substr(0, 3) + " after " + TrimRight(last));
+    }
+    void Hourglass(bool on) override { log.push_back(on ? "busy" : "not busy"); }
+  };
+  for (bool receive : {true, false}) {
+    SCOPED_TRACE(receive ? "receive" : "kick");
+    TwoPrograms p(2);
+    Waits waits;
+    waits.sent = &p.hostSide.sent;
+    p.host.waits = &waits;
+    p.hostSide.record = true;
+    p.hostSide.tossWinner = 1;
+    p.hostSide.tossWindow = true;
+    p.hostSide.own.receive = receive;
+    p.Play();
+    p.host.waits = &p.host.silentWaits;
+    ASSERT_TRUE(p.client.done);
+    const auto at = std::find(waits.log.begin(), waits.log.end(), "pause 1.5 after COINFORMHIDE");
+    if (receive) {
+      EXPECT_EQ(at, waits.log.end());
+      continue;
+    }
+    ASSERT_NE(at, waits.log.end());
+    ASSERT_NE(at, waits.log.begin());
+    EXPECT_EQ(*(at - 1), "busy");
+    ASSERT_NE(at + 1, waits.log.end());
+    EXPECT_EQ(*(at + 1), "not busy");
+  }
 }
 
 }  // namespace tolvane

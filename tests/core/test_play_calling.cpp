@@ -356,5 +356,21 @@ TEST_F(PlayCallingTest, ActivationStartsAComputerGameThatRunsToItsEnd) {
   EXPECT_EQ(state->teamSlots.SlotTeams[1].City, "");
 }
 
+// A linked game abandoned at the close box: the host's link mark stays for its next game
+// (which goes to the caller through the call window); the slots of the game are let go.
+TEST_F(PlayCallingTest, AbandoningALinkedGameKeepsTheHostsLinkForTheNextGame) {
+  GameSwitches& w = state->switches;
+  w.InternetHost = true;
+  w.HostSlot = 1;
+  w.ClientSlot = 2;
+  w.GameInProgress = true;
+  AbandonGame(*state);
+  EXPECT_TRUE(w.InternetHost);
+  EXPECT_FALSE(w.InternetClient);
+  EXPECT_EQ(w.HostSlot, 0);
+  EXPECT_EQ(w.ClientSlot, 0);
+  EXPECT_FALSE(w.GameInProgress);
+}
+
 }  // namespace
 }  // namespace tolvane

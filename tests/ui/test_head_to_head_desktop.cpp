@@ -37,6 +37,10 @@
 #include "core/data/text.hpp"
 #include "core/gamescreen/head_to_head_host.hpp"
 #include "core/network/address_book.hpp"
+#include "core/network/game_links.hpp"
+#include "core/network/game_messages.hpp"
+#include "core/network/game_setup_message.hpp"
+#include "core/network/host_messages.hpp"
 #include "support/sample_league.hpp"
 #include "support/screenshots.hpp"
 #include "support/temp_folder.hpp"
@@ -344,6 +348,10 @@ class HeadToHeadDesktopTest : public QObject {
       qInfo("windows: %s; told: %s", qPrintable(opened.join(' ')), qPrintable(told.join(" | ")));
       QTRY_VERIFY_WITH_TIMEOUT(opened.contains("GAMESETUP"), 20000);
       if (k.callerLeft) {
+        // The user was told the caller had left, once, and the game is this machine's.
+        told.clear();
+        for (const auto& m : menu.Messages().History()) told << m.text;
+        QCOMPARE(told.count(QString(kOpponentDisconnected)), 1);
         QVERIFY(!opened.contains("FBINTERNETCALL"));
         QVERIFY(!h.switches.InternetHost);
         QVERIFY(!got.contains("GAME-COMING"));
@@ -401,6 +409,75 @@ class HeadToHeadDesktopTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(h.switches.GameStarted, 10000);
     QCOMPARE(session->ClientAnswers(WaitingWindow::None), 0);
     QTRY_VERIFY_WITH_TIMEOUT(h.switches.GameOver, 100000);
+    // The user was told once that the caller had left; the link's marks were let go.
+    QStringList told;
+    for (const auto& m : menu.Messages().History()) told << m.text;
+    QVERIFY2(told.count(QString(kOpponentDisconnected)) == 1, qPrintable(told.join(" | ")));
+    QVERIFY(!h.switches.InternetHost);
+    QCOMPARE(h.switches.ClientSlot, 0);
+  }
+
+  // A host that leaves while the client watches its toss: the window shown for the host's
+  // side closes with the link, the user is told once, and the game window stays with the
+  // game as it was.
+  void aHostLeavingWhileTheClientWatchesClosesTheWindowAndSaysSoOnce() {
+    test::TempFolder hostFolder, clientFolder;
+    std::unique_ptr<ProgramState> host = test::OpenSampleLeague(hostFolder.path(), 4, 3);
+    ProgramState& h = *host;
+    QCOMPARE(QString::fromStdString(PrepareHostGame(h, {1, 2, 2, false})), QString());
+    std::unique_ptr<ProgramState> client = test::OpenSampleLeague(clientFolder.path(), 4, 3);
+    ProgramState& c = *client;
+    c.setup.PbpSpeed = 0;
+    c.setup.Settings.ShowVideo = 0;
+    c.setup.Settings.SoundEffects = 0;
+    // The host by hand, on a port of its own.
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    MainMenuWindow menu(c);
+    menu.Messages().SetScript(AlwaysAnswer(QMessageBox::Ok));
+    GameSetupWindows setupWindows(c, menu.Windows(), menu.Messages());
+    RegisterGameWindow(menu.Windows(), c, menu.Messages());
+    menu.Windows().SetModalScript([](QWidget* w) {
+      if (!w->property("watching").toBool()) AnswerAsAUser(w);
+    });
+    InternetOptions options;
+    options.port = server.serverPort();
+    InternetSession* session = RegisterNetworkWindows(menu.Windows(), c, menu.Messages(), options, &menu);
+    session->Call("127.0.0.1");
+    QTRY_VERIFY_WITH_TIMEOUT(server.hasPendingConnections(), 10000);
+    QTcpSocket* link = server.nextPendingConnection();
+    auto send = [&](const Bytes& m) { link->write(reinterpret_cast<const char*>(m.data()), static_cast<qint64>(m.size())); };
+    QByteArray got;
+    send(MakeMessage(MessageKind::IdRequest));
+    QTRY_VERIFY_WITH_TIMEOUT((got += link->readAll()).startsWith("HERE IS MY NAME"), 10000);
+    send(MakeMessage(MessageKind::CallAccepted));
+    QTRY_VERIFY_WITH_TIMEOUT(c.switches.InternetClient, 10000);
+    send(BuildGameSetupMessage(h, h.rules.TwoPointRule));
+    QTRY_VERIFY_WITH_TIMEOUT((got += link->readAll()).contains("GAMEREADY"), 20000);
+    QWidget* game = menu.Windows().Find("GAMEFORM");
+    QVERIFY(game != nullptr && game->isVisible());
+    // The host's team wins the toss; its window comes up on the client, over the game.
+    h.flow.CoinTossWinnerSlot = 1;
+    h.flow.TossChooserSlot = 1;
+    send(CoinTossFormMessage(h, "Visitor @ Home"));
+    QTRY_VERIFY_WITH_TIMEOUT(menu.Windows().Find("COINTOSS") != nullptr && menu.Windows().Find("COINTOSS")->isVisible(),
+                             10000);
+    QWidget* toss = menu.Windows().Find("COINTOSS");
+    QVERIFY(toss->property("watching").toBool());
+    QCOMPARE(toss->parentWidget(), game);
+    menu.Messages().ClearHistory();
+
+    link->disconnectFromHost();
+    QTRY_VERIFY_WITH_TIMEOUT(!toss->isVisible(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!menu.Messages().History().empty(), 10000);
+    QVERIFY(!c.switches.InternetClient);
+    // Whatever was still to come of the loss has come by now.
+    QTest::qWait(500);
+    QStringList told;
+    for (const auto& m : menu.Messages().History()) told << m.text;
+    QCOMPARE(told, QStringList{QString(kHostConnectionLost)});
+    QVERIFY(game->isVisible());
+    QVERIFY(!toss->property("watching").toBool());
   }
 
   void theDesktopClientPlaysTheCommandLineHostToTheEnd() {
@@ -648,6 +725,10 @@ class HeadToHeadDesktopTest : public QObject {
       }
     } filter;
     std::map<QWidget*, bool> watchedNow;
+    // The plays shown when the toss window closed (the game's thread waits for the window
+    // thread meanwhile).
+    int tossClosedAtPlay = -1;
+    QString hostCity;  // when the host's team had won it
     filter.seen = [&](QWidget* w, QEvent::Type type) {
       const QString form = w->objectName();
       if (!parts.contains(form)) return;
@@ -665,6 +746,12 @@ class HeadToHeadDesktopTest : public QObject {
       if (!watchedNow[w]) return;
       watchedNow[w] = false;
       ++watch.closed;
+      if (form == "COINTOSS" && tossClosedAtPlay < 0) {
+        tossClosedAtPlay = c.situation.PlayCount;
+        const int host = c.switches.HostSlot;
+        if (c.flow.CoinTossWinnerSlot == host && (host == 1 || host == 2))
+          hostCity = QString::fromStdString(TrimRight(c.teamSlots.SlotTeams[host].City));
+      }
       if (auto* text = w->findChild<QLabel*>(textName)) watch.texts << text->text();
       const QString name = form + "-client-watching-host";
       if (game != nullptr && pictured.insert(name).second) {
@@ -720,14 +807,18 @@ class HeadToHeadDesktopTest : public QObject {
       QVERIFY2(watch.overGame, qPrintable(form));
       QVERIFY2(watch.red, qPrintable(form));
     }
-    // A penalty the host decided and its clock choices were each watched, and pictured. The
-    // host's team wins the toss, but its computer coach receives without a window; a toss
-    // window shown told who won.
-    for (const char* form : {"REFEREE", "CLOCKMANAGEMENT"}) {
+    // The toss the host's team won and chose at its window, a penalty the host decided and
+    // its clock choices were each watched, and pictured.
+    for (const char* form : {"COINTOSS", "REFEREE", "CLOCKMANAGEMENT"}) {
       QVERIFY2(watches[form].shown > 0, form);
       QVERIFY2(pictured.count(QString(form) + "-client-watching-host") == 1, form);
     }
-    if (watches["COINTOSS"].shown > 0) QVERIFY(watches["COINTOSS"].texts.front().endsWith(" has won the toss."));
+    // Once, naming the host's team as the winner, and closed before the first play, when
+    // nothing but the host's COINFORMHIDE closes it.
+    QCOMPARE(watches["COINTOSS"].shown, 1);
+    QVERIFY(!hostCity.isEmpty());
+    QCOMPARE(watches["COINTOSS"].texts.front(), hostCity + " has won the toss.");
+    QCOMPARE(tossClosedAtPlay, 0);
     for (const QString& text : watches["REFEREE"].texts) QVERIFY(!text.isEmpty());
   }
 };

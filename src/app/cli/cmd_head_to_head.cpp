@@ -187,6 +187,7 @@ class HostRun : public HostLinkEvents, public HostGameOutput {
   bool ready = false;
   int callers = 0;  // callers given the game
   int tossWinner = 0;  // the slot given the toss, or 0 for a drawn one
+  bool tossWindow = false;  // this program's coach chooses at the toss window
 
   void CallerNamed(const std::string& name) override {
     std::cout << "Caller: " << TerminalText(name) << "\n";
@@ -211,7 +212,7 @@ class HostRun : public HostLinkEvents, public HostGameOutput {
   }
   void GameReady() override {
     ready = true;
-    Later([this] { KickOffHostGame(state_, tossWinner); });
+    Later([this] { KickOffHostGame(state_, tossWinner, tossWindow); });
   }
   void MessageReceived(const Frame& frame) override {
     if (!waiting_.Add(frame, [this](const Frame& f) {
@@ -264,8 +265,11 @@ int CmdHostGame(Context& ctx, const HostOptions& options) {
   } displayBack{state};
   DecidingHostCoach decidingCoach;
   HostRun run(state, net, options.quitAtPlay);
-  // The host's team wins the toss and chooses.
-  if (options.hostDecides) run.tossWinner = 3 - options.clientSlot;
+  // The host's team wins the toss and chooses at its window, which the caller sees.
+  if (options.hostDecides) {
+    run.tossWinner = 3 - options.clientSlot;
+    run.tossWindow = true;
+  }
   HostGame game(state, run, options.hostDecides ? static_cast<GameDecisions&>(decidingCoach) : state.silentDecisions);
   game.Install();
   run.SetGame(&game);
@@ -457,8 +461,8 @@ void AddHeadToHeadCommands(CLI::App& app, Context& ctx) {
       ->check(WholeNumber(1, 10000))
       ->group("");
   h->add_flag("--host-decides", host->hostDecides,
-              "This program's team wins the toss, challenges every ruling and takes its timeouts on defence (to try "
-              "the caller's windows)")
+              "This program's team wins the toss and chooses at its window, challenges every ruling and takes its "
+              "timeouts on defence (to try the caller's windows)")
       ->group("");
   h->callback([&ctx, host] { ctx.result = CmdHostGame(ctx, *host); });
 

@@ -322,6 +322,8 @@ void ClientGame::Apply(const Frame& frame) {
       if (slot == w.ClientSlot && !p.BoothReview) {
         const bool thrown = state_.decisions->ReplayChallenge(state_);
         output_.Send(MakeMessage(thrown ? K::ChallengeYes : K::ChallengeCancel));
+        // Letting the ruling stand puts the play away, as the host's coach doing so does.
+        if (!thrown) HidePlayByPlayAfterReview();
       } else {
         // The host's coach challenges, or the booth reviews.
         Watch(WatchedWindow::Challenge);

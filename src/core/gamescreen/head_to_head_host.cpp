@@ -21,6 +21,9 @@ namespace {
 
 using K = MessageKind;
 
+// After the host's own Kick at the toss, before the first play box.
+constexpr double kHostKickPauseSeconds = 1.5;
+
 bool IsCallKind(MessageKind k) {
   switch (k) {
     case K::Offense:
@@ -172,11 +175,19 @@ std::string PrepareHostGame(ProgramState& state, const HostGameRequest& request)
   return "";
 }
 
-void KickOffHostGame(ProgramState& state, int tossWinner) {
+void KickOffHostGame(ProgramState& state, int tossWinner, bool hostTossWindow) {
   state.switches.InternetGameReady = true;
   const int drawn = static_cast<int>(state.RandomNumber(2));
   SettleCoinToss(state, tossWinner == 1 || tossWinner == 2 ? tossWinner : drawn);
+  // The toss window asks the coach of the winning team: for this one decision the host's
+  // computer coach stands where its user would.
+  PerSlot<CoachKind>& coaches = state.situation.CoachTypes;
+  const int host = state.switches.HostSlot;
+  const bool window = hostTossWindow && (host == 1 || host == 2) && state.flow.CoinTossWinnerSlot == host &&
+                      coaches[host] == CoachKind::Computer;
+  if (window) coaches[host] = CoachKind::Human;
   AnnounceCoinToss(state);
+  if (window) coaches[host] = CoachKind::Computer;
   SetPlaybox(state);
 }
 
@@ -659,6 +670,15 @@ void HostGame::CoinToss(Game& game) {
     own_.CoinToss(game);
   }
   Send(MakeMessage(K::CoinFormHide));
+  // The host's own side chose to kick (not after deferring the choice to the other side):
+  // a moment, the pointer busy, before the first play box.
+  const int chose = f.TossChooserSlot;
+  const bool hostKicks = chose == game.switches.HostSlot && game.situation.OffenseSlot != chose;
+  if (hostKicks && state_.waits != nullptr) {
+    state_.waits->Hourglass(true);
+    state_.waits->Pause(kHostKickPauseSeconds);
+    state_.waits->Hourglass(false);
+  }
 }
 
 void HostGame::SecondHalfChoice(Game& game) { own_.SecondHalfChoice(game); }

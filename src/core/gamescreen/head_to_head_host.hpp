@@ -37,7 +37,10 @@ struct HostGameRequest {
 std::string PrepareHostGame(ProgramState& state, const HostGameRequest& request);
 // The client has set the game up: the toss, and the game runs until the first call that
 // is the client's. The toss is drawn, or given to `tossWinner` (a slot) when it is one.
-void KickOffHostGame(ProgramState& state, int tossWinner = 0);
+// A computer coach that wins the toss receives without a window; with `hostTossWindow`
+// the host's computer coach answers the toss window instead, as its user would, so that
+// the client sees the window with the host's side choosing.
+void KickOffHostGame(ProgramState& state, int tossWinner = 0, bool hostTossWindow = false);
 
 // Where the host's game reaches its link and its user.
 class HostGameOutput {

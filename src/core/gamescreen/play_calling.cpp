@@ -497,7 +497,8 @@ void AbandonGame(Game& state) {
   w.RefreshNews = true;
   w.ScheduleGame = false;
   w.InternetClient = false;
-  w.InternetHost = false;
+  // A linked host's mark is the link's, not the game's: while the caller stays linked the
+  // next game goes to him through the call window, as after a game played to its end.
   w.GameInProgress = false;
   w.HostSlot = 0;
   w.ClientSlot = 0;

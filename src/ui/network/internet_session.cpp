@@ -274,6 +274,13 @@ void InternetSession::RunHostItems() {
       case GameItem::Kind::Ready: state_.switches.InternetGameReady = true; break;
       case GameItem::Kind::Lost:
         hostLinkLost_ = true;
+        if (item->onGameThread) {
+          // The windows hear of it before the game plays on (to its end, when nobody is
+          // left at a window).
+          DisconnectFromOpponent(state_.switches, state_.flow);
+          const QString text = QString::fromStdString(item->text);
+          OnWindowThread([&] { LinkEnded(text, true); });
+        }
         hostGame_->LinkLost();
         break;
     }
@@ -377,7 +384,13 @@ void InternetSession::CallerLeft(const std::string& message) {
 }
 
 void InternetSession::OpponentLost(const std::string& message) {
-  // The host plays on alone, its computer coaching the client's team.
+  // The host plays on alone, its computer coaching the client's team. While the game's
+  // thread is at work the program's switches are its own: the loss is taken there whole.
+  GameThread* thread = hostGame_ ? GameWindowThread() : nullptr;
+  if (thread != nullptr && thread->Running()) {
+    PassToHostGame({GameItem::Kind::Lost, {}, message, true});
+    return;
+  }
   if (hostGame_) PassToHostGame({GameItem::Kind::Lost, {}, {}});
   LinkEnded(QString::fromStdString(message));
 }

@@ -126,6 +126,9 @@ class InternetSession : public QObject, private HostLinkEvents, private ClientLi
     enum class Kind { Message, Ready, Lost } kind = Kind::Message;
     Frame frame;
     std::string text;  // Lost: what ended the link
+    // Lost on the host while its game's thread held the game: that thread lets the link's
+    // switches go, then the windows hear of it.
+    bool onGameThread = false;
   };
   bool ItemsWaiting();
   std::optional<GameItem> NextItem();
