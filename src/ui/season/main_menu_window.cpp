@@ -1,5 +1,7 @@
 #include "ui/season/main_menu_window.hpp"
 
+#include "platform/network/network_module.hpp"
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -7,11 +9,9 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QHostAddress>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QNetworkInterface>
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
@@ -589,24 +589,16 @@ void MainMenuWindow::LiveGameReports() {
   OpenCommandForm();
 }
 
-namespace {
-
-// The machine's address on its network: the first IPv4 address of an interface that is up,
-// not the loopback one.
-QString OwnAddress() {
-  for (const QNetworkInterface& i : QNetworkInterface::allInterfaces()) {
-    const auto flags = i.flags();
-    if (!flags.testFlag(QNetworkInterface::IsUp) || flags.testFlag(QNetworkInterface::IsLoopBack)) continue;
-    for (const QNetworkAddressEntry& e : i.addressEntries())
-      if (e.ip().protocol() == QAbstractSocket::IPv4Protocol) return e.ip().toString();
-  }
-  return QHostAddress(QHostAddress::LocalHost).toString();
-}
-
-}  // namespace
-
 void MainMenuWindow::FindIpAddress() {
-  messages_.Inform(QString::fromStdString(OwnAddressText(OwnAddress().toStdString())), "Current IP Address");
+  // The machine's address on its network comes from the network module.
+  std::string problem;
+  NetworkModule* network = OpenNetworkModule(problem);
+  if (network == nullptr) {
+    messages_.Inform(QString::fromStdString("The address cannot be found: " + problem + "."), "Current IP Address",
+                     MessageIcon::Exclamation);
+    return;
+  }
+  messages_.Inform(QString::fromStdString(OwnAddressText(network->InterfaceAddress())), "Current IP Address");
 }
 
 void MainMenuWindow::InternetDisconnect() {
