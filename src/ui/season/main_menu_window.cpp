@@ -254,7 +254,7 @@ MainMenuWindow::MainMenuWindow(ProgramState& state, WindowHost* windows, QWidget
   dummyImage_ = new QLabel(central);
   dummyImage_->setObjectName("DummyImage");
   dummyImage_->setAccessibleName("Placeholder logo");
-  dummyImage_->setPixmap(ArtPicture("logo-placeholder"));
+  // Its picture is read when the game display first asks for it.
   dummyImage_->hide();
   BuildHiddenButtons(central);
   setCentralWidget(central);
@@ -324,6 +324,12 @@ QWidget* MainMenuWindow::BuildButtons() {
   auto* layout = new QHBoxLayout(row);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(6);
+  // One style for the row's buttons, read once rather than once a button.
+  row->setStyleSheet(QString("QPushButton { background-color: %1; color: white; padding: 4px 12px;"
+                             " border: 1px solid #004d00; border-radius: 3px; }"
+                             "QPushButton:hover { background-color: #1a9a1a; }"
+                             "QPushButton:disabled { background-color: #8fb98f; color: #eef3ee; }")
+                         .arg(kMenuGreen.name()));
   for (const ButtonCommand& b : ButtonCommands()) {
     auto* button = new QPushButton(b.caption, row);
     button->setObjectName(b.control);
@@ -331,11 +337,6 @@ QWidget* MainMenuWindow::BuildButtons() {
     button->setFont(ArialFont(9.75, true));
     button->setFocusPolicy(Qt::NoFocus);
     button->setMinimumHeight(TwipsToPixels(420));
-    button->setStyleSheet(QString("QPushButton { background-color: %1; color: white; padding: 4px 12px;"
-                                  " border: 1px solid #004d00; border-radius: 3px; }"
-                                  "QPushButton:hover { background-color: #1a9a1a; }"
-                                  "QPushButton:disabled { background-color: #8fb98f; color: #eef3ee; }")
-                              .arg(kMenuGreen.name()));
     if (b.runs == nullptr) {
       connect(button, &QPushButton::clicked, this, &MainMenuWindow::ExitLabel_Click);
     } else {
@@ -443,7 +444,10 @@ QAction* MainMenuWindow::Command(const QString& control) const { return findChil
 QPushButton* MainMenuWindow::Button(const QString& control) const { return findChild<QPushButton*>(control); }
 QMenu* MainMenuWindow::Menu(const QString& control) const { return findChild<QMenu*>(control); }
 
-QPixmap MainMenuWindow::PlaceholderLogo() const { return dummyImage_->pixmap(); }
+QPixmap MainMenuWindow::PlaceholderLogo() const {
+  if (dummyImage_->pixmap().isNull()) dummyImage_->setPixmap(ArtPicture("logo-placeholder"));
+  return dummyImage_->pixmap();
+}
 
 bool MainMenuWindow::CommandReady(const QString& control) const {
   const MenuCommand* c = FindCommand(control);
