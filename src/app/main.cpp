@@ -329,11 +329,20 @@ int main(int argc, char** argv) {
   // The engine's pauses and hourglass, on the screen.
   tolvane::ui::WindowWaits waits;
   state->waits = &waits;
-  // The play-by-play sounds from the program folder; silent without an audio output.
-  tolvane::ui::SoundPlayer sounds(state->setup.ProgramFolder);
+  // The play-by-play sounds from the program folder; silent without an audio output. A
+  // sound module that cannot be opened is told over the main menu.
+  QWidget* soundsWindow = nullptr;
+  tolvane::ui::SoundPlayer sounds(state->setup.ProgramFolder, [&soundsWindow](const std::string& problem) {
+    auto* box = new QMessageBox(QMessageBox::Warning, "Tolvane Football", QString::fromStdString(problem),
+                                QMessageBox::Ok, soundsWindow);
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+  });
   state->sounds = &sounds;
 
   tolvane::ui::MainMenuWindow window(*state);
+  soundsWindow = &window;
   tolvane::ui::RegisterSeasonWindows(window.Windows(), *state);
   tolvane::ui::RegisterCoachingWindows(window.Windows(), *state);
   tolvane::ui::RegisterLeagueWindows(window.Windows(), *state);

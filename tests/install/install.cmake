@@ -19,7 +19,8 @@ run(${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX})
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "cmake --install (${rc}): ${out} ${err}")
 endif()
-foreach(file bin/tolvane bin/tolvane-cli share/tolvane/FBPARKS "share/tolvane/QVF tackle 1.wav"
+foreach(file bin/tolvane bin/tolvane-cli bin/libtolvane_sound.so bin/libtolvane_print.so bin/libtolvane_keyring.so
+        bin/libtolvane_network.so share/tolvane/FBPARKS "share/tolvane/QVF tackle 1.wav"
         share/tolvane/TeamLogos/QVFGrassfield.JPG share/applications/tolvane.desktop
         share/metainfo/org.tolvane.TolvaneFootball.metainfo.xml share/icons/hicolor/256x256/apps/tolvane.png)
   if(NOT EXISTS "${PREFIX}/${file}")

@@ -6,12 +6,15 @@
 
 #include "core/data/files.hpp"
 #include "platform/mail/mail_password.hpp"
+#include "platform/program_module.hpp"
 #include "support/temp_folder.hpp"
 
 namespace tolvane {
 namespace {
 
 TEST(MailPasswordTest, WithoutAKeyringTheUserIsAskedEveryTime) {
+  // The keyring module lies beside the programs.
+  SetProgramModuleFolder(TOLVANE_PROGRAMS_DIR);
   MailSettings settings;
   settings.server = "mail.example.org";
   settings.userName = "coach";
@@ -37,6 +40,28 @@ TEST(MailPasswordTest, WithoutAKeyringTheUserIsAskedEveryTime) {
   EXPECT_GE(asked, 2);
   EXPECT_LE(asked, 3);
   ForgetMailPassword(settings);
+}
+
+TEST(MailPasswordTest, WithoutTheKeyringModuleTheUserIsToldAndAsked) {
+  test::TempFolder empty;
+  SetProgramModuleFolder(empty.path());
+  MailSettings settings;
+  settings.server = "mail.example.org";
+  settings.userName = "coach";
+  std::vector<std::string> told;
+  int asked = 0;
+  const PasswordSource source = KeyringPasswordSource(
+      [&](const MailSettings&) -> std::optional<std::string> {
+        ++asked;
+        return "secret";
+      },
+      [&](const std::string& problem) { told.push_back(problem); });
+  EXPECT_EQ(source(settings), "secret");
+  EXPECT_EQ(asked, 1);
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_NE(told[0].find("libtolvane_keyring.so"), std::string::npos) << told[0];
+  ForgetMailPassword(settings);  // nothing to forget, and no failure
+  SetProgramModuleFolder(TOLVANE_PROGRAMS_DIR);
 }
 
 }  // namespace

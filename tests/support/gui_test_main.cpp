@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/program_module.hpp"
 #include "support/gui_suite.hpp"
 
 namespace tolvane::test {
@@ -53,6 +54,8 @@ int main(int argc, char** argv) {
   args.erase(args.begin() + 1);
   int count = argc - 1;
   args.push_back(nullptr);
+  // The program's modules lie beside the programs, not beside the tests.
+  tolvane::SetProgramModuleFolder(TOLVANE_PROGRAMS_DIR);
   QApplication app(count, args.data());
   app.setAttribute(Qt::AA_Use96Dpi, true);
   std::unique_ptr<QObject> suite = chosen->second();

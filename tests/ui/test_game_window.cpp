@@ -38,6 +38,7 @@
 #include "support/offense_words.hpp"
 #include "ui/common/media.hpp"
 #include "ui/common/qt_text.hpp"
+#include "platform/program_module.hpp"
 #include "ui/common/sound_player.hpp"
 #include "ui/common/waits.hpp"
 #include "ui/field/field_widgets.hpp"
@@ -477,6 +478,23 @@ class TestGameWindow : public QObject {
       player.PlaySoundFile(refused);
     QCOMPARE(player.Started(), playable);
     QCOMPARE(player.Skipped(), 6 - playable);
+  }
+
+  // Without its sound module the program plays nothing, says so once, and goes on.
+  void SoundPlayerTellsOnceThatItsModuleIsMissing() {
+    test::TempFolder dir;
+    QVERIFY(ui::InstallShippedMedia(dir.path()).isEmpty());
+    const std::filesystem::path modules = ProgramModuleFolder();
+    SetProgramModuleFolder(dir.path());
+    std::vector<std::string> told;
+    ui::SoundPlayer player(dir.path(), [&told](const std::string& problem) { told.push_back(problem); });
+    player.PlaySoundFile("QVF tackle 1.wav");
+    player.PlaySoundFile("QVF tackle 1.wav");
+    SetProgramModuleFolder(modules);
+    QCOMPARE(told.size(), std::size_t{1});
+    QVERIFY2(told[0].find("libtolvane_sound.so") != std::string::npos, told[0].c_str());
+    QCOMPARE(player.Started(), 0);
+    QCOMPARE(player.Skipped(), 2);
   }
 
   void ClosingAsksAndAbandonsWithoutTheEndOfGame() {

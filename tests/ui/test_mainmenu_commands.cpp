@@ -14,6 +14,7 @@
 
 #include "core/data/files.hpp"
 #include "core/data/startup.hpp"
+#include "platform/program_module.hpp"
 #include "support/gui_suite.hpp"
 #include "support/screenshots.hpp"
 #include "support/temp_folder.hpp"
@@ -428,6 +429,17 @@ class TestMainMenuCommands : public QObject {
     QCOMPARE(messages.History().size(), std::size_t(1));
     QCOMPARE(messages.History()[0].title, QString("Current IP Address"));
     QVERIFY(messages.History()[0].text.startsWith("Your current IP address is "));
+    // Without the network module the address cannot be found, and the message names it.
+    {
+      test::TempFolder empty;
+      const std::filesystem::path modules = ProgramModuleFolder();
+      SetProgramModuleFolder(empty.path());
+      messages.ClearHistory();
+      f.window->Command("FindIpAddress2006")->trigger();
+      SetProgramModuleFolder(modules);
+      QCOMPARE(messages.History().size(), std::size_t(1));
+      QVERIFY2(messages.History()[0].text.contains("libtolvane_network.so"), qPrintable(messages.History()[0].text));
+    }
 
     // Disconnecting: not connected; connected but "No"; connected and "Yes".
     QSignalSpy disconnected(f.window.get(), &ui::MainMenuWindow::OpponentDisconnected);

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "support/free_port.hpp"
+#include "platform/program_module.hpp"
 #include "support/gui_suite.hpp"
 #include "core/data/text.hpp"
 #include "core/display/scoreboard.hpp"
@@ -285,6 +286,26 @@ class NetworkWindowsTest : public QObject {
       QVERIFY(connectButton->isEnabled());
       QCOMPARE(client.session->ClientState(), ClientLink::State::Idle);
     }
+  }
+
+  // Without the network module a call fails as unreachable, and the user is told which
+  // module is missing.
+  void withoutTheNetworkModuleACallNamesIt() {
+    test::TempFolder empty, folder;
+    struct ModuleFolderKept {
+      std::filesystem::path kept = ProgramModuleFolder();
+      ~ModuleFolderKept() { SetProgramModuleFolder(kept); }
+    } restore;
+    SetProgramModuleFolder(empty.path());
+    auto state = std::make_unique<ProgramState>();
+    state->setup.ProgramFolder = folder.path();
+    Program client(std::move(state), InternetOptions{});
+    QWidget* join = client.Open("FbInternetClient");
+    join->findChild<QLineEdit*>("IPText")->setText("127.0.0.1");
+    join->findChild<QPushButton*>("CONNECTCommand")->click();
+    QTRY_VERIFY2(client.Told().contains("127.0.0.1 could not be reached."), qPrintable(client.Told().join(" | ")));
+    QTRY_VERIFY2(client.Told().join(" | ").contains("libtolvane_network.so"), qPrintable(client.Told().join(" | ")));
+    QCOMPARE(client.session->ClientState(), ClientLink::State::Idle);
   }
 
   void aFloodOfChatLeaves500LinesWhileWindowsStillRun() {

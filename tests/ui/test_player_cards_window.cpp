@@ -5,13 +5,16 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPrinter>
 #include <QProcess>
 #include <QtTest>
 
 #include "core/data/files.hpp"
 #include "core/data/setup.hpp"
+#include "platform/program_module.hpp"
 #include "support/gui_suite.hpp"
 #include "support/sample_league.hpp"
+#include "support/temp_folder.hpp"
 #include "support/screenshots.hpp"
 #include "support/window_fixture.hpp"
 #include "ui/archive/player_cards_window.hpp"
@@ -223,6 +226,19 @@ class PlayerCardsWindowTest : public QObject {
     w.Button("PrintCommand")->click();
     QVERIFY(f.Shown().back().contains("no printer is installed"));
     w.hide();
+
+    // Without the print module: the reason names it.
+    test::TempFolder empty;
+    const std::filesystem::path modules = ProgramModuleFolder();
+    SetProgramModuleFolder(empty.path());
+    ui::PlayerCardsWindow bare(f.s);
+    bare.SetRoster(1, f.roster);
+    bare.show();
+    bare.SelectAllCommand_Click();
+    bare.Button("PrintCommand")->click();
+    SetProgramModuleFolder(modules);
+    QVERIFY2(f.Shown().back().contains("libtolvane_print.so"), qPrintable(f.Shown().back()));
+    bare.hide();
   }
 };
 

@@ -27,6 +27,7 @@
 #include "core/network/address_book.hpp"
 #include "core/network/mail.hpp"
 #include "core/reports/report_handoff.hpp"
+#include "platform/program_module.hpp"
 #include "support/gui_suite.hpp"
 #include "support/screenshots.hpp"
 #include "support/temp_folder.hpp"
@@ -422,6 +423,21 @@ class ReportViewerTest : public QObject {
     save->reject();
     QCOMPARE(f.Told().back(), QString("You must specify a valid file path and name."));
     QCOMPARE(f.messages.History().back().title, QString("Invalid File"));
+    QVERIFY(f.viewer->isVisible());
+  }
+
+  // Without the print module the viewer says which module is missing, and stays usable.
+  void PrintingWithoutItsModuleNamesTheModule() {
+    Fixture f;
+    f.Show(kStandings, "STANDINGS");
+    test::TempFolder empty;
+    const fs::path modules = ProgramModuleFolder();
+    SetProgramModuleFolder(empty.path());
+    QTest::keyClick(f.viewer.get(), Qt::Key_P);
+    SetProgramModuleFolder(modules);
+    QVERIFY(f.viewer->findChild<QPrintDialog*>() == nullptr);
+    QVERIFY2(f.Told().back().contains("libtolvane_print.so"), qPrintable(f.Told().back()));
+    QCOMPARE(f.messages.History().back().title, QString("Print Report"));
     QVERIFY(f.viewer->isVisible());
   }
 

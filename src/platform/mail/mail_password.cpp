@@ -1,54 +1,42 @@
 #include "platform/mail/mail_password.hpp"
 
-#include <QCoreApplication>
-#include <QEventLoop>
-#include <qt6keychain/keychain.h>
+#include <utility>
+
+#include "platform/mail/keyring.hpp"
+#include "platform/program_module.hpp"
 
 namespace tolvane {
 
 namespace {
 
-const QString kService = QStringLiteral("Tolvane Football mail");
+constexpr const char* kService = "Tolvane Football mail";
 
-QString KeyOf(const MailSettings& settings) {
-  return QString::fromStdString(settings.userName + "@" + settings.server + ":" + std::to_string(settings.port));
-}
-
-// Runs a keyring job to its end; false when there is no application loop to run it in.
-bool Run(QKeychain::Job& job) {
-  if (QCoreApplication::instance() == nullptr) return false;
-  job.setAutoDelete(false);
-  job.setInsecureFallback(false);  // never a plain settings file
-  QEventLoop loop;
-  QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
-  job.start();
-  loop.exec();
-  return true;
+std::string KeyOf(const MailSettings& settings) {
+  return settings.userName + "@" + settings.server + ":" + std::to_string(settings.port);
 }
 
 }  // namespace
 
-PasswordSource KeyringPasswordSource(PasswordSource ask) {
-  return [ask = std::move(ask)](const MailSettings& settings) -> std::optional<std::string> {
-    QKeychain::ReadPasswordJob read(kService);
-    read.setKey(KeyOf(settings));
-    const bool ran = Run(read);
-    if (ran && read.error() == QKeychain::NoError) return read.textData().toStdString();
+PasswordSource KeyringPasswordSource(PasswordSource ask, std::function<void(const std::string&)> tellProblem) {
+  return [ask = std::move(ask), tellProblem = std::move(tellProblem)](const MailSettings& settings) -> std::optional<std::string> {
+    const ModuleService<Keyring> keyring = OpenModuleService<Keyring>(kKeyringModule, kKeyringModuleEntry);
+    if (keyring.service == nullptr && tellProblem)
+      tellProblem("The mail password cannot be kept in the keyring: " + keyring.problem + ".");
+    std::string kept;
+    const KeyringAnswer read =
+        keyring.service != nullptr ? keyring.service->Read(kService, KeyOf(settings), kept) : KeyringAnswer::Unreachable;
+    if (read == KeyringAnswer::Done) return kept;
     std::optional<std::string> given = ask ? ask(settings) : std::nullopt;
-    if (given && ran && read.error() == QKeychain::EntryNotFound) {
-      QKeychain::WritePasswordJob write(kService);
-      write.setKey(KeyOf(settings));
-      write.setTextData(QString::fromStdString(*given));
-      Run(write);  // a keyring that refuses to keep it only means asking again next time
-    }
+    // A keyring that refuses to keep it only means asking again next time.
+    if (given && read == KeyringAnswer::NotFound) keyring.service->Write(kService, KeyOf(settings), *given);
     return given;
   };
 }
 
 void ForgetMailPassword(const MailSettings& settings) {
-  QKeychain::DeletePasswordJob job(kService);
-  job.setKey(KeyOf(settings));
-  Run(job);
+  const ModuleService<Keyring> keyring = OpenModuleService<Keyring>(kKeyringModule, kKeyringModuleEntry);
+  // Without the keyring module nothing can have been kept.
+  if (keyring.service != nullptr) keyring.service->Remove(kService, KeyOf(settings));
 }
 
 }  // namespace tolvane

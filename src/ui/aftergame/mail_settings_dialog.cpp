@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QInputDialog>
+#include <QMessageBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -148,7 +149,13 @@ MailServices DesktopMailServices(const ProgramState& state, WindowHost& windows,
       if (!ok) return std::nullopt;
       return password.toStdString();
     };
-    return std::make_unique<SmtpMailSender>(*settings, KeyringPasswordSource(std::move(ask)));
+    auto tell = [owner](const std::string& problem) {
+      QMessageBox box(QMessageBox::Warning, kMailSettingsDialogTitle, QString::fromStdString(problem), QMessageBox::Ok,
+                      owner);
+      box.setTextFormat(Qt::PlainText);
+      box.exec();
+    };
+    return std::make_unique<SmtpMailSender>(*settings, KeyringPasswordSource(std::move(ask), std::move(tell)));
   };
   services.zip = [] { return std::make_unique<LibzipService>(); };
   return services;

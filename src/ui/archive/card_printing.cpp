@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "ui/common/fonts.hpp"
+#include "ui/common/printing.hpp"
 #include "ui/common/qt_text.hpp"
 #include "ui/league/league_paths.hpp"
 
@@ -30,12 +31,12 @@ QFont CardQFont(const CardFont& f) {
 
 double PrinterCardMeasures::TextWidth(const CardFont& font, std::string_view text) const {
   const QFontMetricsF m(CardQFont(font), &printer_);
-  return DotsToTwips(m.horizontalAdvance(FromFileText(std::string(text))), printer_.resolution());
+  return DotsToTwips(m.horizontalAdvance(FromFileText(std::string(text))), PrinterResolution(printer_));
 }
 
 double PrinterCardMeasures::LineHeight(const CardFont& font) const {
   const QFontMetricsF m(CardQFont(font), &printer_);
-  return DotsToTwips(m.height(), printer_.resolution());
+  return DotsToTwips(m.height(), PrinterResolution(printer_));
 }
 
 std::optional<TwipSize> PrinterCardMeasures::PictureSize(const std::filesystem::path& file) const {
@@ -46,17 +47,17 @@ std::optional<TwipSize> PrinterCardMeasures::PictureSize(const std::filesystem::
   return TwipSize{size.width() * 15.0, size.height() * 15.0};
 }
 
-TwipSize PreparePrinterPage(QPrinter& printer, CardOrientation orientation) {
+TwipSize PreparePrinterPage(QPagedPaintDevice& printer, CardOrientation orientation) {
   printer.setPageOrientation(orientation == CardOrientation::Landscape ? QPageLayout::Landscape
                                                                         : QPageLayout::Portrait);
-  const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
-  return TwipSize{DotsToTwips(page.width(), printer.resolution()), DotsToTwips(page.height(), printer.resolution())};
+  const QRect page = printer.pageLayout().paintRectPixels(PrinterResolution(printer));
+  return TwipSize{DotsToTwips(page.width(), PrinterResolution(printer)), DotsToTwips(page.height(), PrinterResolution(printer))};
 }
 
-std::string PrintCardSheet(QPrinter& printer, const CardSheet& sheet, const QImage& football, const QImage& banner) {
+std::string PrintCardSheet(QPagedPaintDevice& printer, const CardSheet& sheet, const QImage& football, const QImage& banner) {
   QPainter painter;
   if (!painter.begin(&printer)) return "the printer did not take the job";
-  const int dpi = printer.resolution();
+  const int dpi = PrinterResolution(printer);
   const auto box = [dpi](double x, double y, double w, double h) {
     return QRectF(TwipsToDots(x, dpi), TwipsToDots(y, dpi), TwipsToDots(w, dpi), TwipsToDots(h, dpi));
   };

@@ -4,7 +4,7 @@
 // designed faces Arial and Courier New are drawn in their metric-compatible free faces.
 
 #include <QImage>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <string>
 
 #include "core/archive/player_cards.hpp"
@@ -14,23 +14,23 @@ namespace tolvane::ui {
 // Measures in twips on `printer`'s resolution.
 class PrinterCardMeasures : public CardMeasures {
  public:
-  explicit PrinterCardMeasures(QPrinter& printer) : printer_(printer) {}
+  explicit PrinterCardMeasures(QPagedPaintDevice& printer) : printer_(printer) {}
   double TextWidth(const CardFont& font, std::string_view text) const override;
   double LineHeight(const CardFont& font) const override;
   std::optional<TwipSize> PictureSize(const std::filesystem::path& file) const override;
 
  private:
-  QPrinter& printer_;
+  QPagedPaintDevice& printer_;
 };
 
 // The font a card's text is drawn in.
 QFont CardQFont(const CardFont& font);
 
 // Sets the printer's orientation for a sheet and returns the page's printable size in twips.
-TwipSize PreparePrinterPage(QPrinter& printer, CardOrientation orientation);
+TwipSize PreparePrinterPage(QPagedPaintDevice& printer, CardOrientation orientation);
 
 // Draws `sheet` as one document on `printer` (prepared for its orientation): empty when it
 // printed, else why not. `football` and `banner` are the stock and banner pictures.
-std::string PrintCardSheet(QPrinter& printer, const CardSheet& sheet, const QImage& football, const QImage& banner);
+std::string PrintCardSheet(QPagedPaintDevice& printer, const CardSheet& sheet, const QImage& football, const QImage& banner);
 
 }  // namespace tolvane::ui

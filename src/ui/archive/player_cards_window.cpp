@@ -2,7 +2,6 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QPrinterInfo>
 #include <QVBoxLayout>
 
 #include "core/data/files.hpp"
@@ -11,6 +10,8 @@
 #include "ui/archive/card_printing.hpp"
 #include "ui/common/fonts.hpp"
 #include "ui/common/media.hpp"
+#include "ui/common/printing.hpp"
+#include "platform/print/printer_service.hpp"
 #include "ui/common/waits.hpp"
 #include "ui/league/controls.hpp"
 
@@ -22,18 +23,11 @@ constexpr const char* kNothingTicked = "No players have been selected to print!"
 constexpr const char* kPrintingComplete = "Printing Complete!";
 constexpr const char* kCardsCaption = "Print Player Cards";
 
-// The system's default printer, or none.
-std::unique_ptr<QPrinter> SystemPrinter(int) {
-  const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-  if (info.isNull()) return nullptr;
-  return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-}
-
 }  // namespace
 
 PlayerCardsWindow::PlayerCardsWindow(ProgramState& state, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), state_(state),
-      printers_(SystemPrinter) {
+      printers_([this](int) { return SystemPrinter(); }) {
   PrepareLeagueDialog(*this, "FBPrintPlayerCards", kCardsCaption);
   auto* layout = new QVBoxLayout(this);
   teamLabel_ = LeagueLabel(this, "TeamLabel", "");
@@ -206,20 +200,26 @@ std::string PlayerCardsWindow::PrintCards(CardSize size) {
   const QImage football = ArtPicture("card-football").toImage();
   const QImage banner = ArtPicture("menu-logo").toImage();
   // The layout is measured on the first sheet's printer; every sheet is a document of its own.
-  std::unique_ptr<QPrinter> first = printers_ ? printers_(1) : nullptr;
-  if (first == nullptr) return "no printer is installed";
+  std::unique_ptr<QPagedPaintDevice> first = printers_ ? printers_(1) : nullptr;
+  if (first == nullptr) return printersProblem_.empty() ? "no printer is installed" : printersProblem_;
   const TwipSize page = PreparePrinterPage(*first, CardSheetOrientation(size));
   const PrinterCardMeasures measures(*first);
   const std::vector<CardSheet> sheets =
       LayOutPlayerCards(size, players, CardTeamOf(state_.teamSlots, slot_), page, state_.setup.PhotoFolder, measures);
   for (std::size_t i = 0; i < sheets.size(); ++i) {
-    std::unique_ptr<QPrinter> printer = i == 0 ? std::move(first) : printers_(static_cast<int>(i) + 1);
+    std::unique_ptr<QPagedPaintDevice> printer = i == 0 ? std::move(first) : printers_(static_cast<int>(i) + 1);
     if (printer == nullptr) return "no printer for sheet " + std::to_string(i + 1);
     PreparePrinterPage(*printer, sheets[i].orientation);
     const std::string why = PrintCardSheet(*printer, sheets[i], football, banner);
     if (!why.empty()) return "sheet " + std::to_string(i + 1) + ": " + why;
   }
   return {};
+}
+
+std::unique_ptr<QPagedPaintDevice> PlayerCardsWindow::SystemPrinter() {
+  printersProblem_.clear();
+  PrinterService* printers = Printers(printersProblem_);
+  return printers != nullptr ? printers->DefaultPrinter() : nullptr;
 }
 
 void PlayerCardsWindow::Command1_Click() { hide(); }

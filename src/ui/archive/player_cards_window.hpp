@@ -9,7 +9,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QListWidget>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QPushButton>
 #include <QRadioButton>
 #include <functional>
@@ -24,14 +24,18 @@ namespace tolvane::ui {
 class PlayerCardsWindow : public QDialog {
   Q_OBJECT
  public:
-  // The printer of each sheet: the system's by default; null when there is none.
-  using PrinterSource = std::function<std::unique_ptr<QPrinter>(int sheet)>;
+  // The printer of each sheet: the system's by default (from the print module); null when
+  // there is none.
+  using PrinterSource = std::function<std::unique_ptr<QPagedPaintDevice>(int sheet)>;
 
   PlayerCardsWindow(ProgramState& state, QWidget* parent = nullptr);
 
   // The roster screen's team slot and its grid's players (roster indices, in grid order).
   void SetRoster(int slot, std::vector<int> players);
-  void SetPrinterSource(PrinterSource source) { printers_ = std::move(source); }
+  void SetPrinterSource(PrinterSource source) {
+    printers_ = std::move(source);
+    printersProblem_.clear();
+  }
 
   // Each time the window comes up.
   void Activate();
@@ -61,7 +65,12 @@ class PlayerCardsWindow : public QDialog {
   ProgramState& state_;
   int slot_ = 1;
   std::vector<int> cardPlayers_;  // the roster index of each list entry
+  // The system's default printer; null, with printersProblem_ set when the print module
+  // cannot be opened.
+  std::unique_ptr<QPagedPaintDevice> SystemPrinter();
+
   PrinterSource printers_;
+  std::string printersProblem_;
   QLabel* teamLabel_ = nullptr;
   QListWidget* list_ = nullptr;
   QComboBox* zlist_ = nullptr;

@@ -1,9 +1,11 @@
 #include "ui/common/printing.hpp"
 
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <memory>
+
+#include "platform/print/printer_service.hpp"
+#include "platform/program_module.hpp"
 
 #include "ui/common/fonts.hpp"
 #include "ui/common/qt_text.hpp"
@@ -23,11 +25,11 @@ QFont PrinterFont(const LineEmphasis& emphasis, QPaintDevice* device) {
 
 }  // namespace
 
-bool PrintStyledDocuments(QPrinter& printer, const std::vector<PrintDocument>& documents) {
+bool PrintStyledDocuments(QPagedPaintDevice& printer, const std::vector<PrintDocument>& documents) {
   if (documents.empty()) return true;
   QPainter painter;
   if (!painter.begin(&printer)) return false;
-  const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+  const QRect page = printer.pageLayout().paintRectPixels(PrinterResolution(printer));
   bool first = true;
   for (const PrintDocument& document : documents) {
     if (!first && !printer.newPage()) return false;
@@ -47,7 +49,7 @@ bool PrintStyledDocuments(QPrinter& printer, const std::vector<PrintDocument>& d
   return painter.end();
 }
 
-bool PrintDocuments(QPrinter& printer, const std::vector<std::vector<std::string>>& documents) {
+bool PrintDocuments(QPagedPaintDevice& printer, const std::vector<std::vector<std::string>>& documents) {
   std::vector<PrintDocument> plain;
   for (const std::vector<std::string>& lines : documents) {
     PrintDocument& document = plain.emplace_back();
@@ -56,19 +58,28 @@ bool PrintDocuments(QPrinter& printer, const std::vector<std::vector<std::string
   return PrintStyledDocuments(printer, plain);
 }
 
-bool PrintLines(QPrinter& printer, const std::vector<std::string>& lines) { return PrintDocuments(printer, {lines}); }
+bool PrintLines(QPagedPaintDevice& printer, const std::vector<std::string>& lines) { return PrintDocuments(printer, {lines}); }
 
-void ChoosePrinter(const QString& title, QWidget* parent, std::function<void(QPrinter& printer)> print) {
-  // The printer lives as long as the dialog's answer: the connection below keeps it until
+int PrinterResolution(const QPagedPaintDevice& printer) { return printer.logicalDpiY(); }
+
+PrinterService* Printers(std::string& problem) {
+  const ModuleService<PrinterService> module = OpenModuleService<PrinterService>(kPrintModule, kPrintModuleEntry);
+  if (module.service == nullptr) problem = "Printing is not available: " + module.problem + ".";
+  return module.service;
+}
+
+std::string ChoosePrinter(const QString& title, QWidget* parent, std::function<void(QPagedPaintDevice& printer)> print) {
+  std::string problem;
+  PrinterService* printers = Printers(problem);
+  if (printers == nullptr) return problem;
+  // The printer lives as long as the dialog's answer: the dialog's connection keeps it until
   // the dialog is gone.
-  auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
-  auto* dialog = new QPrintDialog(printer.get(), parent);
-  dialog->setWindowTitle(title);
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
-  QObject::connect(dialog, &QDialog::finished, dialog, [printer, print = std::move(print)](int result) {
-    if (result == QDialog::Accepted && print) print(*printer);
+  std::shared_ptr<QPagedPaintDevice> printer = printers->NewPrinter();
+  QPagedPaintDevice& chosen = *printer;
+  printers->OpenPrintDialog(chosen, title, parent, [printer = std::move(printer), print = std::move(print)] {
+    if (print) print(*printer);
   });
-  dialog->open();
+  return {};
 }
 
 }  // namespace tolvane::ui

@@ -2,27 +2,35 @@
 
 #include "ui/common/game_thread.hpp"
 
-#include <QAudioDevice>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
 #include <system_error>
 #include <utility>
 
 #include "core/data/files.hpp"
+#include "platform/program_module.hpp"
+#include "platform/sound/sound_output.hpp"
 
 namespace tolvane::ui {
 
 namespace fs = std::filesystem;
 
-SoundPlayer::SoundPlayer(fs::path programFolder) : folder_(std::move(programFolder)) {}
-
-bool SoundPlayer::AudioAvailable() const {
-  if (!audio_) audio_ = !QMediaDevices::audioOutputs().isEmpty();
-  return *audio_;
-}
+SoundPlayer::SoundPlayer(fs::path programFolder, std::function<void(const std::string&)> tellProblem)
+    : folder_(std::move(programFolder)), tellProblem_(std::move(tellProblem)) {}
 
 SoundPlayer::~SoundPlayer() = default;
+
+SoundOutput* SoundPlayer::Output() const {
+  if (output_) return *output_;
+  const ModuleService<SoundOutput> module = OpenModuleService<SoundOutput>(kSoundModule, kSoundModuleEntry);
+  if (module.service == nullptr) {
+    output_ = nullptr;
+    if (tellProblem_) tellProblem_("The sounds cannot be played: " + module.problem + ".");
+    return nullptr;
+  }
+  output_ = module.service->AudioAvailable() ? module.service : nullptr;
+  return *output_;
+}
+
+bool SoundPlayer::AudioAvailable() const { return Output() != nullptr; }
 
 void SoundPlayer::PlaySoundFile(const std::string& name) {
   // From a game's thread the sound starts on the window thread, in the order asked.
@@ -38,16 +46,7 @@ void SoundPlayer::PlaySoundFile(const std::string& name) {
     ++skipped_;
     return;
   }
-  const QString key = QString::fromStdString(file.string());
-  std::unique_ptr<QSoundEffect>& effect = effects_[key];
-  if (!effect) {
-    effect = std::make_unique<QSoundEffect>();
-    effect->setSource(QUrl::fromLocalFile(key));
-  }
-  if (playing_ != nullptr && playing_ != effect.get()) playing_->stop();
-  effect->stop();
-  effect->play();
-  playing_ = effect.get();
+  Output()->Play(file);
   ++started_;
 }
 

@@ -1,5 +1,7 @@
 #include "ui/game/game_setup_window.hpp"
 
+#include "platform/network/network_module.hpp"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -8,10 +10,8 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHostAddress>
 #include <QLabel>
 #include <QListWidget>
-#include <QNetworkInterface>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -41,10 +41,12 @@ const char* const kMonthControls[7] = {"",           "AUGUSTOPTION",  "SEPTEMBER
                                        "NOVEMBEROPTION", "DECEMBEROPTION", "JANUARYOPTION"};
 
 
+// The machine's address, from the network module; none without it (the network windows
+// name the missing module).
 QString OwnNetworkAddress() {
-  for (const QHostAddress& a : QNetworkInterface::allAddresses())
-    if (!a.isLoopback() && a.protocol() == QAbstractSocket::IPv4Protocol) return a.toString();
-  return {};
+  std::string problem;
+  NetworkModule* network = OpenNetworkModule(problem);
+  return network != nullptr ? QString::fromStdString(network->OwnAddress()) : QString();
 }
 
 QComboBox* List(const char* name, const char* accessible, const QStringList& entries, QWidget* parent) {

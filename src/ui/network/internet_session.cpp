@@ -10,7 +10,7 @@
 #include "core/season/game_setup_flow.hpp"
 #include "core/network/game_setup_message.hpp"
 #include "core/season/main_menu_commands.hpp"
-#include "platform/network/qt_network.hpp"
+#include "platform/network/network_module.hpp"
 #include "ui/common/message_service.hpp"
 #include "ui/common/window_host.hpp"
 #include "ui/common/waits.hpp"
@@ -120,7 +120,9 @@ InternetSession::InternetSession(ProgramState& state, WindowHost& windows, Messa
       windows_(windows),
       messages_(messages),
       options_(std::move(options)),
-      network_(network ? std::move(network) : std::make_unique<QtNetwork>()),
+      network_(network ? std::move(network) : MakeLateNetwork([this](const std::string& problem) {
+                 Tell(QString::fromStdString(problem), "Tolvane Football");
+               })),
       host_(std::make_unique<HostLink>(*network_, static_cast<HostLinkEvents&>(*this), options_.times)),
       client_(std::make_unique<ClientLink>(*network_, static_cast<ClientLinkEvents&>(*this), options_.times)) {
   // The waits of the link (a silent caller, a call without answer, an unfinished message)

@@ -1,6 +1,8 @@
 #include "ui/network/live_report_service.hpp"
 
 #include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
 #include <QMetaObject>
 #include <QTime>
 #include <utility>
@@ -8,7 +10,7 @@
 #include "core/data/text.hpp"
 #include "core/game/weather.hpp"
 #include "core/network/address_book.hpp"
-#include "platform/network/qt_network.hpp"
+#include "platform/network/network_module.hpp"
 #include "ui/common/message_service.hpp"
 #include "ui/common/waits.hpp"
 #include "ui/common/window_host.hpp"
@@ -19,7 +21,16 @@ namespace tolvane::ui {
 LiveReportService::LiveReportService(ProgramState& state, WindowHost& windows, LeagueNetworkOptions options,
                                      std::unique_ptr<tolvane::Network> network, QObject* parent)
     : QObject(parent), state_(state), windows_(windows), options_(std::move(options)),
-      network_(network ? std::move(network) : std::make_unique<QtNetwork>()),
+      network_(network ? std::move(network) : MakeLateNetwork([this](const std::string& problem) {
+        // Told over the window in front, once the report that wanted the network is done.
+        QTimer::singleShot(0, this, [problem] {
+          auto* box = new QMessageBox(QMessageBox::Warning, "Tolvane Football", QString::fromStdString(problem),
+                                      QMessageBox::Ok, QApplication::activeWindow());
+          box->setTextFormat(Qt::PlainText);
+          box->setAttribute(Qt::WA_DeleteOnClose);
+          box->open();
+        });
+      })),
       league_(std::make_unique<LeagueNetwork>(*network_, static_cast<LeagueNetworkEvents&>(*this), options_)) {
   ticks_.setInterval(1000);
   connect(&ticks_, &QTimer::timeout, this, [this] { league_->Tick(); });

@@ -8,8 +8,8 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPrintDialog>
-#include <QPrinter>
+#include <QPagedPaintDevice>
+#include <QPointer>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -21,6 +21,7 @@
 #include "core/data/files.hpp"
 #include "core/reports/report_printing.hpp"
 #include "core/reports/report_view.hpp"
+#include "platform/print/printer_service.hpp"
 #include "ui/common/clickable_label.hpp"
 #include "ui/common/fonts.hpp"
 #include "ui/common/printing.hpp"
@@ -259,17 +260,20 @@ void ReportViewerWindow::closeEvent(QCloseEvent* e) {
 // ---- Printing ----
 
 void ReportViewerWindow::PrintReport() {
-  if (printer_ == nullptr) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  auto* dialog = new QPrintDialog(printer_.get(), this);
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
-  dialog->setWindowTitle("Print Report");
-  connect(dialog, &QDialog::accepted, this, [this] {
-    if (!PrintReportTo(*printer_)) Tell("Unable to print the report.", "Print Report");
+  std::string problem;
+  PrinterService* printers = Printers(problem);
+  if (printers == nullptr) {
+    Tell(problem, "Print Report");
+    return;
+  }
+  // The printer is kept, and with it the user's choices, from one print to the next.
+  if (printer_ == nullptr) printer_ = printers->NewPrinter();
+  printers->OpenPrintDialog(*printer_, "Print Report", this, [self = QPointer<ReportViewerWindow>(this)] {
+    if (self != nullptr && !self->PrintReportTo(*self->printer_)) self->Tell("Unable to print the report.", "Print Report");
   });
-  dialog->open();
 }
 
-bool ReportViewerWindow::PrintReportTo(QPrinter& printer) {
+bool ReportViewerWindow::PrintReportTo(QPagedPaintDevice& printer) {
   return PrintStyledDocuments(printer, ReportPrintDocuments(lines_, kind_, header_, footer_));
 }
 

@@ -28,7 +28,7 @@
 
 class QAction;
 class QLabel;
-class QPrinter;
+class QPagedPaintDevice;
 class QScrollBar;
 class QWidget;
 
@@ -51,7 +51,7 @@ class ReportViewerWindow : public QDialog {
 
   // The commands of the File menu and the keys.
   void PrintReport();        // the system print dialog, then PrintReportTo
-  bool PrintReportTo(QPrinter& printer);
+  bool PrintReportTo(QPagedPaintDevice& printer);
   void SaveReportFile();     // "&Disk": the save dialog, then SaveAs as a text file
   void HtmlStatReport();     // "&Html": the same as an HTML page
   void ShowHeaderWindow();   // "Report &Header"
@@ -115,7 +115,7 @@ class ReportViewerWindow : public QDialog {
   // The save that waits for the answer of DISKCHOICE.
   std::filesystem::path pendingTarget_;
   ReportFileFormat pendingFormat_ = ReportFileFormat::Text;
-  std::unique_ptr<QPrinter> printer_;
+  std::unique_ptr<QPagedPaintDevice> printer_;
 };
 
 }  // namespace tolvane::ui

@@ -1,5 +1,7 @@
 #include "ui/season/main_menu_window.hpp"
 
+#include "platform/network/network_module.hpp"
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -7,11 +9,9 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QHostAddress>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QNetworkInterface>
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
@@ -254,7 +254,7 @@ MainMenuWindow::MainMenuWindow(ProgramState& state, WindowHost* windows, QWidget
   dummyImage_ = new QLabel(central);
   dummyImage_->setObjectName("DummyImage");
   dummyImage_->setAccessibleName("Placeholder logo");
-  dummyImage_->setPixmap(ArtPicture("logo-placeholder"));
+  // Its picture is read when the game display first asks for it.
   dummyImage_->hide();
   BuildHiddenButtons(central);
   setCentralWidget(central);
@@ -324,6 +324,12 @@ QWidget* MainMenuWindow::BuildButtons() {
   auto* layout = new QHBoxLayout(row);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(6);
+  // One style for the row's buttons, read once rather than once a button.
+  row->setStyleSheet(QString("QPushButton { background-color: %1; color: white; padding: 4px 12px;"
+                             " border: 1px solid #004d00; border-radius: 3px; }"
+                             "QPushButton:hover { background-color: #1a9a1a; }"
+                             "QPushButton:disabled { background-color: #8fb98f; color: #eef3ee; }")
+                         .arg(kMenuGreen.name()));
   for (const ButtonCommand& b : ButtonCommands()) {
     auto* button = new QPushButton(b.caption, row);
     button->setObjectName(b.control);
@@ -331,11 +337,6 @@ QWidget* MainMenuWindow::BuildButtons() {
     button->setFont(ArialFont(9.75, true));
     button->setFocusPolicy(Qt::NoFocus);
     button->setMinimumHeight(TwipsToPixels(420));
-    button->setStyleSheet(QString("QPushButton { background-color: %1; color: white; padding: 4px 12px;"
-                                  " border: 1px solid #004d00; border-radius: 3px; }"
-                                  "QPushButton:hover { background-color: #1a9a1a; }"
-                                  "QPushButton:disabled { background-color: #8fb98f; color: #eef3ee; }")
-                              .arg(kMenuGreen.name()));
     if (b.runs == nullptr) {
       connect(button, &QPushButton::clicked, this, &MainMenuWindow::ExitLabel_Click);
     } else {
@@ -443,7 +444,10 @@ QAction* MainMenuWindow::Command(const QString& control) const { return findChil
 QPushButton* MainMenuWindow::Button(const QString& control) const { return findChild<QPushButton*>(control); }
 QMenu* MainMenuWindow::Menu(const QString& control) const { return findChild<QMenu*>(control); }
 
-QPixmap MainMenuWindow::PlaceholderLogo() const { return dummyImage_->pixmap(); }
+QPixmap MainMenuWindow::PlaceholderLogo() const {
+  if (dummyImage_->pixmap().isNull()) dummyImage_->setPixmap(ArtPicture("logo-placeholder"));
+  return dummyImage_->pixmap();
+}
 
 bool MainMenuWindow::CommandReady(const QString& control) const {
   const MenuCommand* c = FindCommand(control);
@@ -589,24 +593,16 @@ void MainMenuWindow::LiveGameReports() {
   OpenCommandForm();
 }
 
-namespace {
-
-// The machine's address on its network: the first IPv4 address of an interface that is up,
-// not the loopback one.
-QString OwnAddress() {
-  for (const QNetworkInterface& i : QNetworkInterface::allInterfaces()) {
-    const auto flags = i.flags();
-    if (!flags.testFlag(QNetworkInterface::IsUp) || flags.testFlag(QNetworkInterface::IsLoopBack)) continue;
-    for (const QNetworkAddressEntry& e : i.addressEntries())
-      if (e.ip().protocol() == QAbstractSocket::IPv4Protocol) return e.ip().toString();
-  }
-  return QHostAddress(QHostAddress::LocalHost).toString();
-}
-
-}  // namespace
-
 void MainMenuWindow::FindIpAddress() {
-  messages_.Inform(QString::fromStdString(OwnAddressText(OwnAddress().toStdString())), "Current IP Address");
+  // The machine's address on its network comes from the network module.
+  std::string problem;
+  NetworkModule* network = OpenNetworkModule(problem);
+  if (network == nullptr) {
+    messages_.Inform(QString::fromStdString("The address cannot be found: " + problem + "."), "Current IP Address",
+                     MessageIcon::Exclamation);
+    return;
+  }
+  messages_.Inform(QString::fromStdString(OwnAddressText(network->InterfaceAddress())), "Current IP Address");
 }
 
 void MainMenuWindow::InternetDisconnect() {

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 #include <QPointer>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QWidget>
 #include <exception>
 
@@ -39,10 +39,12 @@ void SeasonDataTools::Failed(const std::string& what, const std::string& title) 
 
 void SeasonDataTools::Print(std::vector<std::vector<std::string>> documents, const QString& title,
                             const std::string& failure) {
-  ChoosePrinter(title, parent_,
-                [self = QPointer<SeasonDataTools>(this), documents = std::move(documents), title, failure](QPrinter& printer) {
-                  if (!PrintDocuments(printer, documents) && self != nullptr) self->Failed(failure, title.toStdString());
-                });
+  const std::string problem = ChoosePrinter(
+      title, parent_,
+      [self = QPointer<SeasonDataTools>(this), documents = std::move(documents), title, failure](QPagedPaintDevice& printer) {
+        if (!PrintDocuments(printer, documents) && self != nullptr) self->Failed(failure, title.toStdString());
+      });
+  if (!problem.empty()) Failed(problem, title.toStdString());
 }
 
 void SeasonDataTools::StatisticsCheck() {
@@ -70,7 +72,7 @@ void SeasonDataTools::StarterList() {
   Print(std::move(documents), kStarterTitle, "The starter list could not be printed.");
 }
 
-bool SeasonDataTools::PrintStarterListsTo(QPrinter& printer) {
+bool SeasonDataTools::PrintStarterListsTo(QPagedPaintDevice& printer) {
   std::vector<std::vector<std::string>> documents;
   for (StarterListPage& page : StarterLists(state_)) documents.push_back(std::move(page.lines));
   return PrintDocuments(printer, documents);
@@ -87,7 +89,7 @@ void SeasonDataTools::Conversion() {
   Print({conversionLines_}, kConversionTitle, "The check list could not be printed.");
 }
 
-bool SeasonDataTools::PrintConversionTo(QPrinter& printer) { return PrintLines(printer, conversionLines_); }
+bool SeasonDataTools::PrintConversionTo(QPagedPaintDevice& printer) { return PrintLines(printer, conversionLines_); }
 
 bool SeasonDataTools::Projection() {
   ProjectionResult result;

@@ -10,7 +10,7 @@
 
 #include "core/data/state.hpp"
 
-class QPrinter;
+class QPagedPaintDevice;
 class QWidget;
 
 namespace tolvane::ui {
@@ -30,10 +30,10 @@ class SeasonDataTools : public QObject {
   // its button).
   bool Projection();
 
-  bool PrintStarterListsTo(QPrinter& printer);
+  bool PrintStarterListsTo(QPagedPaintDevice& printer);
   // The check list of the last conversion.
   const std::vector<std::string>& ConversionLines() const { return conversionLines_; }
-  bool PrintConversionTo(QPrinter& printer);
+  bool PrintConversionTo(QPagedPaintDevice& printer);
 
  private:
   void Failed(const std::string& what, const std::string& title);
