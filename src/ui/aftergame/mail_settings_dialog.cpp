@@ -153,7 +153,7 @@ MailServices DesktopMailServices(const ProgramState& state, WindowHost& windows,
       QMessageBox box(QMessageBox::Warning, kMailSettingsDialogTitle, QString::fromStdString(problem), QMessageBox::Ok,
                       owner);
       box.setTextFormat(Qt::PlainText);
-      box.exec();
+      RunModalDialog(box);
     };
     return std::make_unique<SmtpMailSender>(*settings, KeyringPasswordSource(std::move(ask), std::move(tell)));
   };
