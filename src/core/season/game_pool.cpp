@@ -1,11 +1,20 @@
 #include "core/season/game_pool.hpp"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <fstream>
 
 namespace tolvane {
 
-int AllCoresJobs() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency())); }
+// The cores the process may run on (under taskset or a container's limit, fewer than the
+// machine has), or the machine's where the system does not tell.
+int AllCoresJobs() {
+  cpu_set_t cores;
+  CPU_ZERO(&cores);
+  if (sched_getaffinity(0, sizeof cores, &cores) == 0 && CPU_COUNT(&cores) > 0) return CPU_COUNT(&cores);
+  return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
 
 int FreeCoresJobs(int most) {
   most = std::max(1, most);
