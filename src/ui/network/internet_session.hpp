@@ -138,6 +138,7 @@ class InternetSession : public QObject, private HostLinkEvents, private ClientLi
   // Window thread: the game's thread takes what waits, at once when it is idle.
   void DeliverToHostGame();
   void AfterGameTask();
+  void DropLinkAfterTask();
   // The game's thread (the window thread where games run there): acts on what waits.
   void RunHostItems();
   // The host's opening toss, once the client has set the game up.
@@ -169,6 +170,9 @@ class InternetSession : public QObject, private HostLinkEvents, private ClientLi
   bool clientPlaying_ = false;
   bool clientGameEnded_ = false;
   bool hostLinkLost_ = false;   // the game's thread
+  // Window thread: the user let the link go while the game's thread was at work; its
+  // switches go once that task has ended, unless the game's thread let them go first.
+  bool dropAfterTask_ = false;
   std::array<std::atomic<int>, 4> clientAnswers_{};
 
   // The game in progress between the two machines, on this side.
