@@ -207,6 +207,8 @@ GameThread* InternetSession::GameWindowThread() {
     connect(thread, &GameThread::taskFailed, this, [this] {
       if (watchedThread_ != nullptr && !watchedThread_->Running()) DropLinkAfterTask();
     });
+    // A game window closed over a task: its thread has ended when it goes.
+    connect(thread, &QObject::destroyed, this, [this] { DropLinkAfterTask(); });
   }
   return thread;
 }

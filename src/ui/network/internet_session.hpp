@@ -76,6 +76,8 @@ class InternetSession : public QObject, private HostLinkEvents, private ClientLi
   int ClientAnswers(WaitingWindow window) const { return clientAnswers_[static_cast<std::size_t>(window)]; }
 
   // The user's "Disconnect From Internet Opponent", or the end of a game that closes the link.
+  // The sockets close at once; while a task of the game works on its own thread, the link's
+  // switches go with the game there (or once that task has ended), and RoleChanged follows.
   void Disconnect();
 
  Q_SIGNALS:
