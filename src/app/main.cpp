@@ -377,6 +377,7 @@ int main(int argc, char** argv) {
                    &tolvane::ui::MainMenuWindow::ShowInternetRole);
   QObject::connect(&window, &tolvane::ui::MainMenuWindow::OpponentDisconnected, internetSession,
                    &tolvane::ui::InternetSession::Disconnect);
+  window.SetLinkOwned(true);
   // The league network: address book, live game reports, address announcements, settings.
   tolvane::ui::RegisterLeagueNetworkWindows(window.Windows(), *state, window.Messages(), leagueNetwork, &window);
   window.RefreshCommands();

@@ -366,55 +366,83 @@ class HeadToHeadDesktopTest : public QObject {
     }
   }
 
-  // A client that leaves while the host waits for its toss: the wait ends, the host's
-  // computer decides, and the game is played on as a local one.
+  // A client that leaves, or the host's user who lets the link go ("Disconnect From Internet
+  // Opponent" on the main menu), while the host waits for its toss on the game's thread: the
+  // wait ends, the host's computer decides, the game is played on as a local one, and the
+  // link's switches go.
   void aLostLinkEndsTheHostsWait() {
-    test::TempFolder hostFolder;
-    std::unique_ptr<ProgramState> host = test::OpenSampleLeague(hostFolder.path(), 4, 3);
-    ProgramState& h = *host;
-    h.setup.PbpSpeed = 0;
-    h.setup.Settings.ShowVideo = 0;
-    MainMenuWindow menu(h);
-    menu.Messages().SetScript(AlwaysAnswer(QMessageBox::Ok));
-    RegisterGameWindow(menu.Windows(), h, menu.Messages());
-    menu.Windows().Register("GAMEDONEFORM", [](QWidget* parent) {
-      auto* w = new QDialog(parent);
-      w->setObjectName("GAMEDONEFORM");
-      return w;
-    });
-    menu.Windows().SetModalScript([](QWidget* w) { QTimer::singleShot(30, w, [w] { AnswerAsAUser(w); }); });
-    InternetOptions options;
-    options.port = 0;
-    options.listenAddress = "127.0.0.1";
-    InternetSession* session = RegisterNetworkWindows(menu.Windows(), h, menu.Messages(), options, &menu);
-    menu.Windows().Open("FbInternetHost", Modality::Modeless);
+    for (const bool userLeaves : {false, true}) {
+      qInfo("%s", userLeaves ? "the host's user disconnects" : "the client leaves");
+      test::TempFolder hostFolder;
+      std::unique_ptr<ProgramState> host = test::OpenSampleLeague(hostFolder.path(), 4, 3);
+      ProgramState& h = *host;
+      h.setup.PbpSpeed = 0;
+      h.setup.Settings.ShowVideo = 0;
+      MainMenuWindow menu(h);
+      menu.Messages().SetScript(AlwaysAnswer(userLeaves ? QMessageBox::Yes : QMessageBox::Ok));
+      RegisterGameWindow(menu.Windows(), h, menu.Messages());
+      menu.Windows().Register("GAMEDONEFORM", [](QWidget* parent) {
+        auto* w = new QDialog(parent);
+        w->setObjectName("GAMEDONEFORM");
+        return w;
+      });
+      menu.Windows().SetModalScript([](QWidget* w) { QTimer::singleShot(30, w, [w] { AnswerAsAUser(w); }); });
+      InternetOptions options;
+      options.port = 0;
+      options.listenAddress = "127.0.0.1";
+      InternetSession* session = RegisterNetworkWindows(menu.Windows(), h, menu.Messages(), options, &menu);
+      // Wired as in the program.
+      QObject::connect(session, &InternetSession::RoleChanged, &menu, &MainMenuWindow::ShowInternetRole);
+      QObject::connect(&menu, &MainMenuWindow::OpponentDisconnected, session, &InternetSession::Disconnect);
+      menu.SetLinkOwned(true);
+      const auto roleShown = [&menu] {
+        for (QLabel* l : menu.findChildren<QLabel*>())
+          if (l->text() == "Internet Host") return true;
+        return false;
+      };
+      menu.Windows().Open("FbInternetHost", Modality::Modeless);
 
-    // The client by hand: its name, then GAMEREADY once the game has come.
-    QTcpSocket client;
-    client.connectToHost(QHostAddress::LocalHost, session->ListeningPort());
-    QByteArray got;
-    QTRY_VERIFY_WITH_TIMEOUT((got += client.readAll()).startsWith("ID-REQUEST"), 10000);
-    client.write(QByteArray("HERE IS MY NAME").leftJustified(20, ' ') + QByteArray("Leaver").leftJustified(25, ' '));
-    QTRY_COMPARE_WITH_TIMEOUT(session->HostState(), HostLink::State::Named, 10000);
-    menu.Windows().Find("FbInternetHost")->findChild<QPushButton*>("ACCEPTCommand")->click();
-    QCOMPARE(QString::fromStdString(PrepareHostGame(h, {1, 2, 2, false})), QString());
-    h.flow.CoinTossWinnerSlot = 2;
-    session->SendGame();
-    QTRY_VERIFY_WITH_TIMEOUT((got += client.readAll()).contains("GAME-COMING"), 10000);
-    client.write(QByteArray("GAMEREADY").leftJustified(20, ' '));
-    menu.Windows().Open("GAMEFORM", Modality::Modeless);
-    QTRY_VERIFY_WITH_TIMEOUT((got += client.readAll()).contains("COINTOSSFORM"), 10000);
-    QVERIFY(!h.switches.GameStarted);  // the toss waits for the client
-    client.disconnectFromHost();
-    QTRY_VERIFY_WITH_TIMEOUT(h.switches.GameStarted, 10000);
-    QCOMPARE(session->ClientAnswers(WaitingWindow::None), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(h.switches.GameOver, 100000);
-    // The user was told once that the caller had left; the link's marks were let go.
-    QStringList told;
-    for (const auto& m : menu.Messages().History()) told << m.text;
-    QVERIFY2(told.count(QString(kOpponentDisconnected)) == 1, qPrintable(told.join(" | ")));
-    QVERIFY(!h.switches.InternetHost);
-    QCOMPARE(h.switches.ClientSlot, 0);
+      // The client by hand: its name, then GAMEREADY once the game has come.
+      QTcpSocket client;
+      client.connectToHost(QHostAddress::LocalHost, session->ListeningPort());
+      QByteArray got;
+      QTRY_VERIFY_WITH_TIMEOUT((got += client.readAll()).startsWith("ID-REQUEST"), 10000);
+      client.write(QByteArray("HERE IS MY NAME").leftJustified(20, ' ') + QByteArray("Leaver").leftJustified(25, ' '));
+      QTRY_COMPARE_WITH_TIMEOUT(session->HostState(), HostLink::State::Named, 10000);
+      menu.Windows().Find("FbInternetHost")->findChild<QPushButton*>("ACCEPTCommand")->click();
+      QVERIFY(roleShown());
+      QCOMPARE(QString::fromStdString(PrepareHostGame(h, {1, 2, 2, false})), QString());
+      h.flow.CoinTossWinnerSlot = 2;
+      session->SendGame();
+      QTRY_VERIFY_WITH_TIMEOUT((got += client.readAll()).contains("GAME-COMING"), 10000);
+      client.write(QByteArray("GAMEREADY").leftJustified(20, ' '));
+      auto* game = qobject_cast<GameWindow*>(menu.Windows().Open("GAMEFORM", Modality::Modeless));
+      QVERIFY(game != nullptr);
+      QTRY_VERIFY_WITH_TIMEOUT((got += client.readAll()).contains("COINTOSSFORM"), 10000);
+      QVERIFY(!h.switches.GameStarted);  // the toss waits for the client
+      if (userLeaves) {
+        // The game's thread holds the game meanwhile.
+        QVERIFY(game->Thread() != nullptr && game->Thread()->Running());
+        menu.Command("InternetDisconnect")->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(client.state(), QAbstractSocket::UnconnectedState, 10000);
+      } else {
+        client.disconnectFromHost();
+      }
+      QTRY_VERIFY_WITH_TIMEOUT(h.switches.GameStarted, 10000);
+      QCOMPARE(session->ClientAnswers(WaitingWindow::None), 0);
+      QTRY_VERIFY_WITH_TIMEOUT(h.switches.GameOver, 100000);
+      // A caller that left is told once; the user who let it go was asked, and told nothing
+      // of it. The link's marks were let go, and the main menu says no role.
+      QStringList told;
+      for (const auto& m : menu.Messages().History()) told << m.text;
+      QVERIFY2(told.count(QString(kOpponentDisconnected)) == (userLeaves ? 0 : 1), qPrintable(told.join(" | ")));
+      QVERIFY2(told.count(QString("Disconnect from the internet?")) == (userLeaves ? 1 : 0), qPrintable(told.join(" | ")));
+      QVERIFY(!h.switches.InternetHost && !h.switches.InternetClient);
+      QCOMPARE(h.switches.ClientSlot, 0);
+      QCOMPARE(h.switches.HostSlot, 0);
+      QVERIFY(!roleShown());
+      QVERIFY(menu.Command("HostGameSession")->isEnabled());
+    }
   }
 
   // A host that leaves while the client watches its toss: the window shown for the host's

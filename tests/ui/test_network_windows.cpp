@@ -12,6 +12,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <QtTest>
+#include <atomic>
 #include <memory>
 
 #include "support/free_port.hpp"
@@ -23,6 +24,7 @@
 #include "support/screenshots.hpp"
 #include "support/window_fixture.hpp"
 #include "ui/field/field_widgets.hpp"
+#include "ui/common/game_thread.hpp"
 #include "ui/game/game_window.hpp"
 #include "ui/network/network_windows.hpp"
 #include "ui/season/main_menu_window.hpp"
@@ -47,6 +49,8 @@ struct Program {
     RegisterGameWindow(menu->Windows(), *state, menu->Messages());
     session = RegisterNetworkWindows(menu->Windows(), *state, menu->Messages(), options, menu.get());
     QObject::connect(session, &InternetSession::RoleChanged, menu.get(), &MainMenuWindow::ShowInternetRole);
+    QObject::connect(menu.get(), &MainMenuWindow::OpponentDisconnected, session, &InternetSession::Disconnect);
+    menu->SetLinkOwned(true);
     menu->RefreshCommands();
   }
   template <class W>
@@ -286,6 +290,54 @@ class NetworkWindowsTest : public QObject {
       QVERIFY(connectButton->isEnabled());
       QCOMPARE(client.session->ClientState(), ClientLink::State::Idle);
     }
+  }
+
+  // The client's user lets the link go ("Disconnect From Internet Opponent") while a task of
+  // its game's thread is at work: the link closes at once, the switches stay the game's
+  // until that task has ended and then go, and the main menu says no role; the host, told
+  // its opponent left, is host no more.
+  void aClientsDisconnectDuringAGameTaskLetsTheSwitchesGoAfterIt() {
+    MakePair();
+    CallHost();
+    host_->Button("FbInternetHost", "ACCEPTCommand")->click();
+    ProgramState& h = *host_->state;
+    ProgramState& c = *client_->state;
+    QTRY_VERIFY(c.switches.InternetClient);
+    h.NewGame();
+    test::LoadLeagueTeam(h, 1, 1);
+    test::LoadLeagueTeam(h, 2, 2);
+    host_->Open("FBINTERNETCALL")->findChild<QPushButton*>("Command1")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(h.switches.InternetGameReady, 10000);
+    auto* game = qobject_cast<GameWindow*>(client_->menu->Windows().Find("GAMEFORM"));
+    QVERIFY(game != nullptr);
+    QTRY_VERIFY(game->isVisible());
+    GameThread* thread = game->Thread();
+    QVERIFY(thread != nullptr);
+    QCOMPARE(client_->MainLabel(), QString("Internet Client"));
+
+    // A task of the game (a play being shown) holds the thread until it is let go.
+    std::atomic<bool> release = false;
+    QTRY_VERIFY(!thread->Running());
+    QVERIFY(thread->Post([&release, thread] { thread->WaitUntil([&release] { return release.load(); }); }));
+    client_->menu->Messages().SetScript(AlwaysAnswer(QMessageBox::Yes));
+    client_->menu->Command("InternetDisconnect")->trigger();
+    QVERIFY(client_->Told().contains("Disconnect from the internet?"));
+    QTRY_VERIFY_WITH_TIMEOUT(!h.switches.InternetHost, 10000);
+    QCOMPARE(host_->MainLabel(), QString());
+    QVERIFY(c.switches.InternetClient);
+    QCOMPARE(c.switches.ClientSlot, 1);
+
+    release = true;
+    thread->Wake();
+    QTRY_VERIFY(!c.switches.InternetClient);
+    QVERIFY(!c.switches.InternetHost);
+    QCOMPARE(c.switches.ClientSlot, 0);
+    QCOMPARE(c.switches.HostSlot, 0);
+    QVERIFY(c.flow.MyTurnToCall);
+    QCOMPARE(client_->MainLabel(), QString());
+    QVERIFY(client_->menu->Command("JoinGameSession")->isEnabled());
+    // The user let the link go: nothing tells of its loss.
+    QVERIFY2(!client_->Told().contains("The connection to the host was lost."), qPrintable(client_->Told().join(" | ")));
   }
 
   // Without the network module a call fails as unreachable, and the user is told which

@@ -158,6 +158,7 @@ void InternetSession::AcceptCall() {
   w.InternetClient = false;
   w.HostSlot = 0;
   w.ClientSlot = 0;
+  dropAfterTask_ = false;  // a link let go before is no concern of this one
   host_->Accept();
   Q_EMIT RoleChanged(InternetRole::Host);
 }
@@ -203,6 +204,11 @@ GameThread* InternetSession::GameWindowThread() {
   if (thread != nullptr && watchedThread_ != thread) {
     watchedThread_ = thread;
     connect(thread, &GameThread::taskFinished, this, &InternetSession::AfterGameTask);
+    connect(thread, &GameThread::taskFailed, this, [this] {
+      if (watchedThread_ != nullptr && !watchedThread_->Running()) DropLinkAfterTask();
+    });
+    // A game window closed over a task: its thread has ended when it goes.
+    connect(thread, &QObject::destroyed, this, [this] { DropLinkAfterTask(); });
   }
   return thread;
 }
@@ -246,6 +252,7 @@ void InternetSession::AfterGameTask() {
   const bool own = std::exchange(ownTaskPosted_, false);
   GameThread* thread = GameWindowThread();
   if (thread == nullptr || thread->Running()) return;
+  DropLinkAfterTask();
   if (clientGame_) {
     // What the host sent while the window's task (a call of the user, the activation) or
     // this session's ran is handled now, in order.
@@ -365,11 +372,26 @@ bool InternetSession::SendChat(const std::string& line) {
 
 void InternetSession::Disconnect() {
   const bool host = host_->Accepted();
-  if (host && hostGame_) PassToHostGame({GameItem::Kind::Lost, {}, {}});
+  // While a game works on its own thread the program's switches are its own: the link's
+  // are let go there (the host's game takes the end of the link at its next step), or
+  // else here once its task has ended; the windows hear of it then.
+  GameThread* thread = GameWindowThread();
+  const bool gameAtWork = thread != nullptr && thread->Running();
+  if (host && hostGame_) PassToHostGame({GameItem::Kind::Lost, {}, {}, gameAtWork});
   if (host) host_->Close();
   if (client_->state() != ClientLink::State::Idle) client_->Cancel();
+  if (gameAtWork) {
+    dropAfterTask_ = true;
+    return;
+  }
   DisconnectFromOpponent(state_.switches, state_.flow);
   Q_EMIT RoleChanged(InternetRole::None);
+}
+
+void InternetSession::DropLinkAfterTask() {
+  if (!std::exchange(dropAfterTask_, false)) return;
+  // Unless the game's thread let the link go already.
+  if (ConnectedToOpponent(state_.switches)) LinkEnded(QString());
 }
 
 // ---- the host's link ----------------------------------------------------------------
@@ -419,6 +441,7 @@ void InternetSession::CallAccepted() {
   w.InternetHost = false;
   w.ClientSlot = 0;
   w.HostSlot = 0;
+  dropAfterTask_ = false;
   clientGameEnded_ = false;
   Q_EMIT RoleChanged(InternetRole::Client);
   Q_EMIT ClientAccepted();

@@ -76,6 +76,8 @@ class InternetSession : public QObject, private HostLinkEvents, private ClientLi
   int ClientAnswers(WaitingWindow window) const { return clientAnswers_[static_cast<std::size_t>(window)]; }
 
   // The user's "Disconnect From Internet Opponent", or the end of a game that closes the link.
+  // The sockets close at once; while a task of the game works on its own thread, the link's
+  // switches go with the game there (or once that task has ended), and RoleChanged follows.
   void Disconnect();
 
  Q_SIGNALS:
@@ -138,6 +140,7 @@ class InternetSession : public QObject, private HostLinkEvents, private ClientLi
   // Window thread: the game's thread takes what waits, at once when it is idle.
   void DeliverToHostGame();
   void AfterGameTask();
+  void DropLinkAfterTask();
   // The game's thread (the window thread where games run there): acts on what waits.
   void RunHostItems();
   // The host's opening toss, once the client has set the game up.
@@ -169,6 +172,9 @@ class InternetSession : public QObject, private HostLinkEvents, private ClientLi
   bool clientPlaying_ = false;
   bool clientGameEnded_ = false;
   bool hostLinkLost_ = false;   // the game's thread
+  // Window thread: the user let the link go while the game's thread was at work; its
+  // switches go once that task has ended, unless the game's thread let them go first.
+  bool dropAfterTask_ = false;
   std::array<std::atomic<int>, 4> clientAnswers_{};
 
   // The game in progress between the two machines, on this side.

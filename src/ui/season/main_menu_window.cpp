@@ -612,10 +612,12 @@ void MainMenuWindow::InternetDisconnect() {
     return;
   }
   if (!messages_.Ask(kDisconnectQuestion, kDisconnectQuestion, MessageIcon::Critical)) return;
-  DisconnectFromOpponent(sw, state_.flow);
+  // The link's owner closes the host's and the client's sockets and lets the switches go,
+  // on the game's own thread while a game works there.
+  if (!linkOwned_) DisconnectFromOpponent(sw, state_.flow);
   // Also during a game; the next activation applies the game-in-progress rule again.
   SetCommandsEnabled(true);
-  Q_EMIT OpponentDisconnected();  // the host's and the client's sockets close
+  Q_EMIT OpponentDisconnected();
   PaintNews();
 }
 

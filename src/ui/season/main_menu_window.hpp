@@ -98,6 +98,10 @@ class MainMenuWindow : public QMainWindow {
   // Client", the host and join commands wait for the link to end, chat needs a link, and a
   // client's menus and buttons stay locked while it is one.
   void ShowInternetRole(InternetRole role);
+  // The link's owner (the network session) hears OpponentDisconnected and lets the link's
+  // switches go itself, on the game's own thread while a game works there. Without one the
+  // menu lets them go.
+  void SetLinkOwned(bool owned) { linkOwned_ = owned; }
 
   WindowHost& Windows() { return *windows_; }
   MessageService& Messages() { return messages_; }
@@ -112,7 +116,8 @@ class MainMenuWindow : public QMainWindow {
  Q_SIGNALS:
   // The window was closed or Exit chosen: the program ends.
   void ProgramEnds();
-  // "Disconnect From Internet Opponent" was confirmed: the network windows close their sockets.
+  // "Disconnect From Internet Opponent" was confirmed: the network windows close their
+  // sockets (and, with SetLinkOwned, let the link's switches go).
   void OpponentDisconnected();
 
  protected:
@@ -185,6 +190,7 @@ class MainMenuWindow : public QMainWindow {
   SeasonDataTools* seasonTools_ = nullptr;  // behind the hidden buttons
   std::vector<QMenu*> gameMenus_;  // the menus a game in progress disables
   bool commandsEnabled_ = true;
+  bool linkOwned_ = false;
   bool viewingOnly_ = false;  // the current league as the commands were last refreshed for
   bool repaintPending_ = false;
   bool activating_ = false;
