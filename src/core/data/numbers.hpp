@@ -31,6 +31,9 @@ inline long long RoundHalfEven(double x) {
   return WholeNumber(std::nearbyint(x));
 }
 
+// The same as an int, for counts that are never large.
+inline int RoundHalfEvenInt(double x) { return static_cast<int>(RoundHalfEven(x)); }
+
 // A shown average or percentage with one decimal, rounded first as the reports do: the whole
 // part of ten times the value plus 0.5, divided by ten (halves go up: 2.25 -> 2.3).
 inline double RoundedTenth(double x) { return std::floor(x * 10 + 0.5) / 10; }

@@ -23,104 +23,15 @@
 #include "core/data/state.hpp"
 #include "core/data/text.hpp"
 #include "core/data/word_lists.hpp"
+#include "core/resolution/defender_draws.hpp"
 #include "core/resolution/play_common.hpp"
 
 namespace tolvane {
 
 using namespace resolution;
+using namespace defender_draws;
 
 namespace {
-
-constexpr int kMaxReselections = 100;
-
-// What the draws ask of a defender's position code is only the group he plays in.
-enum class Group : std::uint8_t { Unread, None, End, Tackle, EndLinebacker, Linebacker, LinebackerSafety, Back };
-
-constexpr Group GroupOfCodes(coach::CodeSet code) {
-  using coach::Codes;
-  auto in = [code](coach::CodeSet set) { return (code & set) != 0; };
-  if (code == Codes({"DE"})) return Group::End;
-  if (in(Codes({"DT", "DL"}))) return Group::Tackle;
-  if (code == Codes({"DE-LB"})) return Group::EndLinebacker;
-  if (in(Codes({"LB", "OLB", "ILB"}))) return Group::Linebacker;
-  if (code == Codes({"LB-S"})) return Group::LinebackerSafety;
-  if (in(Codes({"CB", "S", "DB"}))) return Group::Back;
-  return Group::None;
-}
-
-// A roster's codes have one bit each (or none), so the group of each bit is looked up.
-constexpr std::array<Group, 64> kGroupOfBit = [] {
-  std::array<Group, 64> groups{};
-  for (int bit = 0; bit < 64; ++bit) groups[bit] = GroupOfCodes(coach::CodeSet{1} << bit);
-  return groups;
-}();
-
-// Inlined: the code of every place of every draw is read through it. Codes of more than
-// one bit are worked out off the inlined path.
-[[gnu::noinline]] Group GroupOfSeveralCodes(coach::CodeSet code) { return GroupOfCodes(code); }
-[[gnu::always_inline]] inline Group GroupOf(coach::CodeSet code) {
-  if ((code & (code - 1)) != 0) return GroupOfSeveralCodes(code);  // std::has_single_bit is a call here
-  return code != 0 ? kGroupOfBit[std::countr_zero(code)] : Group::None;
-}
-
-bool IsLineman(Group g) { return g == Group::End || g == Group::Tackle; }
-bool IsLinebacker(Group g) { return g == Group::Linebacker; }
-bool IsBack(Group g) { return g == Group::Back; }
-// A lineman or a defensive end who doubles as a linebacker: both rush every down.
-bool RushesEveryDown(Group g) { return IsLineman(g) || g == Group::EndLinebacker; }
-
-// The defence's groups, each code read once per play and only when asked for; an empty
-// place or index reads as no group.
-class DefenceGroups {
- public:
-  explicit DefenceGroups(const Game& state) : state_(state) { groups_.fill(Group::Unread); }
-  Group Of(int player) {
-    if (player < 1 || player > kMaxPlayers) return Group::None;
-    Group& g = groups_[player];
-    if (g == Group::Unread)
-      g = GroupOf(DefenseCode(state_, state_.situation.DefenseSlot, player));
-    return g;
-  }
-  Group AtPlace(int place) { return Of(DefensePlayerAt(state_, place)); }
-
- private:
-  const Game& state_;
-  std::array<Group, kMaxPlayers + 1> groups_;
-};
-
-// The defender at a place when he may be credited with a play, else 0.
-int CreditableDefenderAt(const Game& state, int place) {
-  const int d = DefensePlayerAt(state, place);
-  return CreditablePlayer(state, state.situation.DefenseSlot, d) ? d : 0;
-}
-
-// The fallback of a draw that found nobody: the first defender of the given places, then
-// of the whole line-up, who may be credited; 0 when there is none.
-int FirstCreditableDefender(const Game& state, std::initializer_list<int> preferred) {
-  for (int place : preferred)
-    if (const int d = CreditableDefenderAt(state, place)) return d;
-  for (int place = 1; place <= kLineupPlaces; ++place)
-    if (const int d = CreditableDefenderAt(state, place)) return d;
-  return 0;
-}
-
-// The rare switch of a routine: the player at `place` takes the credit when he may.
-void SwitchTo(const Game& state, int place, int& credited) {
-  if (const int d = CreditableDefenderAt(state, place)) credited = d;
-}
-
-bool Blitzing(const Game& state, int player) {
-  return player >= 1 && player <= kMaxPlayers && state.calls.BlitzingPlayers[player] == 1;
-}
-
-bool InBasicLineup(const PlayerRecord& p) { return p.DefenseSlots[1] != 0; }
-
-bool Completion(const Game& state) { return state.lastPlay.PassOutcome == Pass::Complete; }
-
-int AssignedDefender(const Game& state) {
-  const int carrier = state.calls.BallCarrier;
-  return carrier >= 1 && carrier <= kMaxPlayers ? state.calls.CoverageAssignments[carrier] : 0;
-}
 
 bool FourManFront(DefenceGroups& groups) { return groups.AtPlace(4) == Group::Tackle; }
 
@@ -253,55 +164,10 @@ int RoundedToWhole(double weight) {
   return TacklePassesOfLargeWeight(weight);
 }
 
-// The tackler, sacker and rusher draws are loops of cycles, each drawing one candidate
-// and ending on him or on nobody; after every cycle, now and then, the defender at one of
-// four places (drawn then) takes the credit whatever the cycle said, when he may be
-// credited; after kMaxDrawCycles cycles without anyone the loop gives up. Nothing a cycle
-// reads changes from one cycle to the next, so given the chance that a cycle names each
-// candidate the defender the loop ends on is drawn at once, with one number:
-// - a cycle ends the loop on X with the chance f(X) = p(X) (1 - e) + s n(X), where p(X) is
-//   the chance the cycle names X, s the chance of the switch to one place, n(X) the
-//   number of the four places where X is the defender switched to, and e = s times the
-//   number of those places holding a defender who may be credited;
-// - it goes on with the chance r = 1 - F, F the sum of every f(X);
-// - so the loop ends on X with the chance f(X) (1 - r^N) / F and gives up with r^N, N the
-//   cap of cycles.
-struct RareSwitch {
-  int firstPlace;  // the four places from this one on
-  long oneIn;      // the switch happens when RandomNumber(oneIn) gives the one number
-};
-constexpr RareSwitch kToBack{8, 10000};    // the tackle now and then goes to a back
-constexpr RareSwitch kToFront{1, 1000};    // a rush now and then goes to whoever is up front
+}  // namespace
 
-// The defender at each place (1 to 11) who may be credited with a play, 0 where there is
-// none: read once for a draw, by the chances and by the rare switch alike.
-using PlaceDefenders = std::array<int, kLineupPlaces + 1>;
-
-PlaceDefenders CreditableDefenders(const Game& state) {
-  PlaceDefenders at{};
-  for (int place = 1; place <= kLineupPlaces; ++place) at[place] = CreditableDefenderAt(state, place);
-  return at;
-}
-
-class CycleOutcomes {
- public:
-  // A candidate a cycle names with the given chance (once or more for the same player).
-  void Add(int player, double chance) {
-    if (chance > 0 && count_ < entries_.size()) entries_[count_++] = {player, chance};
-  }
-  // The defender the loop ends on; none when it gives up.
-  std::optional<int> DrawEnd(const PlaceDefenders& credited, Random& rng, RareSwitch rare) const;
-
- private:
-  struct Entry {
-    int player;
-    double chance;
-  };
-  std::array<Entry, kLineupPlaces + 2> entries_;  // the places, the covering defender and place 11
-  std::size_t count_ = 0;
-};
-
-std::optional<int> CycleOutcomes::DrawEnd(const PlaceDefenders& credited, Random& rng, RareSwitch rare) const {
+std::optional<int> defender_draws::CycleOutcomes::DrawEnd(const PlaceDefenders& credited, Random& rng,
+                                                           RareSwitch rare) const {
   const double kSwitch = 1.0 / static_cast<double>(rare.oneIn) / 4;  // s
   std::array<int, 4> backs{};  // who the switch names at each of its places
   double switches = 0;  // e
@@ -341,6 +207,8 @@ std::optional<int> CycleOutcomes::DrawEnd(const PlaceDefenders& credited, Random
   }
   return last;  // a sum rounded below the whole: the last with any odds
 }
+
+namespace {
 
 // What the tackler's draw reads of a defender that no play changes: who he is, his
 // position code, his roster entry and status, his place in the basic line-up, his ratings
@@ -1219,220 +1087,6 @@ int FindTackler(Game& state, Random& rng) {
     }
   }
   return play.Tackler;
-}
-
-namespace {
-
-// The chance that one cycle of the sacker's draw names `c`, the defender who may be
-// credited at a place (drawn among the eleven alike; 0 for none): the sacks he has left against his real-life season (all of
-// them in an exhibition), a quarter of them when a draw of the quarter plus one is below
-// his sacks of this game, weigh him 25 each, linemen three times, linebackers only 0.15
-// and backs nothing unless they blitz; he is taken when a draw of 500 is not above that.
-double SackerChance(const Game& state, DefenceGroups& groups, int c) {
-  const int slot = state.situation.DefenseSlot;
-  if (c == 0) return 0;
-  const StatLineRecord& real = RealLine(state, slot, c);
-  const StatLineRecord& season = SeasonLine(state, slot, c);
-  const StatLineRecord& game = GameLine(state, slot, c);
-  const bool blitzing = Blitzing(state, c);
-  const Group group = groups.Of(c);
-  double w = season.Sacks + game.Sacks < real.Sacks ? real.Sacks - season.Sacks - game.Sacks : 0;  // 2
-  if (ExhibitionGame(state)) w = real.Sacks;
-  auto taken = [&](double left) {
-    double weight = blitzing ? left * 25 + 10 : left * 25 + 1;  // 4
-    if (IsLineman(group)) {  // 5
-      weight *= 3;
-    } else if (IsBack(group)) {
-      if (!blitzing) weight = 0;
-    } else if (IsLinebacker(group)) {
-      if (!blitzing) weight = static_cast<double>(RoundHalfEven(weight * 0.15));
-    }
-    return 1 - ChanceAbove(500, weight);  // 6: RandomNumber(500) <= the weight
-  };
-  const double quartered = ChanceBelow(state.situation.Quarter + 1, game.Sacks);  // 3
-  return ((1 - quartered) * taken(w) + quartered * taken(static_cast<double>(RoundHalfEven(w * 0.25)))) /
-         kLineupPlaces;  // 1
-}
-
-}  // namespace
-
-void FindSacker(Game& state, Random& rng) {
-  const int slot = state.situation.DefenseSlot;
-  const SlotState& t = state.teamSlots;
-  LastPlay& play = state.lastPlay;
-  DefenceGroups groups(state);
-  // Drawn at once among what the loop of cycles would end on; now and then the sack goes
-  // to whoever is up front, whatever the cycle said.
-  CycleOutcomes cycle;
-  const PlaceDefenders credited = CreditableDefenders(state);
-  for (int place = 1; place <= kLineupPlaces; ++place)
-    cycle.Add(credited[place], SackerChance(state, groups, credited[place]));
-  const std::optional<int> drawn = cycle.DrawEnd(credited, rng, kToFront);
-  play.Sacker = drawn ? *drawn : FirstCreditableDefender(state, {1, 2, 3, 4});
-
-  play.DeflectingRusher = play.Sacker;
-  play.SackerName = play.Sacker > 0 ? t.PlayerLastNames(slot, play.Sacker) : std::string();
-  play.DeflectingRusherName = play.SackerName;
-}
-
-namespace {
-
-// The chance that one cycle of the hurrying rusher's draw names `C`, the defender who may
-// be credited at `place` (drawn among the eleven alike; 0 for none): his pass rush weighs him, forty times on a blitz, and he
-// is taken when a draw of 50 is not above that weight. A weight below 1 counts as 1 one
-// time in 100; a linebacker off the line rushes only on a blitz (in a game without
-// display, one time in three), a back only on a blitz; `first`, the hurrying rusher
-// already named when the second is drawn, never.
-double RusherChance(const Game& state, DefenceGroups& groups, int place, int C, int first) {
-  if (C == 0 || (first != 0 && C == first)) return 0;
-  const bool blitzing = Blitzing(state, C);
-  double W = PlayerOf(state, state.situation.DefenseSlot, C).PassRush * 10.0;  // 2
-  if (blitzing) W *= 40;
-  double kept = 1;  // 3: the chance his group leaves him his weight
-  const Group group = groups.Of(C);
-  if (IsLineman(group)) {
-    // rushes every down
-  } else if (IsLinebacker(group) || group == Group::EndLinebacker) {
-    if (!state.switches.NoDisplayMode) {
-      if (place > 4 && !blitzing) kept = 0;
-    } else {
-      kept = 1.0 / 3;  // RandomNumber(3) < 3 takes the weight away
-    }
-  } else if (!blitzing) {
-    kept = 0;
-  }
-  auto passes = [](double weight) { return 1 - ChanceAbove(50, weight); };  // 4: RandomNumber(50) <= W
-  const double taken = W < 1 ? 0.99 * passes(W) + 0.01 * passes(1) : passes(W);
-  return kept * taken / kLineupPlaces;  // 1
-}
-
-// The rusher who hurried the passer; `first` is the hurrying rusher already named when the
-// second rusher is drawn. Drawn at once among what the loop of cycles would end on.
-int DrawRusher(Game& state, Random& rng, int first) {
-  DefenceGroups groups(state);
-  CycleOutcomes cycle;
-  const PlaceDefenders credited = CreditableDefenders(state);
-  for (int place = 1; place <= kLineupPlaces; ++place)
-    cycle.Add(credited[place], RusherChance(state, groups, place, credited[place], first));
-  const std::optional<int> drawn = cycle.DrawEnd(credited, rng, kToFront);
-  return drawn ? *drawn : FirstCreditableDefender(state, {1, 2, 3, 4});
-}
-
-}  // namespace
-
-void FindHurryingRusher(Game& state, Random& rng) {
-  LastPlay& play = state.lastPlay;
-  const int def = state.situation.DefenseSlot;
-  play.HurryingRusher = DrawRusher(state, rng, 0);
-  play.HurryingRusherName = play.HurryingRusher > 0 ? state.teamSlots.PlayerLastNames(def, play.HurryingRusher)
-                                                    : std::string();
-  if (state.switches.NoDisplayMode) return;
-  play.SecondRusher = DrawRusher(state, rng, play.HurryingRusher);
-}
-
-void FindPassDefender(Game& state, Random& rng) {
-  LastPlay& play = state.lastPlay;
-  const int def = state.situation.DefenseSlot;
-  const int assigned = AssignedDefender(state);
-  const OffenseCall& call = state.calls.PlayCall;
-  DefenceGroups groups(state);
-  for (int selection = 0;; ++selection) {
-    play.PassDefender = 0;
-    for (int cycle = 0; play.PassDefender == 0; ++cycle) {
-      if (cycle == kMaxDrawCycles) {
-        play.PassDefender = FirstCreditableDefender(state, {8, 9, 10, 11});
-        break;
-      }
-      const int p = static_cast<int>(rng.RandomNumber(kLineupPlaces));  // 1
-      const int C = CreditableDefenderAt(state, p);
-      const long T = rng.RandomNumber(100);
-      const Group group = groups.Of(C);
-      double W = PlayerOf(state, def, C).PassDefense * 10.0 + 1;  // 2
-      if (!IsLineman(group)) W += 2;  // 3
-      if (C > 0 && C == assigned) W *= 10;  // 4
-      if (state.calls.BallCarrier > 0 && state.calls.BallCarrier == state.calls.DoubledReceivers[1]) {  // 5
-        if (rng.RandomNumber(3) == 1 && p == 11) W *= 3;
-      }
-      if (IsLinebacker(group) || group == Group::EndLinebacker) W *= 5;  // 6
-      if (call == OffenseCall::Long || call == OffenseCall::Bomb) W = IsBack(group) ? W * 10 : 1;  // 7
-      if (W < 1) W = 1;  // 8
-      if (C > 0 && W >= T) play.PassDefender = C;
-      const int j = static_cast<int>(rng.RandomNumber(4) + 7);  // 9
-      if (rng.RandomNumber(1000) == 1) SwitchTo(state, j, play.PassDefender);
-    }
-    // A blitzer is seldom the one who breaks up the pass: the selection is made again
-    // (a line-up of nothing but blitzers keeps its pick after a while).
-    if (!Blitzing(state, play.PassDefender) || selection + 1 >= kMaxReselections) break;
-    if (rng.RandomNumber(30000) == 30000) break;
-  }
-  play.PassDefenderName = play.PassDefender > 0 ? state.teamSlots.PlayerLastNames(def, play.PassDefender)
-                                                : std::string();
-}
-
-void FindInterceptor(Game& state, Random& rng) {
-  LastPlay& play = state.lastPlay;
-  const int def = state.situation.DefenseSlot;
-  const int assigned = AssignedDefender(state);
-  const OffenseCall& call = state.calls.PlayCall;
-  const bool man = state.calls.CoverageType == Coverage::Man;
-  play.Interceptor = 0;
-  DefenceGroups groups(state);
-  for (int cycle = 0; play.Interceptor == 0; ++cycle) {
-    if (cycle == kMaxDrawCycles) {
-      play.Interceptor = FirstCreditableDefender(state, {8, 9, 10, 11});
-      break;
-    }
-    const int C = CreditableDefenderAt(state, static_cast<int>(rng.RandomNumber(kLineupPlaces)));  // 1
-    if (C == 0) continue;
-    const PlayerRecord& player = PlayerOf(state, def, C);
-    const StatLineRecord& real = RealLine(state, def, C);
-    const double used = SeasonLine(state, def, C).Interceptions + GameLine(state, def, C).Interceptions;
-    double W = 0;  // 2: interceptions left of his real-life season
-    if (used <= real.Interceptions) W = real.Interceptions - used + rng.Uniform();
-    if (real.Interceptions == 0) W = 0;
-    if (ExhibitionGame(state)) W = real.Interceptions;
-    W = real.Interceptions + 10 * W;  // 3
-    if (real.Games < rng.RandomNumber(10) + 5) W *= 2;  // 4
-    if (!InBasicLineup(player)) W *= 2;
-    if (player.DefenseSlots[3] == 0) W *= 1.5;
-    if (C == assigned) {  // 5
-      if (man) W *= 3;
-      W *= 3;
-      if (state.calls.PassRoute == Route::Flat || state.calls.PassRoute == Route::Out) W *= 3;
-    }
-    const Group group = groups.Of(C);
-    if (call == OffenseCall::Secondary || call == OffenseCall::Screen) W *= IsLinebacker(group) ? 20 : 0.05;  // 6
-    else if (call == OffenseCall::Short) W *= IsLinebacker(group) ? 15 : 0.5;
-    if (used >= real.Interceptions) W *= 0.25;  // 7
-    if (state.teamSlots.SlotGamesPlayed[def] > 0.5 * state.teamSlots.SeasonGames[def] && used >= 0.5 * real.Interceptions)
-      W *= 0.25;
-    W = 10 * W + 1;  // 8
-    const bool linebackerGroup =
-        IsLinebacker(group) || group == Group::EndLinebacker || group == Group::LinebackerSafety;
-    if (call == OffenseCall::Medium) {  // 9
-      if (IsLineman(group)) {
-        W = 0;
-      } else if (IsBack(group)) {
-        if (rng.RandomNumber(10) <= 4) W = 0;
-      } else if (linebackerGroup) {
-        if (rng.RandomNumber(100) < 45) W = 0;
-        const bool deep = play.InterceptionSpot > rng.RandomNumber(10) + 15;
-        if (deep && rng.RandomNumber(10) < 9) W = 0;
-      }
-    } else if (call == OffenseCall::Long || call == OffenseCall::Bomb) {
-      if (IsLineman(group)) W = 0;
-      else if (linebackerGroup && rng.RandomNumber(100) != 100) W = 0;
-    }
-    if (play.PassTippedAtLine && play.AirYards > 10 && IsBack(group) && rng.RandomNumber(100) != 100) W = 0;  // 10
-    if ((Blitzing(state, C) || C == state.calls.QBSpies[def]) && rng.RandomNumber(30000) != 30000) W = 0;  // 11
-    if (W >= rng.RandomNumber(100)) play.Interceptor = C;  // 12
-    const int j = static_cast<int>(rng.RandomNumber(4) + 7);  // 13
-    if (rng.RandomNumber(30000) == 1) SwitchTo(state, j, play.Interceptor);
-    if (state.calls.BlitzerCount >= rng.RandomNumber(3) + 4) {
-      const int j2 = static_cast<int>(rng.RandomNumber(4) + 7);
-      if (rng.RandomNumber(1000) == 1) SwitchTo(state, j2, play.Interceptor);
-    }
-  }
 }
 
 }  // namespace tolvane

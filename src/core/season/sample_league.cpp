@@ -101,8 +101,6 @@ Byte NearestOldColour(Colour c) {
   return static_cast<Byte>(best);
 }
 
-int Whole(double x) { return static_cast<int>(RoundHalfEven(x)); }
-
 using Dice = SampleDice;
 
 // ---- the league's name and folder --------------------------------------------------
@@ -420,7 +418,7 @@ void Rate(Dice& d, SamplePlayer& p, const TeamSeason& defence) {
   r.RushingStyle = "B";
   r.Breakaway = 1;
   r.ShortYardage = 1;
-  auto rating = [](double x, int lo, int hi) { return static_cast<Byte>(std::clamp(Whole(x), lo, hi)); };
+  auto rating = [](double x, int lo, int hi) { return static_cast<Byte>(std::clamp(RoundHalfEvenInt(x), lo, hi)); };
   switch (p.Role) {
     case SampleRole::Fullback:
       r.RunBlock = rating(3 + 2 * q, 3, 5);
@@ -517,7 +515,7 @@ double RatingOrder(const SamplePlayer& p) {
 
 Byte DrawAge(Dice& d, const SamplePlayer& p) {
   const double u = d.U();
-  int age = 21 + static_cast<int>(d.R(5)) + Whole(6 * p.Quality * u);
+  int age = 21 + static_cast<int>(d.R(5)) + RoundHalfEvenInt(6 * p.Quality * u);
   if (p.Role == SampleRole::Quarterback || p.Role == SampleRole::Kicker || p.Role == SampleRole::Punter)
     age += static_cast<int>(d.R(4));
   return static_cast<Byte>(std::clamp(age, 21, 38));

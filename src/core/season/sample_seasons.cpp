@@ -29,7 +29,6 @@ constexpr double kSeasonGames = 16;
 
 using Dice = SampleDice;
 
-int Whole(double x) { return static_cast<int>(RoundHalfEven(x)); }
 Integer ToInteger(long long v) { return static_cast<Integer>(std::clamp<long long>(v, -32768, 32767)); }
 
 // ---- the team's players by job -----------------------------------------------------
@@ -126,7 +125,7 @@ Longest LongestGain(Dice& d, int count, int yards, int big, int line, double rea
   hi = std::max(lo, std::min(hi, 99));
   const double u1 = d.U();
   const double u2 = d.U();
-  const int drawn = Whole(average * (1.6 + 1.6 * u1) + reach * std::sqrt(static_cast<double>(count)) * u2);
+  const int drawn = RoundHalfEvenInt(average * (1.6 + 1.6 * u1) + reach * std::sqrt(static_cast<double>(count)) * u2);
   return {std::clamp(drawn, lo, hi), big};
 }
 
@@ -259,8 +258,8 @@ void SpreadCatching(Dice& d, const TeamSeason& s, Roster& r) {
     line.Receptions25Plus = ClampedByte(longest.big);
     const double z1 = d.Z();
     const double z2 = d.Z();
-    line.ReceivingFirstDowns = ClampedByte(std::clamp(Whole(rec[k] * rs[k].firstDowns * (1 + 0.06 * z1)), tds[k], rec[k]));
-    line.RunAfterCatchYards = ToInteger(std::clamp(Whole(yards[k] * rs[k].afterCatch * (1 + 0.1 * z2)), 0, yards[k]));
+    line.ReceivingFirstDowns = ClampedByte(std::clamp(RoundHalfEvenInt(rec[k] * rs[k].firstDowns * (1 + 0.06 * z1)), tds[k], rec[k]));
+    line.RunAfterCatchYards = ToInteger(std::clamp(RoundHalfEvenInt(yards[k] * rs[k].afterCatch * (1 + 0.1 * z2)), 0, yards[k]));
     line.Drops = ClampedByte(std::clamp<long>(d.Round(rec[k] * 0.028 * (1.3 - 0.6 * p.Quality)), 0, targets[k] - rec[k]));
   }
 }
@@ -344,7 +343,7 @@ void SpreadRunning(Dice& d, const TeamSeason& s, Roster& r) {
     line.RushLong = ToInteger(longest.longest);
     line.Rushes10Plus = ClampedByte(longest.big);
     const double firstDowns = runs[k] * cs[k].firstDowns * std::sqrt(std::max(perRun, 0.0) / kYardsPerRun);
-    line.RushFirstDowns = ClampedByte(std::clamp(Whole(firstDowns), tds[k], std::min(runs[k], 199)));
+    line.RushFirstDowns = ClampedByte(std::clamp(RoundHalfEvenInt(firstDowns), tds[k], std::min(runs[k], 199)));
   }
 }
 
@@ -472,15 +471,15 @@ void SpreadDefence(Dice& d, const TeamSeason& s, Roster& r) {
     recoverW.push_back(snaps * RoleFactor(p.Role, 1.0, 1.0, 1.2, 1.2, 0.9, 0.9));
   }
   const std::vector<int> tackles =
-      Apportion(Whole(0.88 * (s.RunsFaced + s.CompletionsFaced)), tackleW, std::vector<int>(n, 200));
+      Apportion(RoundHalfEvenInt(0.88 * (s.RunsFaced + s.CompletionsFaced)), tackleW, std::vector<int>(n, 200));
   const std::vector<int> sacks = Apportion(s.SacksMade, sackW, std::vector<int>(n, 30));
   const double zHurry = d.Z();
   const std::vector<int> hurries =
-      Apportion(Whole(s.SacksMade * (1.9 + 0.25 * zHurry)), sackW, std::vector<int>(n, 40));
-  const std::vector<int> stuffs = Apportion(Whole(0.085 * s.RunsFaced), stuffW, std::vector<int>(n, 30));
+      Apportion(RoundHalfEvenInt(s.SacksMade * (1.9 + 0.25 * zHurry)), sackW, std::vector<int>(n, 40));
+  const std::vector<int> stuffs = Apportion(RoundHalfEvenInt(0.085 * s.RunsFaced), stuffW, std::vector<int>(n, 30));
   const std::vector<int> picks = Apportion(s.InterceptionsMade, interceptW, std::vector<int>(n, 15));
   const int incompletions = std::max(0, s.PassAttemptsFaced - s.CompletionsFaced - s.InterceptionsMade);
-  const std::vector<int> deflections = Apportion(Whole(0.31 * incompletions), deflectW, std::vector<int>(n, 45));
+  const std::vector<int> deflections = Apportion(RoundHalfEvenInt(0.31 * incompletions), deflectW, std::vector<int>(n, 45));
 
   std::vector<double> forceW, safetyW, pickYardW;
   std::vector<int> pickYards;
@@ -490,7 +489,7 @@ void SpreadDefence(Dice& d, const TeamSeason& s, Roster& r) {
     forceW.push_back(tackles[k] * (edge ? 1.6 : 1.0) + 3.0 * sacks[k]);
     safetyW.push_back(sacks[k] + stuffs[k]);
     const double u = d.U();
-    pickYards.push_back(Whole(picks[k] * (3 + 16 * u)));
+    pickYards.push_back(RoundHalfEvenInt(picks[k] * (3 + 16 * u)));
     pickYardW.push_back(pickYards.back() + 0.1 * picks[k]);
   }
   const std::vector<int> pickSixes = Apportion(s.InterceptionTouchdowns, pickYardW, picks);
@@ -505,10 +504,10 @@ void SpreadDefence(Dice& d, const TeamSeason& s, Roster& r) {
     line.Tackles = ClampedByte(tackles[k]);
     line.Sacks = ClampedByte(sacks[k]);
     const double u1 = d.U();
-    line.SackYards = ToInteger(Whole(sacks[k] * (6.2 + 1.2 * u1)));
+    line.SackYards = ToInteger(RoundHalfEvenInt(sacks[k] * (6.2 + 1.2 * u1)));
     line.Stuffs = ClampedByte(stuffs[k]);
     const double u2 = d.U();
-    line.StuffYards = ToInteger(Whole(stuffs[k] * (1.8 + 1.2 * u2)));
+    line.StuffYards = ToInteger(RoundHalfEvenInt(stuffs[k] * (1.8 + 1.2 * u2)));
     line.Deflections = ClampedByte(deflections[k]);
     // A loader throws away a defender's whole line when sacks, hurries, stuffs and
     // deflections together pass 99; hurries give way first, well before that.
@@ -562,7 +561,7 @@ void SpreadDefence(Dice& d, const TeamSeason& s, Roster& r) {
     coverCap.push_back(200 - p.Line.Tackles);
   }
   const std::vector<int> cover =
-      Apportion(Whole(0.8 * (s.KickReturnsFaced + s.PuntReturnsAllowed)), coverW, coverCap);
+      Apportion(RoundHalfEvenInt(0.8 * (s.KickReturnsFaced + s.PuntReturnsAllowed)), coverW, coverCap);
   for (std::size_t i = 0; i < r.size(); ++i) r[i].Line.Tackles = ClampedByte(r[i].Line.Tackles + cover[i]);
 }
 
@@ -576,8 +575,8 @@ void SpreadKicking(Dice& d, const TeamSeason& s, Roster& r) {
     const int attempts = s.FieldGoalAttempts;
     const double u1 = d.U();
     const double u2 = d.U();
-    const int fifty = std::min(attempts, Whole(attempts * (0.10 + 0.06 * u1)));
-    const int forty = std::min(attempts - fifty, Whole(attempts * (0.28 + 0.08 * u2)));
+    const int fifty = std::min(attempts, RoundHalfEvenInt(attempts * (0.10 + 0.06 * u1)));
+    const int forty = std::min(attempts - fifty, RoundHalfEvenInt(attempts * (0.28 + 0.08 * u2)));
     const int shortTries = attempts - fifty - forty;
     // Made kicks by distance: nearly every short one, most from the forties, half the long ones.
     const std::vector<int> made = Apportion(s.FieldGoalsMade, {0.95 * shortTries, 0.8 * forty, 0.58 * fifty},
@@ -604,7 +603,7 @@ void SpreadKicking(Dice& d, const TeamSeason& s, Roster& r) {
     line.Punts = ClampedByte(s.Punts);
     line.PuntYards = ToInteger(s.PuntYards);
     const double average = s.Punts > 0 ? static_cast<double>(s.PuntYards) / s.Punts : 0;
-    if (s.Punts > 0) line.PuntLong = ToInteger(std::min(99, Whole(average + 13 + d.R(14))));
+    if (s.Punts > 0) line.PuntLong = ToInteger(std::min(99, RoundHalfEvenInt(average + 13 + d.R(14))));
     line.PuntTouchbacks = ClampedByte(s.PuntTouchbacks);
     line.PuntsInside20 = ClampedByte(s.PuntsInside20);
     line.PuntsBlocked = ClampedByte(s.PuntsBlocked);
@@ -717,19 +716,19 @@ std::vector<TeamSeason> DrawTeamSeasons(Random& rng, int teams) {
   // Then the league as a whole is brought to the modern season: each league total is set
   // by the modern rate, rounded once, and shared out among the teams by their own draws.
   auto total = [](const std::vector<int>& v) { return static_cast<double>(std::accumulate(v.begin(), v.end(), 0L)); };
-  const std::vector<int> attI = Apportion(Whole(kPassAttempts * n), att);
-  const std::vector<int> compI = Apportion(Whole(kCompletionRate * total(attI)), comp, attI);
-  const std::vector<int> yardsI = Apportion(Whole(kYardsPerAttempt * total(attI)), yards);
-  const std::vector<int> picksI = Apportion(Whole(kInterceptionRate * total(attI)), picks);
-  const std::vector<int> sacksI = Apportion(Whole(kSackRate / (1 - kSackRate) * total(attI)), sacks);
-  const std::vector<int> tdsI = Apportion(Whole(kPassTouchdownRate * total(attI)), tds, compI);
-  const std::vector<int> runsI = Apportion(Whole(kRuns * n), runs);
-  const std::vector<int> rushYardsI = Apportion(Whole(kYardsPerRun * total(runsI)), rushYards);
-  const std::vector<int> rushTdsI = Apportion(Whole(kRushTouchdownRate * total(runsI)), rushTds);
-  const std::vector<int> triesI = Apportion(Whole(kFieldGoalAttempts * n), tries);
-  const std::vector<int> madeI = Apportion(Whole(kFieldGoalRate * total(triesI)), made, triesI);
-  const std::vector<int> puntsI = Apportion(Whole(kPunts * n), punts);
-  const std::vector<int> puntYardsI = Apportion(Whole(kPuntAverage * total(puntsI)), puntYards);
+  const std::vector<int> attI = Apportion(RoundHalfEvenInt(kPassAttempts * n), att);
+  const std::vector<int> compI = Apportion(RoundHalfEvenInt(kCompletionRate * total(attI)), comp, attI);
+  const std::vector<int> yardsI = Apportion(RoundHalfEvenInt(kYardsPerAttempt * total(attI)), yards);
+  const std::vector<int> picksI = Apportion(RoundHalfEvenInt(kInterceptionRate * total(attI)), picks);
+  const std::vector<int> sacksI = Apportion(RoundHalfEvenInt(kSackRate / (1 - kSackRate) * total(attI)), sacks);
+  const std::vector<int> tdsI = Apportion(RoundHalfEvenInt(kPassTouchdownRate * total(attI)), tds, compI);
+  const std::vector<int> runsI = Apportion(RoundHalfEvenInt(kRuns * n), runs);
+  const std::vector<int> rushYardsI = Apportion(RoundHalfEvenInt(kYardsPerRun * total(runsI)), rushYards);
+  const std::vector<int> rushTdsI = Apportion(RoundHalfEvenInt(kRushTouchdownRate * total(runsI)), rushTds);
+  const std::vector<int> triesI = Apportion(RoundHalfEvenInt(kFieldGoalAttempts * n), tries);
+  const std::vector<int> madeI = Apportion(RoundHalfEvenInt(kFieldGoalRate * total(triesI)), made, triesI);
+  const std::vector<int> puntsI = Apportion(RoundHalfEvenInt(kPunts * n), punts);
+  const std::vector<int> puntYardsI = Apportion(RoundHalfEvenInt(kPuntAverage * total(puntsI)), puntYards);
 
   for (int t = 0; t < n; ++t) {
     TeamSeason& s = seasons[static_cast<std::size_t>(t)];
@@ -749,20 +748,20 @@ std::vector<TeamSeason> DrawTeamSeasons(Random& rng, int teams) {
 
     double z[12];
     for (double& x : z) x = d.Z();
-    s.ThrowAways = std::clamp(Whole(s.PassAttempts * (0.033 + 0.008 * z[0])), 0,
+    s.ThrowAways = std::clamp(RoundHalfEvenInt(s.PassAttempts * (0.033 + 0.008 * z[0])), 0,
                               s.PassAttempts - s.Completions - s.Interceptions);
-    s.Fumbles = std::max(8, Whole(20 + 4 * z[1]));
-    s.FumblesLost = std::clamp(Whole(s.Fumbles * (0.45 + 0.07 * z[2])), 0, s.Fumbles);
-    s.PuntTouchbacks = std::max(0, Whole(s.Punts * (0.08 + 0.02 * z[3])));
-    s.PuntsInside20 = std::max(0, Whole(s.Punts * (0.31 + 0.04 * z[4])));
+    s.Fumbles = std::max(8, RoundHalfEvenInt(20 + 4 * z[1]));
+    s.FumblesLost = std::clamp(RoundHalfEvenInt(s.Fumbles * (0.45 + 0.07 * z[2])), 0, s.Fumbles);
+    s.PuntTouchbacks = std::max(0, RoundHalfEvenInt(s.Punts * (0.08 + 0.02 * z[3])));
+    s.PuntsInside20 = std::max(0, RoundHalfEvenInt(s.Punts * (0.31 + 0.04 * z[4])));
     s.PuntsBlocked = d.R(4) == 1 ? 1 : 0;
-    s.PuntReturnsAllowed = std::clamp(Whole(s.Punts * (0.52 + 0.05 * z[5])), 0,
+    s.PuntReturnsAllowed = std::clamp(RoundHalfEvenInt(s.Punts * (0.52 + 0.05 * z[5])), 0,
                                       std::max(0, s.Punts - s.PuntTouchbacks - s.PuntsBlocked));
-    s.PuntReturnYardsAllowed = std::max(0, Whole(s.PuntReturnsAllowed * (9.3 + 1.3 * z[6])));
-    s.KickReturns = std::max(30, Whole(56 + 7 * z[7]));
-    s.KickReturnYards = Whole(s.KickReturns * (22.3 + 1.4 * z[8]));
+    s.PuntReturnYardsAllowed = std::max(0, RoundHalfEvenInt(s.PuntReturnsAllowed * (9.3 + 1.3 * z[6])));
+    s.KickReturns = std::max(30, RoundHalfEvenInt(56 + 7 * z[7]));
+    s.KickReturnYards = RoundHalfEvenInt(s.KickReturns * (22.3 + 1.4 * z[8]));
     s.KickReturnTouchdowns = d.Chance(0.28) ? 1 : 0;
-    s.FairCatches = std::max(5, Whole(17 + 4 * z[9]));
+    s.FairCatches = std::max(5, RoundHalfEvenInt(17 + 4 * z[9]));
     s.TwoPointTries = static_cast<int>(d.R(4)) - 1;
   }
 
@@ -814,8 +813,8 @@ std::vector<TeamSeason> DrawTeamSeasons(Random& rng, int teams) {
   const std::vector<int> sacksMade = Apportion(totalSacks, sackW, std::vector<int>(n, 150));
   const std::vector<int> picksMade = Apportion(totalPicks, pickW, pickRoom);
   const std::vector<int> recovered = Apportion(totalLost, recoverW);
-  const std::vector<int> forced = Apportion(Whole(0.72 * static_cast<double>(totalFumbles)), forceW);
-  const std::vector<int> safeties = Apportion(Whole(0.25 * n), safetyW);
+  const std::vector<int> forced = Apportion(RoundHalfEvenInt(0.72 * static_cast<double>(totalFumbles)), forceW);
+  const std::vector<int> safeties = Apportion(RoundHalfEvenInt(0.25 * n), safetyW);
   const std::vector<int> puntReturns = Apportion(totalReturns, returnW);
   std::vector<double> returnYardW;
   for (int t = 0; t < n; ++t) {

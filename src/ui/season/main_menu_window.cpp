@@ -1,7 +1,5 @@
 #include "ui/season/main_menu_window.hpp"
 
-#include "platform/network/network_module.hpp"
-
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -31,6 +29,7 @@
 #include "core/season/news_panels.hpp"
 #include "core/season/resume.hpp"
 #include "core/season/sample_league.hpp"
+#include "platform/network/network_module.hpp"
 #include "ui/career/draft_board_window.hpp"
 #include "ui/career/draft_order_window.hpp"
 #include "ui/career/general_managers_window.hpp"
