@@ -7,6 +7,8 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/late_library.hpp"
+
 namespace tolvane {
 
 namespace fs = std::filesystem;
@@ -53,16 +55,14 @@ ModuleOpening OpenProgramModule(const std::string& fileName, const char* entry) 
   const fs::path file = folder / fileName;
   const auto key = std::make_pair(file.string(), std::string(entry));
   if (const auto found = OpenedServices().find(key); found != OpenedServices().end()) return {found->second, {}};
-  void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (handle == nullptr) {
-    const char* why = dlerror();
-    return {nullptr, "the module " + fileName + " cannot be opened (" + (why != nullptr ? why : file.string()) + ")"};
-  }
-  using Entry = void* (*)();
-  const auto routine = reinterpret_cast<Entry>(dlsym(handle, entry));
+  LateLibrary library(file.c_str());
+  if (library.handle == nullptr)
+    return {nullptr, "the module " + fileName + " cannot be opened (" + library.problem + ")"};
+  void* (*routine)() = nullptr;
+  library.Find(routine, entry);
   if (routine == nullptr) {
-    dlclose(handle);
-    return {nullptr, "the module " + fileName + " is not this program's (it has no " + entry + ")"};
+    dlclose(library.handle);
+    return {nullptr, "the module " + fileName + " is not this program's (" + library.problem + ")"};
   }
   void* service = routine();
   if (service == nullptr) return {nullptr, "the module " + fileName + " gave no service"};
