@@ -803,10 +803,10 @@ class TestGameWindow : public QObject {
     game->Timer1_Timer();
     QCOMPARE(s.flow.PlayClockSeconds, 9);
 
-    // Expiry on offence: a delay of game, then the next box. The draws are fixed, so that no
-    // timeout drawn for a computer coach comes before the flag.
-    s.leagueRng.Seed(1);
-    s.leagueRng.SetFixedSeed(true);
+    // Expiry on offence: a delay of game, then the next box. The game's own draws are fixed,
+    // so that no forced timeout comes before the flag (the league's generator only seeds a
+    // game at its start; the plays draw from the game's).
+    s.rng.Seed(1);
     s.flow.PlayClockSeconds = 999;
     CallBox(s, "OFFENSE");
     for (int i = 0; i < 10; ++i) game->Timer1_Timer();
@@ -815,10 +815,9 @@ class TestGameWindow : public QObject {
     QCOMPARE(s.situation.PlayCallMode, PlayPhase::Offense);
     QCOMPARE(label->text(), QString(":10"));
 
-    // Expiry on defence: the basic defence is called and the play runs. The draws are fixed,
-    // so that the snap is not cut short by a forced timeout or a flag before it.
-    s.leagueRng.Seed(2);
-    s.leagueRng.SetFixedSeed(true);
+    // Expiry on defence: the basic defence is called and the play runs. The game's draws are
+    // fixed, so that the snap is not cut short by a forced timeout or a flag before it.
+    s.rng.Seed(2);
     CallBox(s, "DEFENSE");
     QCOMPARE(label->text(), QString(":05"));
     const int before = s.situation.PlayCount;
