@@ -6,6 +6,8 @@
 #include <memory>
 #include <stdexcept>
 #include <thread>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <algorithm>
 #include <vector>
@@ -130,6 +132,30 @@ TEST(GamePool, ALimitKeepsTheTasksToTheFirstJobs) {
     const int free = FreeCoresJobs(most);
     EXPECT_GE(free, 1) << most;
     EXPECT_LE(free, std::max(1, most)) << most;
+  }
+}
+
+// The free cores come from the system's load line: the threads that run there, less the
+// caller and this program's own other running threads, are the other programs'.
+TEST(GamePool, TheFreeCoresAreThoseTheOtherProgramsLeave) {
+  struct Case {
+    int most, cores;
+    std::string_view line;
+    int ownRunning, expected;
+  };
+  for (const Case& c : std::vector<Case>{
+           {8, 8, "0.10 0.20 0.30 1/400 999", 0, 8},    // a quiet machine: every core
+           {8, 8, "3.10 2.20 1.30 4/400 999", 0, 5},    // three other programs run
+           {8, 8, "3.10 2.20 1.30 4/400 999", 3, 8},    // those three are this program's own
+           {8, 8, "3.10 2.20 1.30 4/400 999", 5, 8},    // counted later, when more of its own ran
+           {8, 8, "9.00 9.00 9.00 12/400 999", 1, 1},   // more others than cores: one job still
+           {4, 8, "0.10 0.20 0.30 1/400 999", 0, 4},    // never more than asked for
+           {0, 8, "0.10 0.20 0.30 1/400 999", 0, 1},
+           {6, 8, "not a load line", 0, 6},             // the system does not tell: all asked for
+           {6, 8, "0.1 0.2 0.3 0/400 1", 0, 6},
+       }) {
+    SCOPED_TRACE(std::string(c.line) + " own " + std::to_string(c.ownRunning));
+    EXPECT_EQ(FreeCoresJobs(c.most, c.cores, c.line, c.ownRunning), c.expected);
   }
 }
 

@@ -1,9 +1,13 @@
 #include "core/season/game_pool.hpp"
 
+#include <dirent.h>
 #include <sched.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
+#include <sstream>
+#include <string>
 
 namespace tolvane {
 
@@ -16,18 +20,54 @@ int AllCoresJobs() {
   return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
 
-int FreeCoresJobs(int most) {
+int FreeCoresJobs(int most, int cores, std::string_view loadLine, int ownRunning) {
   most = std::max(1, most);
-  // The fourth field of the system's load line counts the threads that run or wait for a
-  // core right now ("5/923"), this one among them; the pool's own wait between runs.
-  std::ifstream load("/proc/loadavg");
+  std::istringstream load{std::string(loadLine)};
   double averages[3] = {};
   int running = 0;
   char slash = 0;
   if (!(load >> averages[0] >> averages[1] >> averages[2] >> running >> slash) || slash != '/' || running < 1)
     return most;
-  const int others = running - 1;
-  return std::clamp(AllCoresJobs() - others, 1, most);
+  // The caller is one of the threads that run; the two counts are taken one after the
+  // other, so this program's may pass what the line counted.
+  const int others = std::max(0, running - 1 - std::max(0, ownRunning));
+  return std::clamp(cores - others, 1, most);
+}
+
+namespace {
+
+// The threads of this program other than the caller that run or wait for a core now, as
+// each one's state ("R") in /proc/self/task tells; 0 where it cannot be read.
+int OwnRunningThreads() {
+  const std::string self = std::to_string(::gettid());
+  DIR* tasks = ::opendir("/proc/self/task");
+  if (tasks == nullptr) return 0;
+  int running = 0;
+  while (const dirent* entry = ::readdir(tasks)) {
+    const std::string_view name = entry->d_name;
+    if (name.empty() || name.front() == '.' || name == self) continue;
+    std::ifstream stat("/proc/self/task/" + std::string(name) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) continue;
+    // The state follows the thread's name, which is in parentheses and may hold anything.
+    const std::size_t close = line.rfind(')');
+    if (close != std::string::npos && close + 2 < line.size() && line[close + 2] == 'R') ++running;
+  }
+  ::closedir(tasks);
+  return running;
+}
+
+}  // namespace
+
+int FreeCoresJobs(int most) {
+  std::ifstream load("/proc/loadavg");
+  std::string line;
+  if (!std::getline(load, line)) return std::max(1, most);
+  const int cores = AllCoresJobs();
+  // Only a machine that looks busy is asked which of its threads are this program's.
+  const int unasked = FreeCoresJobs(most, cores, line, 0);
+  if (unasked >= std::max(1, most)) return unasked;
+  return FreeCoresJobs(most, cores, line, OwnRunningThreads());
 }
 
 GamePool::GamePool(int jobs) : limit_(std::max(1, jobs)) {

@@ -11,6 +11,7 @@
 #include <exception>
 #include <functional>
 #include <mutex>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -25,8 +26,14 @@ int AllCoresJobs();
 // Of at most `most` jobs, as many as the cores the machine's other programs leave free
 // at this moment (at least 1): a run started now with more would share cores with them,
 // and its games would wait on one another's threads. All `most` where the system does
-// not tell how busy it is.
+// not tell how busy it is. This program's own threads that run (the file writer's, a run
+// just ending) are not counted as other programs.
 int FreeCoresJobs(int most);
+
+// The same from what the system tells: `loadLine`, the system's load line ("0.52 0.58 0.59
+// 5/923 4242": its fourth field counts the threads that run or wait for a core, the caller
+// among them), and `ownRunning`, how many other threads of this program were running.
+int FreeCoresJobs(int most, int cores, std::string_view loadLine, int ownRunning);
 
 class GamePool {
  public:
