@@ -53,10 +53,11 @@ std::string Fixed(double value, int decimals) {
   return text;
 }
 
-// " (12.3 ms/game, 4.5 ms/game of CPU)": wall-clock and user CPU time per game.
+// " (0.52 ms/game, 1.25 ms/game of CPU)": wall-clock and user CPU time per game, to a
+// hundredth: a season's game takes well under a millisecond side by side.
 std::string PerGame(double seconds, double cpuSeconds, int games) {
   if (games <= 0) return "";
-  return " (" + Fixed(seconds * 1000 / games, 1) + " ms/game, " + Fixed(cpuSeconds * 1000 / games, 1) +
+  return " (" + Fixed(seconds * 1000 / games, 2) + " ms/game, " + Fixed(cpuSeconds * 1000 / games, 2) +
          " ms/game of CPU)";
 }
 
