@@ -311,8 +311,20 @@ void LoadTeam(League& league, Game& game, int slot, int n, TeamRecordFiles& file
   RepairTeamMiscRecord(ts, slot);
   TeamMiscRecord& misc = ts.TeamMiscs[slot];
 
-  // 3. Coach program.
-  ReadRecordInto(teamFile(files.coaches, "COACHES", kCoachesRecordLength), n, ts.CoachPrograms[slot]);
+  // 3. Coach program. What the file holds of it is kept with the slot, marked before it is
+  // read: the save at the end of the game finds an unchanged program there without reading
+  // the file, which a game seldom changes, again.
+  {
+    const RecordFile& coaches = teamFile(files.coaches, "COACHES", kCoachesRecordLength);
+    LoadedRecord& loaded = ts.LoadedCoachPrograms[slot];
+    loaded.team = 0;
+    loaded.file = FileMark::Of(coaches.path());
+    Bytes scratch;
+    const std::span<const Byte> held = coaches.viewRaw(n, scratch);
+    ReadInPlace(held, 0, ts.CoachPrograms[slot]);
+    loaded.bytes.assign(held.begin(), held.end());
+    loaded.team = n;
+  }
 
   // 4. Team record. Names that hold bytes no name holds mean the record was written over:
   // the team is not played with garbled data, and TEAMS is named, not the roster after it.

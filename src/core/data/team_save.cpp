@@ -24,7 +24,7 @@ namespace {
 // place fixed when compiling (as the roster is written): a team's records are written at
 // every end of game. The bytes are those RecordFile::write writes.
 template <class R>
-void WriteRecordFrom(RecordFile& file, long n, const R& r) {
+void WriteRecordFrom(RecordFile& file, long n, const R& r, const LoadedRecord* loaded = nullptr) {
   // Only what the record leaves of the file's record length is blanked first, not the
   // whole: the coach's program fills half of its 2,500 bytes.
   const std::size_t length = std::max(file.recordLength(), RecordSize<R>);
@@ -33,9 +33,11 @@ void WriteRecordFrom(RecordFile& file, long n, const R& r) {
   std::memset(bytes.get() + RecordSize<R>, 0, length - RecordSize<R>);
   // A record the file already holds byte for byte is left where it is: a game changes its
   // teams' records and lines but seldom a coach's program, and a file none of whose records
-  // changed is neither staged nor written again by the save.
+  // changed is neither staged nor written again by the save. What the load read of the
+  // record stands for the file while the file is as the load found it.
   Bytes scratch;
-  const std::span<const Byte> held = file.viewRaw(n, scratch);
+  const Bytes* const kept = loaded ? loaded->StillHeld(file.path(), static_cast<int>(n)) : nullptr;
+  const std::span<const Byte> held = kept ? std::span<const Byte>(*kept) : file.viewRaw(n, scratch);
   if (held.size() == file.recordLength() && std::equal(held.begin(), held.end(), bytes.get())) return;
   file.writeRaw(n, std::span<const Byte>(bytes.get(), length));
 }
@@ -73,7 +75,8 @@ void SaveTeam(const League& league, Game& game, int slot, int n, TeamSaveFiles& 
 
   // 4. A password an older copy kept in the clear is stored as its hash from now on.
   HashClearPassword(ts.CoachPrograms[slot]);
-  WriteRecordFrom(files.Of(league, TeamSaveFiles::Table::Coaches), n, ts.CoachPrograms[slot]);
+  WriteRecordFrom(files.Of(league, TeamSaveFiles::Table::Coaches), n, ts.CoachPrograms[slot],
+                  &ts.LoadedCoachPrograms[slot]);
 
   // 5. A playoff game counts for the season only when the bracket says so.
   const bool keepsSeason = !sw.PlayoffGame || league.league.PlayoffBracket.KeepSeasonStats == 1;
