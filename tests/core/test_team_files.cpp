@@ -513,6 +513,58 @@ TEST_F(TeamFilesTest, TeamsReadThroughTeamFilesFoundOnceAreEachAsLoadedAlone) {
   EXPECT_EQ(ts.CoachPrograms[2].Password, "other");
 }
 
+TEST_F(TeamFilesTest, TeamFilesKeptOpenAcrossLoadsSeeEveryChangeMadeHereBetweenThem) {
+  // The team files stay open from one load to the next; after each change made between two
+  // loads, the next load must read the files as they are now.
+  test::WriteTeam(dir.path(), SmallTestTeam(3));
+  test::WriteTeam(dir.path(), SmallTestTeam(7, "Oldtown", 1995));
+  const fs::path teams = dir.path() / "TEAMS";
+  const fs::path coaches = dir.path() / "COACHES";
+  // The files with team 7 renamed and its coach given another program.
+  auto changedFiles = [&](const char* city, int motion) {
+    TeamRecord team = RecordFile(teams, kTeamsRecordLength).read<TeamRecord>(7);
+    team.City = city;
+    Bytes data = ReadWholeFile(teams);
+    const Bytes record = EncodeRecord(team, kTeamsRecordLength);
+    std::copy(record.begin(), record.end(), data.begin() + 6 * kTeamsRecordLength);
+    CoachProgramRecord program = RecordFile(coaches, kCoachesRecordLength).read<CoachProgramRecord>(7);
+    program.MotionPct = motion;
+    Bytes programs = ReadWholeFile(coaches);
+    const Bytes programRecord = EncodeRecord(program, kCoachesRecordLength);
+    std::copy(programRecord.begin(), programRecord.end(), programs.begin() + 6 * kCoachesRecordLength);
+    return std::pair{data, programs};
+  };
+  std::optional<FileTransaction> open;
+  auto write = [&](const std::pair<Bytes, Bytes>& files) {
+    WriteWholeFile(teams, files.first);
+    WriteWholeFile(coaches, files.second);
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    const char* city;  // what team 7 reads as afterwards
+    int motion;
+  };
+  const std::vector<Step> steps = {
+      {"replaced", [&] { write(changedFiles("Newtown", 21)); }, "Newtown", 21},
+      {"staged", [&] { open.emplace(); write(changedFiles("Stagetown", 22)); }, "Stagetown", 22},
+      {"the staging dropped", [&] { open.reset(); }, "Newtown", 21},
+      {"a record written in place", [&] {
+         const Bytes programs = changedFiles("Newtown", 23).second;
+         RecordFile(coaches, kCoachesRecordLength)
+             .writeRaw(7, std::span<const Byte>(programs).subspan(6 * kCoachesRecordLength, kCoachesRecordLength));
+       }, "Newtown", 23},
+  };
+  for (const Step& step : steps) {
+    TeamRecordFiles files;
+    LoadTeam(*state, *state, 1, 3, files);
+    step.change();
+    LoadTeam(*state, *state, 2, 7, files);
+    EXPECT_EQ(TrimRight(ts.SlotTeams[2].City), step.city) << step.what;
+    EXPECT_EQ(ts.CoachPrograms[2].MotionPct, step.motion) << step.what;
+  }
+}
+
 TEST_F(TeamFilesTest, TeamsSavedThroughTablesFoundOnceAreEachAsSavedAlone) {
   test::WriteTeam(dir.path(), SmallTestTeam(3));
   test::WriteTeam(dir.path(), SmallTestTeam(7, "Oldtown", 1995));

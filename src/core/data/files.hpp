@@ -459,6 +459,29 @@ class RecordFile {
   std::size_t length_;
 };
 
+// A record file read several times in a row (the two teams of a game): opened at the first
+// read from the disk and kept open for the reads after it, while nothing in this process
+// changes the file (its change stamp), and closed with the object. Each read sees what a
+// read through the RecordFile sees: the bytes staged first, else the disk.
+class KeptOpenRecordFile {
+ public:
+  explicit KeptOpenRecordFile(const RecordFile& file) : file_(file) {}
+  ~KeptOpenRecordFile();
+  KeptOpenRecordFile(const KeptOpenRecordFile&) = delete;
+  KeptOpenRecordFile& operator=(const KeptOpenRecordFile&) = delete;
+
+  const RecordFile& file() const { return file_; }
+  // As RecordFile::viewRaw.
+  std::span<const Byte> viewRaw(long record, Bytes& scratch);
+
+ private:
+  void Close();
+  const RecordFile& file_;
+  int fd_ = -1;
+  bool open_ = false;  // fd_ is the file as of watch_
+  FileChangeWatch watch_;
+};
+
 // Records of a whole file held in memory: record n (from 1) of `data`, zeros past its end.
 template <class R>
 R RecordAt(std::span<const Byte> data, std::size_t recordLength, long record) {
