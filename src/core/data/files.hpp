@@ -40,6 +40,11 @@ struct CommitUnfinished : FileError {
 // The path of `name` inside `folder`: an existing file whose name matches without regard
 // to case, or folder/name as spelled when there is none (so it can be created).
 fs::path FindFile(const fs::path& folder, std::string_view name);
+struct DiskIdentity;
+// The same, telling in `seen` the identity the look at the disk found for the file it
+// names (DiskIdentityOf); `seen` is left as it was when the file was found otherwise
+// (staged, or in the folder's listing under another spelling).
+fs::path FindFile(const fs::path& folder, std::string_view name, std::optional<DiskIdentity>& seen);
 
 // Whole file contents; a missing file reads as empty. Throws FileError when it exists but
 // cannot be read.

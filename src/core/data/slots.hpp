@@ -57,9 +57,11 @@ struct LoadedRecord {
   int team = 0;  // none kept
   FileMark file;
   Bytes bytes;   // what the file held of the record, as short as the file left it
-  // The bytes, when the file at `path` is as the load found it and they are record `n`'s.
-  const Bytes* StillHeld(const fs::path& path, int n) const {
-    return team != 0 && team == n && file.Holds(path) ? &bytes : nullptr;
+  // The bytes, when the file at `path` is as the load found it and they are record `n`'s;
+  // `now`, when given, is the file's identity on the disk as a look just made found it.
+  const Bytes* StillHeld(const fs::path& path, int n, const DiskIdentity* now = nullptr) const {
+    if (team == 0 || team != n) return nullptr;
+    return (now ? file.Holds(path, *now) : file.Holds(path)) ? &bytes : nullptr;
   }
   bool operator==(const LoadedRecord&) const { return true; }
 };
