@@ -106,10 +106,12 @@ Bytes RosterBytes(const Game& game, int slot) {
   // Every entry (empty ones too, so no player's index moves), written from where the slot
   // keeps the records.
   const SlotState& ts = game.teamSlots;
-  const int count = std::min<int>(ts.PlayerCounts[slot], kMaxPlayers);
-  Bytes roster;
-  roster.reserve(static_cast<std::size_t>(std::max(count, 0)) * kEntryBytes);
-  for (int p = 1; p <= count; ++p) AppendSlotEntry(roster, ts, slot, p);
+  // The whole roster is made of zeros at once, and each entry written where it goes.
+  const std::size_t count = static_cast<std::size_t>(std::clamp<int>(ts.PlayerCounts[slot], 0, kMaxPlayers));
+  Bytes roster(count * kEntryBytes, 0);
+  const std::span<Byte> entries(roster);
+  for (std::size_t p = 1; p <= count; ++p)
+    WriteSlotEntryOverZeros(entries.subspan((p - 1) * kEntryBytes, kEntryBytes), ts, slot, static_cast<int>(p));
   return roster;
 }
 
