@@ -234,9 +234,20 @@ TEST(Files, ANameNotSpelledAsOnDiskIsFoundAsAFreshListingFindsIt) {
     WaitUntilSettled(dir);
     for (const std::string& name : names) FindFile(dir, name);
     step.change();
-    for (const std::string& name : names)
+    for (const std::string& name : names) {
       EXPECT_EQ(FindFile(dir, name).native(), FoundByAFreshListing(dir, name).native())
           << step.what << ": '" << name << "'";
+      // Asked for what the disk showed of it, the look finds the same file, and tells its
+      // identity when it found it as spelled.
+      std::optional<DiskIdentity> seen;
+      const fs::path found = FindFile(dir, name, seen);
+      EXPECT_EQ(found.native(), FoundByAFreshListing(dir, name).native()) << step.what << ": '" << name << "'";
+      if (seen) {
+        const DiskIdentity now = DiskIdentityOf(found);
+        EXPECT_TRUE(seen->exists && seen->device == now.device && seen->inode == now.inode)
+            << step.what << ": '" << name << "'";
+      }
+    }
   }
 }
 

@@ -2,8 +2,12 @@
 // how an older league's team is converted.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <fstream>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -509,6 +513,58 @@ TEST_F(TeamFilesTest, TeamsReadThroughTeamFilesFoundOnceAreEachAsLoadedAlone) {
   EXPECT_EQ(ts.CoachPrograms[2].Password, "other");
 }
 
+TEST_F(TeamFilesTest, TeamFilesKeptOpenAcrossLoadsSeeEveryChangeMadeHereBetweenThem) {
+  // The team files stay open from one load to the next; after each change made between two
+  // loads, the next load must read the files as they are now.
+  test::WriteTeam(dir.path(), SmallTestTeam(3));
+  test::WriteTeam(dir.path(), SmallTestTeam(7, "Oldtown", 1995));
+  const fs::path teams = dir.path() / "TEAMS";
+  const fs::path coaches = dir.path() / "COACHES";
+  // The files with team 7 renamed and its coach given another program.
+  auto changedFiles = [&](const char* city, int motion) {
+    TeamRecord team = RecordFile(teams, kTeamsRecordLength).read<TeamRecord>(7);
+    team.City = city;
+    Bytes data = ReadWholeFile(teams);
+    const Bytes record = EncodeRecord(team, kTeamsRecordLength);
+    std::copy(record.begin(), record.end(), data.begin() + 6 * kTeamsRecordLength);
+    CoachProgramRecord program = RecordFile(coaches, kCoachesRecordLength).read<CoachProgramRecord>(7);
+    program.MotionPct = motion;
+    Bytes programs = ReadWholeFile(coaches);
+    const Bytes programRecord = EncodeRecord(program, kCoachesRecordLength);
+    std::copy(programRecord.begin(), programRecord.end(), programs.begin() + 6 * kCoachesRecordLength);
+    return std::pair{data, programs};
+  };
+  std::optional<FileTransaction> open;
+  auto write = [&](const std::pair<Bytes, Bytes>& files) {
+    WriteWholeFile(teams, files.first);
+    WriteWholeFile(coaches, files.second);
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    const char* city;  // what team 7 reads as afterwards
+    int motion;
+  };
+  const std::vector<Step> steps = {
+      {"replaced", [&] { write(changedFiles("Newtown", 21)); }, "Newtown", 21},
+      {"staged", [&] { open.emplace(); write(changedFiles("Stagetown", 22)); }, "Stagetown", 22},
+      {"the staging dropped", [&] { open.reset(); }, "Newtown", 21},
+      {"a record written in place", [&] {
+         const Bytes programs = changedFiles("Newtown", 23).second;
+         RecordFile(coaches, kCoachesRecordLength)
+             .writeRaw(7, std::span<const Byte>(programs).subspan(6 * kCoachesRecordLength, kCoachesRecordLength));
+       }, "Newtown", 23},
+  };
+  for (const Step& step : steps) {
+    TeamRecordFiles files;
+    LoadTeam(*state, *state, 1, 3, files);
+    step.change();
+    LoadTeam(*state, *state, 2, 7, files);
+    EXPECT_EQ(TrimRight(ts.SlotTeams[2].City), step.city) << step.what;
+    EXPECT_EQ(ts.CoachPrograms[2].MotionPct, step.motion) << step.what;
+  }
+}
+
 TEST_F(TeamFilesTest, TeamsSavedThroughTablesFoundOnceAreEachAsSavedAlone) {
   test::WriteTeam(dir.path(), SmallTestTeam(3));
   test::WriteTeam(dir.path(), SmallTestTeam(7, "Oldtown", 1995));
@@ -744,6 +800,73 @@ TEST_F(TeamFilesTest, ASaveStagesARecordOnlyWhereItsBytesChange) {
   EXPECT_EQ(staged(), (std::vector<std::string>{"COACHES", roster}));
   EXPECT_EQ(FileLength(dir.path() / "COACHES"), 3 * kCoachesRecordLength);
   EXPECT_EQ(RecordFile(dir.path() / "COACHES", kCoachesRecordLength).read<CoachProgramRecord>(3).MotionPct, 44);
+}
+
+// Waits until the file's last change lies further back than its clock's grain, so that what
+// a load reads of it may be kept.
+void WaitUntilCoachesSettled(const fs::path& file) {
+  for (int tries = 0; tries < 60 && !DiskIdentityOf(file).settled; ++tries) ::usleep(50'000);
+  ASSERT_TRUE(DiskIdentityOf(file).settled) << file;
+}
+
+TEST_F(TeamFilesTest, ASaveSeesEveryChangeOfTheCoachProgramsSinceTheLoad) {
+  // The save compares the slot's program with what the load read of COACHES while the file
+  // is as the load found it. After each change of the record behind the slot's back, the
+  // save must write the slot's program over it, as when it reads the file.
+  test::WriteTeam(dir.path(), SmallTestTeam(3));
+  const fs::path coaches = dir.path() / "COACHES";
+  const Bytes original = ReadWholeFile(coaches);
+  ASSERT_GE(original.size(), 3 * kCoachesRecordLength);
+  const Bytes slotRecord(original.begin() + 2 * kCoachesRecordLength, original.begin() + 3 * kCoachesRecordLength);
+  // The file with record 3 holding another program.
+  auto changed = [&](int motion) {
+    Bytes data = original;
+    CoachProgramRecord other = RecordAt<CoachProgramRecord>(original, kCoachesRecordLength, 3);
+    other.MotionPct = motion;
+    const Bytes record = EncodeRecord(other, kCoachesRecordLength);
+    std::copy(record.begin(), record.end(), data.begin() + 2 * kCoachesRecordLength);
+    return data;
+  };
+  auto byAnotherProgram = [&](const Bytes& data) {
+    const fs::path aside = dir.path() / "coaches.new";
+    std::ofstream(aside, std::ios::binary).write(reinterpret_cast<const char*>(data.data()), data.size());
+    fs::rename(aside, coaches);
+  };
+  auto inPlace = [&](const Bytes& data) {
+    std::fstream(coaches, std::ios::binary | std::ios::in | std::ios::out)
+        .write(reinterpret_cast<const char*>(data.data()), data.size());
+  };
+  std::optional<FileTransaction> open;
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+  };
+  const std::vector<Step> steps = {
+      {"unchanged", [] {}},
+      {"written by this program", [&] { WriteWholeFile(coaches, changed(11)); }},
+      {"its record written by this program", [&] {
+         const Bytes data = changed(12);
+         RecordFile(coaches, kCoachesRecordLength)
+             .writeRaw(3, std::span<const Byte>(data).subspan(2 * kCoachesRecordLength, kCoachesRecordLength));
+       }},
+      {"staged", [&] { open.emplace(); WriteWholeFile(coaches, changed(13)); }},
+      {"replaced by another program", [&] { byAnotherProgram(changed(14)); }},
+      {"rewritten where it lies by another program", [&] { inPlace(changed(15)); }},
+      {"cut before the record", [&] { fs::resize_file(coaches, 2 * kCoachesRecordLength); }},
+  };
+  for (const Step& step : steps) {
+    open.reset();
+    byAnotherProgram(original);
+    WaitUntilCoachesSettled(coaches);
+    Load(3);
+    ASSERT_NE(ts.LoadedCoachPrograms[1].StillHeld(coaches, 3), nullptr) << step.what;
+    step.change();
+    Save(3);
+    if (open) open->Commit();
+    const Bytes after = ReadWholeFile(coaches);
+    ASSERT_GE(after.size(), 3 * kCoachesRecordLength) << step.what;
+    EXPECT_TRUE(std::equal(slotRecord.begin(), slotRecord.end(), after.begin() + 2 * kCoachesRecordLength)) << step.what;
+  }
 }
 
 TEST_F(TeamFilesTest, OldColourIndexesAreSavedDistinct) {

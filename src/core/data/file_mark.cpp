@@ -16,4 +16,9 @@ bool FileMark::Holds(const fs::path& path) const {
   return change_.first().staged || (disk_.settled && DiskIdentityOf(path) == disk_);
 }
 
+bool FileMark::Holds(const fs::path& path, const DiskIdentity& now) const {
+  if (!taken_ || path_ != path.native() || !change_.Unchanged(path)) return false;
+  return change_.first().staged || (disk_.settled && now == disk_);
+}
+
 }  // namespace tolvane

@@ -20,6 +20,8 @@ class FileMark {
   static FileMark Of(const fs::path& path);
   // Whether a read of `path`, spelled as when the mark was taken, gives what it gave then.
   bool Holds(const fs::path& path) const;
+  // The same, with the file's identity on the disk as a look just made found it.
+  bool Holds(const fs::path& path, const DiskIdentity& now) const;
   // Whether the file was there when the mark was taken: staged, or on the disk.
   bool Present() const { return taken_ && (change_.first().staged || disk_.exists); }
 

@@ -22,31 +22,71 @@ using namespace files_detail;
 
 RecordFile::RecordFile(fs::path path, std::size_t recordLength) : path_(std::move(path)), length_(recordLength) {}
 
-std::span<const Byte> RecordFile::viewRaw(long record, Bytes& scratch) const {
-  if (record < 1) return {};
-  const std::size_t start = static_cast<std::size_t>(record - 1) * length_;
-  // A file this thread has staged is read where it is held, without a copy of the record.
-  if (const Bytes* staged = Staged(path_)) {
-    if (start >= staged->size()) return {};
-    return std::span<const Byte>(*staged).subspan(start, std::min(length_, staged->size() - start));
-  }
-  const int fd = OpenToRead(path_);
-  if (fd < 0) return {};
-  scratch.assign(length_, 0);
+namespace {
+
+// Record `record` of the file open as `fd`, read into `scratch`: what the file has of it.
+// Throws FileError naming `path`.
+std::span<const Byte> ReadRecordAt(int fd, const fs::path& path, std::size_t length, long record, Bytes& scratch) {
+  const std::size_t start = static_cast<std::size_t>(record - 1) * length;
+  scratch.assign(length, 0);
   std::size_t done = 0;
-  while (done < length_) {
-    ssize_t n = ::pread(fd, scratch.data() + done, length_ - done, static_cast<off_t>(start + done));
+  while (done < length) {
+    ssize_t n = ::pread(fd, scratch.data() + done, length - done, static_cast<off_t>(start + done));
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      std::string why = ErrnoText();
-      ::close(fd);
-      throw FileError("Cannot read " + path_.string() + ": " + why);
-    }
+    if (n < 0) throw FileError("Cannot read " + path.string() + ": " + ErrnoText());
     if (n == 0) break;
     done += static_cast<std::size_t>(n);
   }
-  ::close(fd);
   return std::span<const Byte>(scratch).first(done);
+}
+
+// Record `record` of `staged`, the file as a transaction holds it.
+std::span<const Byte> StagedRecord(const Bytes& staged, std::size_t length, long record) {
+  const std::size_t start = static_cast<std::size_t>(record - 1) * length;
+  if (start >= staged.size()) return {};
+  return std::span<const Byte>(staged).subspan(start, std::min(length, staged.size() - start));
+}
+
+}  // namespace
+
+std::span<const Byte> RecordFile::viewRaw(long record, Bytes& scratch) const {
+  if (record < 1) return {};
+  // A file this thread has staged is read where it is held, without a copy of the record.
+  if (const Bytes* staged = Staged(path_)) return StagedRecord(*staged, length_, record);
+  const int fd = OpenToRead(path_);
+  if (fd < 0) return {};
+  try {
+    const std::span<const Byte> read = ReadRecordAt(fd, path_, length_, record, scratch);
+    ::close(fd);
+    return read;
+  } catch (...) {
+    ::close(fd);
+    throw;
+  }
+}
+
+KeptOpenRecordFile::~KeptOpenRecordFile() { Close(); }
+
+void KeptOpenRecordFile::Close() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  open_ = false;
+}
+
+std::span<const Byte> KeptOpenRecordFile::viewRaw(long record, Bytes& scratch) {
+  if (record < 1) return {};
+  const fs::path& path = file_.path();
+  if (const Bytes* staged = Staged(path)) return StagedRecord(*staged, file_.recordLength(), record);
+  // A change made here since the file was opened may have put another file at its name.
+  if (open_ && !watch_.Unchanged(path)) Close();
+  if (!open_) {
+    watch_ = FileChangeWatch(path);
+    fd_ = OpenToRead(path);
+    // A missing file is looked for again at the next read.
+    if (fd_ < 0) return {};
+    open_ = true;
+  }
+  return ReadRecordAt(fd_, path, file_.recordLength(), record, scratch);
 }
 
 Bytes RecordFile::readRaw(long record) const {

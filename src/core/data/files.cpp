@@ -186,6 +186,19 @@ bool HeldStagedNormal(const std::string& key) { return heldFiles != nullptr && h
 
 }  // namespace files_detail
 
+fs::path FindFile(const fs::path& folder, std::string_view name, std::optional<DiskIdentity>& seen) {
+  const fs::path& exact = SpelledPath(folder, name);
+  if (HeldStaged(exact)) return exact;
+  const DiskIdentity identity = DiskIdentityOf(exact);
+  if (identity.exists) {
+    seen = identity;
+    return exact;
+  }
+  for (const std::string& candidate : FolderNames(folder))
+    if (SameNameIgnoringCase(candidate, name)) return folder / candidate;
+  return exact;
+}
+
 fs::path FindFile(const fs::path& folder, std::string_view name) {
   const fs::path& exact = SpelledPath(folder, name);
   // A file this thread has staged exists for it, on the disk or not yet, and is the one

@@ -40,6 +40,11 @@ struct CommitUnfinished : FileError {
 // The path of `name` inside `folder`: an existing file whose name matches without regard
 // to case, or folder/name as spelled when there is none (so it can be created).
 fs::path FindFile(const fs::path& folder, std::string_view name);
+struct DiskIdentity;
+// The same, telling in `seen` the identity the look at the disk found for the file it
+// names (DiskIdentityOf); `seen` is left as it was when the file was found otherwise
+// (staged, or in the folder's listing under another spelling).
+fs::path FindFile(const fs::path& folder, std::string_view name, std::optional<DiskIdentity>& seen);
 
 // Whole file contents; a missing file reads as empty. Throws FileError when it exists but
 // cannot be read.
@@ -457,6 +462,29 @@ class RecordFile {
  private:
   fs::path path_;
   std::size_t length_;
+};
+
+// A record file read several times in a row (the two teams of a game): opened at the first
+// read from the disk and kept open for the reads after it, while nothing in this process
+// changes the file (its change stamp), and closed with the object. Each read sees what a
+// read through the RecordFile sees: the bytes staged first, else the disk.
+class KeptOpenRecordFile {
+ public:
+  explicit KeptOpenRecordFile(const RecordFile& file) : file_(file) {}
+  ~KeptOpenRecordFile();
+  KeptOpenRecordFile(const KeptOpenRecordFile&) = delete;
+  KeptOpenRecordFile& operator=(const KeptOpenRecordFile&) = delete;
+
+  const RecordFile& file() const { return file_; }
+  // As RecordFile::viewRaw.
+  std::span<const Byte> viewRaw(long record, Bytes& scratch);
+
+ private:
+  void Close();
+  const RecordFile& file_;
+  int fd_ = -1;
+  bool open_ = false;  // fd_ is the file as of watch_
+  FileChangeWatch watch_;
 };
 
 // Records of a whole file held in memory: record n (from 1) of `data`, zeros past its end.

@@ -79,24 +79,37 @@ void AppendEntry(Bytes& out, const PlayerEntry& e) {
                                    e.DepthRanks});
 }
 
+void WriteEntryOverZeros(std::span<Byte> at, const PlayerEntryRefs& e) {
+  WriteInPlace(e.Player, at.subspan(0, kEntrySlot));
+  WriteInPlace(e.RealLine, at.subspan(kEntrySlot, kEntrySlot));
+  WriteInPlace(e.SeasonLine, at.subspan(2 * kEntrySlot, kEntrySlot));
+  WriteInPlace(e.PassSplits, at.subspan(3 * kEntrySlot, kEntrySlot));
+  WriteInPlace(e.RushReceiveSplits, at.subspan(4 * kEntrySlot, kEntrySlot));
+  WriteInPlace(e.Extra, at.subspan(5 * kEntrySlot, kEntrySlot));
+  WriteInPlace(e.DepthRanks, at.subspan(6 * kEntrySlot, kEntrySlot));
+}
+
 void AppendEntry(Bytes& out, const PlayerEntryRefs& e) {
   const std::size_t base = out.size();
   out.resize(base + kEntryBytes, 0);
-  std::span<Byte> s(out);
-  WriteInPlace(e.Player, s.subspan(base, kEntrySlot));
-  WriteInPlace(e.RealLine, s.subspan(base + kEntrySlot, kEntrySlot));
-  WriteInPlace(e.SeasonLine, s.subspan(base + 2 * kEntrySlot, kEntrySlot));
-  WriteInPlace(e.PassSplits, s.subspan(base + 3 * kEntrySlot, kEntrySlot));
-  WriteInPlace(e.RushReceiveSplits, s.subspan(base + 4 * kEntrySlot, kEntrySlot));
-  WriteInPlace(e.Extra, s.subspan(base + 5 * kEntrySlot, kEntrySlot));
-  WriteInPlace(e.DepthRanks, s.subspan(base + 6 * kEntrySlot, kEntrySlot));
+  WriteEntryOverZeros(std::span<Byte>(out).subspan(base, kEntryBytes), e);
 }
 
-void AppendSlotEntry(Bytes& out, const SlotState& ts, int slot, int p) {
-  AppendEntry(out, PlayerEntryRefs{ts.Players(slot, p), ts.PlayerStats(StatKind::RealLife, slot, p),
-                                   ts.PlayerStats(StatKind::Season, slot, p), ts.PassSplits(StatKind::Season, slot, p),
-                                   ts.RushReceiveSplits(StatKind::Season, slot, p), ts.PlayerExtras(slot, p),
-                                   ts.DepthRanks(slot, p)});
+namespace {
+
+PlayerEntryRefs SlotEntryRefs(const SlotState& ts, int slot, int p) {
+  return PlayerEntryRefs{ts.Players(slot, p), ts.PlayerStats(StatKind::RealLife, slot, p),
+                         ts.PlayerStats(StatKind::Season, slot, p), ts.PassSplits(StatKind::Season, slot, p),
+                         ts.RushReceiveSplits(StatKind::Season, slot, p), ts.PlayerExtras(slot, p),
+                         ts.DepthRanks(slot, p)};
+}
+
+}  // namespace
+
+void AppendSlotEntry(Bytes& out, const SlotState& ts, int slot, int p) { AppendEntry(out, SlotEntryRefs(ts, slot, p)); }
+
+void WriteSlotEntryOverZeros(std::span<Byte> at, const SlotState& ts, int slot, int p) {
+  WriteEntryOverZeros(at, SlotEntryRefs(ts, slot, p));
 }
 
 Bytes EncodeEntry(const PlayerEntry& e) {

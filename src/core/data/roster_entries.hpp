@@ -19,6 +19,11 @@ struct PlayerEntryRefs {
 
 // Appends the 700 bytes of the entry, as AppendEntry does for a PlayerEntry.
 void AppendEntry(Bytes& out, const PlayerEntryRefs& e);
+// Writes the entry over the 700 bytes at `at`, which hold zeros: a roster made whole at once
+// writes each of its entries where it goes.
+void WriteEntryOverZeros(std::span<Byte> at, const PlayerEntryRefs& e);
+// The entry of player p of the slot, written so.
+void WriteSlotEntryOverZeros(std::span<Byte> at, const SlotState& ts, int slot, int p);
 // The same for player p of slot `slot`, from where the slot keeps his records.
 void AppendSlotEntry(Bytes& out, const SlotState& ts, int slot, int p);
 

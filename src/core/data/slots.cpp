@@ -45,7 +45,7 @@ void MakeSlotsNewForLoad(SlotState& ts) {
          ShortZoneRatings, MediumZoneRatings, SeasonGames, SlotGamesPlayed, SeasonLengthRatios, RealGamesByPlayer,
          RushingUsagePenalties, ReceivingUsagePenalties, PassingUsagePenalties, RestedPlayers, OutOfGameFlags,
          SavedOffenseLineupSlots, SavedDefenseLineupSlots, PlayerGameLogTable, RawTeamLoad, AgentsConversionPending,
-         RosterLeftOver] = ts;
+         RosterLeftOver, LoadedCoachPrograms] = ts;
   // What the load does not read for every entry of a roster is made new, as MakeSlotsNew
   // makes it.
   ReportStatKind = StatKind::Game;
@@ -59,7 +59,7 @@ void MakeSlotsNewForLoad(SlotState& ts) {
           DefenseTotalRatings, RunStopLeftRatings, RunStopMiddleRatings, RunStopRightRatings, ShortZoneRatings,
           MediumZoneRatings, SeasonGames, SlotGamesPlayed, SeasonLengthRatios, RealGamesByPlayer, RushingUsagePenalties,
           ReceivingUsagePenalties, PassingUsagePenalties, RestedPlayers, OutOfGameFlags, SavedOffenseLineupSlots,
-          SavedDefenseLineupSlots, PlayerGameLogTable);
+          SavedDefenseLineupSlots, PlayerGameLogTable, LoadedCoachPrograms);
   // The lines of this game start at zero; the load reads only the real-life and season ones.
   for (int slot = 1; slot <= kSlots; ++slot)
     for (int p = 1; p <= kMaxPlayers; ++p) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/data/arrays.hpp"
+#include "core/data/file_mark.hpp"
 #include "core/data/legacy_records.hpp"
 #include "core/data/player_records.hpp"
 #include "core/data/position_codes.hpp"
@@ -47,6 +48,23 @@ template <class T>
 using PerLineupPlaceSlot = Arr3<T, 1, kLineups, 1, kLineupPlaces, 1, kSlots>;  // (line-up, place, slot)
 template <class T>
 using PerLineupSlot = Arr2<T, 1, kLineups, 1, kSlots>;  // (line-up, slot)
+
+// Record `team` of a league file as a load read it, with the mark that tells whether the file
+// still holds it: a save compares what it would write with these bytes rather than reading
+// the file again. Not part of what a slot holds, so two slots compare alike whatever they
+// keep of it.
+struct LoadedRecord {
+  int team = 0;  // none kept
+  FileMark file;
+  Bytes bytes;   // what the file held of the record, as short as the file left it
+  // The bytes, when the file at `path` is as the load found it and they are record `n`'s;
+  // `now`, when given, is the file's identity on the disk as a look just made found it.
+  const Bytes* StillHeld(const fs::path& path, int n, const DiskIdentity* now = nullptr) const {
+    if (team == 0 || team != n) return nullptr;
+    return (now ? file.Holds(path, *now) : file.Holds(path)) ? &bytes : nullptr;
+  }
+  bool operator==(const LoadedRecord&) const { return true; }
+};
 
 struct SlotState {
   StatKind ReportStatKind = StatKind::Game;  // the statistics line the lists and reports read
@@ -136,6 +154,8 @@ struct SlotState {
   // of its next team (MakeSlotsNewForLoad): that load reads the entries of its roster over
   // them and makes those past it new.
   PerSlot<bool> RosterLeftOver;
+  // The coach program of each slot's team as its load read it from COACHES.
+  PerSlot<LoadedRecord> LoadedCoachPrograms;
 
   bool operator==(const SlotState&) const = default;
 };

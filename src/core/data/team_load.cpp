@@ -30,7 +30,7 @@ constexpr Byte kParkConvertedMark = 99;
 // field's place fixed when compiling (as the roster is read): the records a team brings
 // are read at every game start.
 template <class R>
-void ReadRecordInto(const RecordFile& file, long n, R& r) {
+void ReadRecordInto(KeptOpenRecordFile& file, long n, R& r) {
   Bytes scratch;
   ReadInPlace(file.viewRaw(n, scratch), 0, r);
 }
@@ -300,24 +300,40 @@ void LoadTeam(League& league, Game& game, int slot, int n, TeamRecordFiles& file
   if (!sw.GameInProgress) ClearSlotLineupMapsAndRoles(ts, slot);
 
   // Each league file is looked for where this load first reads it.
-  auto teamFile = [&](std::optional<RecordFile>& kept, std::string_view name, std::size_t length) -> const RecordFile& {
+  auto teamFile = [&](std::optional<RecordFile>& kept, std::optional<KeptOpenRecordFile>& open, std::string_view name,
+                      std::size_t length) -> KeptOpenRecordFile& {
     if (!kept) kept.emplace(league.LeagueFile(name), length);
-    return *kept;
+    if (!open) open.emplace(*kept);
+    return *open;
   };
 
   // 2. Team extras.
-  ReadRecordInto(teamFile(files.misc, "TEAMMISC", kTeamMiscRecordLength), n, ts.TeamMiscs[slot]);
+  ReadRecordInto(teamFile(files.misc, files.miscOpen, "TEAMMISC", kTeamMiscRecordLength), n, ts.TeamMiscs[slot]);
   ClearGameTeamTotals(ts, slot);
   RepairTeamMiscRecord(ts, slot);
   TeamMiscRecord& misc = ts.TeamMiscs[slot];
 
-  // 3. Coach program.
-  ReadRecordInto(teamFile(files.coaches, "COACHES", kCoachesRecordLength), n, ts.CoachPrograms[slot]);
+  // 3. Coach program. What the file holds of it is kept with the slot, marked before it is
+  // read: the save at the end of the game finds an unchanged program there without reading
+  // the file, which a game seldom changes, again.
+  {
+    KeptOpenRecordFile& coaches = teamFile(files.coaches, files.coachesOpen, "COACHES", kCoachesRecordLength);
+    LoadedRecord& loaded = ts.LoadedCoachPrograms[slot];
+    loaded.team = 0;
+    if (!files.coachesMark) files.coachesMark = FileMark::Of(coaches.file().path());
+    loaded.file = *files.coachesMark;
+    Bytes scratch;
+    const std::span<const Byte> held = coaches.viewRaw(n, scratch);
+    ReadInPlace(held, 0, ts.CoachPrograms[slot]);
+    loaded.bytes.assign(held.begin(), held.end());
+    loaded.team = n;
+  }
 
   // 4. Team record. Names that hold bytes no name holds mean the record was written over:
   // the team is not played with garbled data, and TEAMS is named, not the roster after it.
-  const RecordFile& teamsFile = teamFile(files.teams, "TEAMS", kTeamsRecordLength);
-  ReadRecordInto(teamsFile, n, ts.SlotTeams[slot]);
+  KeptOpenRecordFile& teamsOpen = teamFile(files.teams, files.teamsOpen, "TEAMS", kTeamsRecordLength);
+  const RecordFile& teamsFile = teamsOpen.file();
+  ReadRecordInto(teamsOpen, n, ts.SlotTeams[slot]);
   {
     const TeamRecord& t = ts.SlotTeams[slot];
     for (const std::string* name : {&t.City, &t.Nickname, &t.CoachName, &t.Abbreviation})

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "core/data/file_mark.hpp"
 #include "core/data/files.hpp"
 #include "core/data/folder_check.hpp"
 #include "core/data/state.hpp"
@@ -22,11 +23,18 @@ void LoadTeam(League& league, Game& game, int slot, int team);
 // from, each found at the first load that reads it and kept for the loads after it: the
 // two teams of a game look the files up once. Kept only while nothing can add, remove or
 // rename a file of the league folder. The folder itself is made sure of once too.
+// Each file is kept open from its first read to the last load, and COACHES is marked once,
+// before its first read: a mark taken before a read holds for it as well as one taken just
+// before.
 struct TeamRecordFiles {
   FolderCheck leagueFolder;
   std::optional<RecordFile> misc;     // TEAMMISC
   std::optional<RecordFile> coaches;  // COACHES
   std::optional<RecordFile> teams;    // TEAMS
+  std::optional<KeptOpenRecordFile> miscOpen;
+  std::optional<KeptOpenRecordFile> coachesOpen;
+  std::optional<KeptOpenRecordFile> teamsOpen;
+  std::optional<FileMark> coachesMark;
 };
 void LoadTeam(League& league, Game& game, int slot, int team, TeamRecordFiles& files);
 

@@ -24,7 +24,8 @@ namespace {
 // place fixed when compiling (as the roster is written): a team's records are written at
 // every end of game. The bytes are those RecordFile::write writes.
 template <class R>
-void WriteRecordFrom(RecordFile& file, long n, const R& r) {
+void WriteRecordFrom(RecordFile& file, long n, const R& r, const LoadedRecord* loaded = nullptr,
+                     const DiskIdentity* seen = nullptr) {
   // Only what the record leaves of the file's record length is blanked first, not the
   // whole: the coach's program fills half of its 2,500 bytes.
   const std::size_t length = std::max(file.recordLength(), RecordSize<R>);
@@ -33,9 +34,11 @@ void WriteRecordFrom(RecordFile& file, long n, const R& r) {
   std::memset(bytes.get() + RecordSize<R>, 0, length - RecordSize<R>);
   // A record the file already holds byte for byte is left where it is: a game changes its
   // teams' records and lines but seldom a coach's program, and a file none of whose records
-  // changed is neither staged nor written again by the save.
+  // changed is neither staged nor written again by the save. What the load read of the
+  // record stands for the file while the file is as the load found it.
   Bytes scratch;
-  const std::span<const Byte> held = file.viewRaw(n, scratch);
+  const Bytes* const kept = loaded ? loaded->StillHeld(file.path(), static_cast<int>(n), seen) : nullptr;
+  const std::span<const Byte> held = kept ? std::span<const Byte>(*kept) : file.viewRaw(n, scratch);
   if (held.size() == file.recordLength() && std::equal(held.begin(), held.end(), bytes.get())) return;
   file.writeRaw(n, std::span<const Byte>(bytes.get(), length));
 }
@@ -53,7 +56,7 @@ RecordFile& TeamSaveFiles::Of(const League& league, Table table) {
       {{"COACHES", kCoachesRecordLength}, {"TEAMMISC", kTeamMiscRecordLength}, {"TEAMS", kTeamsRecordLength}}};
   const auto i = static_cast<std::size_t>(table);
   std::optional<RecordFile>& found = found_[i];
-  if (!found) found.emplace(league.LeagueFile(kTables[i].first), kTables[i].second);
+  if (!found) found.emplace(FindFile(league.setup.LeagueFolder, kTables[i].first, seen_[i]), kTables[i].second);
   return *found;
 }
 
@@ -73,7 +76,11 @@ void SaveTeam(const League& league, Game& game, int slot, int n, TeamSaveFiles& 
 
   // 4. A password an older copy kept in the clear is stored as its hash from now on.
   HashClearPassword(ts.CoachPrograms[slot]);
-  WriteRecordFrom(files.Of(league, TeamSaveFiles::Table::Coaches), n, ts.CoachPrograms[slot]);
+  // The file was looked at on the disk where it was found, for the piece's first save: that
+  // look tells whether it is as the load found it.
+  RecordFile& coaches = files.Of(league, TeamSaveFiles::Table::Coaches);
+  WriteRecordFrom(coaches, n, ts.CoachPrograms[slot], &ts.LoadedCoachPrograms[slot],
+                  files.SeenOnDisk(TeamSaveFiles::Table::Coaches));
 
   // 5. A playoff game counts for the season only when the bracket says so.
   const bool keepsSeason = !sw.PlayoffGame || league.league.PlayoffBracket.KeepSeasonStats == 1;
@@ -99,10 +106,12 @@ Bytes RosterBytes(const Game& game, int slot) {
   // Every entry (empty ones too, so no player's index moves), written from where the slot
   // keeps the records.
   const SlotState& ts = game.teamSlots;
-  const int count = std::min<int>(ts.PlayerCounts[slot], kMaxPlayers);
-  Bytes roster;
-  roster.reserve(static_cast<std::size_t>(std::max(count, 0)) * kEntryBytes);
-  for (int p = 1; p <= count; ++p) AppendSlotEntry(roster, ts, slot, p);
+  // The whole roster is made of zeros at once, and each entry written where it goes.
+  const std::size_t count = static_cast<std::size_t>(std::clamp<int>(ts.PlayerCounts[slot], 0, kMaxPlayers));
+  Bytes roster(count * kEntryBytes, 0);
+  const std::span<Byte> entries(roster);
+  for (std::size_t p = 1; p <= count; ++p)
+    WriteSlotEntryOverZeros(entries.subspan((p - 1) * kEntryBytes, kEntryBytes), ts, slot, static_cast<int>(p));
   return roster;
 }
 

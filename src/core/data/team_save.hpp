@@ -30,10 +30,17 @@ class TeamSaveFiles {
   // The table's file (COACHES, TEAMMISC, TEAMS) as League::LeagueFile finds it, with the
   // table's record length.
   RecordFile& Of(const League& league, Table table);
+  // The identity on the disk the look for the table's file found, once Of found it there:
+  // the saves of the piece take it for the file's as they write.
+  const DiskIdentity* SeenOnDisk(Table table) const {
+    const std::optional<DiskIdentity>& seen = seen_[static_cast<std::size_t>(table)];
+    return seen ? &*seen : nullptr;
+  }
 
  private:
   FolderCheck& leagueFolder_;
   std::array<std::optional<RecordFile>, 3> found_;
+  std::array<std::optional<DiskIdentity>, 3> seen_;
 };
 // The same, with the folder and the tables shared through `files`.
 void SaveTeam(const League& league, Game& game, int slot, int team, TeamSaveFiles& files);
