@@ -186,31 +186,39 @@ bool HeldStagedNormal(const std::string& key) { return heldFiles != nullptr && h
 
 }  // namespace files_detail
 
-fs::path FindFile(const fs::path& folder, std::string_view name, std::optional<DiskIdentity>& seen) {
-  const fs::path& exact = SpelledPath(folder, name);
-  if (HeldStaged(exact)) return exact;
-  const DiskIdentity identity = DiskIdentityOf(exact);
-  if (identity.exists) {
-    seen = identity;
-    return exact;
-  }
-  for (const std::string& candidate : FolderNames(folder))
-    if (SameNameIgnoringCase(candidate, name)) return folder / candidate;
-  return exact;
-}
+namespace {
 
-fs::path FindFile(const fs::path& folder, std::string_view name) {
+// The path of `name` in `folder` (FindFile), where `onDisk(path)` tells whether the file is
+// on the disk as spelled.
+template <class OnDisk>
+fs::path FindFileWith(const fs::path& folder, std::string_view name, const OnDisk& onDisk) {
   const fs::path& exact = SpelledPath(folder, name);
   // A file this thread has staged exists for it, on the disk or not yet, and is the one
   // meant: the name was looked up when it was staged. (The games of an unattended run are
   // saved together, so their new box files are not on disk yet; the folder is not listed
   // again for each.)
   if (HeldStaged(exact)) return exact;
-  std::error_code ec;
-  if (fs::exists(exact, ec)) return exact;
+  if (onDisk(exact)) return exact;
   for (const std::string& candidate : FolderNames(folder))
     if (SameNameIgnoringCase(candidate, name)) return folder / candidate;
   return exact;
+}
+
+}  // namespace
+
+fs::path FindFile(const fs::path& folder, std::string_view name, std::optional<DiskIdentity>& seen) {
+  return FindFileWith(folder, name, [&seen](const fs::path& exact) {
+    const DiskIdentity identity = DiskIdentityOf(exact);
+    if (identity.exists) seen = identity;
+    return identity.exists;
+  });
+}
+
+fs::path FindFile(const fs::path& folder, std::string_view name) {
+  return FindFileWith(folder, name, [](const fs::path& exact) {
+    std::error_code ec;
+    return fs::exists(exact, ec);
+  });
 }
 
 namespace files_detail {
