@@ -225,6 +225,10 @@ class DraftWindowsTest : public QObject {
 
   void AfterEachRoundShowsTheRoundMessages() {
     DraftFixture f;
+    // The computer managers' picks are drawn; fixed, they leave a quarterback for the list
+    // viewed below (left to chance, one draft in a dozen or so took both).
+    f.s.leagueRng.Seed(1);
+    f.s.leagueRng.SetFixedSeed(true);
     f.WriteOrder(3, DraftPause::AfterEachRound, {1, 1, 1});
     ui::DraftBoardWindow& board = *f.Board();
     board.PrepareFromMainMenu();
