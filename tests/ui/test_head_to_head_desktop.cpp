@@ -109,6 +109,18 @@ void AnswerAsAUser(QWidget* w) {
 }
 
 // Every file under a folder with its bytes.
+// A caller by hand on `client`: asked for its name by the host's session, it gives `name`,
+// and the host's user accepts it in the open "FbInternetHost" window. What the host sent
+// is kept in `got`.
+void CallAndBeAccepted(QTcpSocket& client, InternetSession& session, WindowHost& windows, QByteArray& got,
+                       const char* name) {
+  client.connectToHost(QHostAddress::LocalHost, session.ListeningPort());
+  QTRY_VERIFY_WITH_TIMEOUT((got += client.readAll()).startsWith("ID-REQUEST"), 10000);
+  client.write(QByteArray("HERE IS MY NAME").leftJustified(20, ' ') + QByteArray(name).leftJustified(25, ' '));
+  QTRY_COMPARE_WITH_TIMEOUT(session.HostState(), HostLink::State::Named, 10000);
+  windows.Find("FbInternetHost")->findChild<QPushButton*>("ACCEPTCommand")->click();
+}
+
 std::map<std::string, std::string> FolderFiles(const std::filesystem::path& folder) {
   std::map<std::string, std::string> files;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
@@ -303,12 +315,9 @@ class HeadToHeadDesktopTest : public QObject {
       menu.Windows().Open("FbInternetHost", Modality::Modeless);
 
       QTcpSocket client;
-      client.connectToHost(QHostAddress::LocalHost, session->ListeningPort());
       QByteArray got;
-      QTRY_VERIFY_WITH_TIMEOUT((got += client.readAll()).startsWith("ID-REQUEST"), 10000);
-      client.write(QByteArray("HERE IS MY NAME").leftJustified(20, ' ') + QByteArray("Caller").leftJustified(25, ' '));
-      QTRY_COMPARE_WITH_TIMEOUT(session->HostState(), HostLink::State::Named, 10000);
-      menu.Windows().Find("FbInternetHost")->findChild<QPushButton*>("ACCEPTCommand")->click();
+      CallAndBeAccepted(client, *session, menu.Windows(), got, "Caller");
+      if (QTest::currentTestFailed()) return;
       QVERIFY(h.switches.InternetHost);
       if (k.callerLeft) {
         client.disconnectFromHost();
@@ -404,12 +413,9 @@ class HeadToHeadDesktopTest : public QObject {
 
       // The client by hand: its name, then GAMEREADY once the game has come.
       QTcpSocket client;
-      client.connectToHost(QHostAddress::LocalHost, session->ListeningPort());
       QByteArray got;
-      QTRY_VERIFY_WITH_TIMEOUT((got += client.readAll()).startsWith("ID-REQUEST"), 10000);
-      client.write(QByteArray("HERE IS MY NAME").leftJustified(20, ' ') + QByteArray("Leaver").leftJustified(25, ' '));
-      QTRY_COMPARE_WITH_TIMEOUT(session->HostState(), HostLink::State::Named, 10000);
-      menu.Windows().Find("FbInternetHost")->findChild<QPushButton*>("ACCEPTCommand")->click();
+      CallAndBeAccepted(client, *session, menu.Windows(), got, "Leaver");
+      if (QTest::currentTestFailed()) return;
       QVERIFY(roleShown());
       QCOMPARE(QString::fromStdString(PrepareHostGame(h, {1, 2, 2, false})), QString());
       h.flow.CoinTossWinnerSlot = 2;
