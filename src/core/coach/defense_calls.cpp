@@ -8,6 +8,7 @@
 #include "core/data/coach_program.hpp"
 #include "core/coach/defense_options.hpp"
 #include "core/coach/player_codes.hpp"
+#include "core/coach/situation_tables.hpp"
 #include "core/data/numbers.hpp"
 
 namespace tolvane {
@@ -532,14 +533,13 @@ void DefenseCall::Run() {
 
 void SetDefenseSituationClasses(const Game& state, DefenseCallWork& work) {
   const Situation& sit = state.situation;
-  work.situationIndex = SituationIndexOf(DownClass(sit.Down), ToGoClass(sit.YardsToGo), FieldZone(sit.YardsToGoal));
+  work.situationIndex = coach::SituationIndexAt(sit.Down, sit.YardsToGo, sit.YardsToGoal);
   // The offence's margin; a runaway score either way reads as the last class.
   const int d = sit.ScoreBySlot[sit.OffenseSlot] - sit.ScoreBySlot[sit.DefenseSlot];
-  int scoreClass = ScoreClass(d);
+  int scoreClass = coach::ScoreClassOf(d);
   if (scoreClass < 0) scoreClass = 8;
   // Overtime periods read as the first half.
-  int timeClass = TimeClass(sit.Quarter, sit.QuarterClock);
-  if (timeClass < 0) timeClass = 0;
+  const int timeClass = std::max(coach::TimeClassOf(sit.Quarter, sit.QuarterClock), 0);
   work.specialIndex = SpecialIndexOf(timeClass, scoreClass);
 }
 
