@@ -38,6 +38,15 @@ Route RouteFromTable(RouteTable table, int draw) {
 
 namespace {
 
+// w times f when `when` holds, else w itself (times one, which changes no number): the
+// factor is picked by the condition rather than the product branched around. The rules of a
+// receiver's weight that read only his figures hold for some receivers of a platoon and not
+// for others, so as the five places are weighed in turn their branches go either way.
+[[gnu::always_inline]] inline double TimesWhen(bool when, double w, double f) {
+  const double factors[2] = {1.0, f};
+  return w * factors[when];
+}
+
 // Depths of the pass plays in the coach program's weights.
 // The pass depths are kScreen to kBomb of the offensive play kinds (core/data/team_records.hpp).
 
@@ -248,6 +257,9 @@ void ChoosePassTarget(Game& state, Random& rng, const OffenseCallWork& work, con
   const double seasonRatio = off >= 1 && off <= kSlots ? ts.SeasonLengthRatios[off] : 0;
   const int gamesPlayed = off >= 1 && off <= kSlots ? ts.SlotGamesPlayed[off] : 0;
   const int quarter = sit.Quarter;
+  const bool firstHalf = quarter == 1 || quarter == 2;
+  const bool thirdQuarter = quarter == 3;
+  const bool modernBack = work.seasonYear > 1956;
   Arr<double, 1, 5> weight;
   Arr<int, 1, 5> player;
   for (int place = 1; place <= 5; ++place) {
@@ -271,25 +283,26 @@ void ChoosePassTarget(Game& state, Random& rng, const OffenseCallWork& work, con
     double w = 0;
     // 1. The catches of his real season not yet used.
     w = seasonRatio * realCatches - leagueCatches - gameCatches;
-    if (w < 0.1 * realCatches) w = 0.1 * realCatches;
+    const double tenth = 0.1 * realCatches;
+    w = w < tenth ? tenth : w;
     if (exhibition) w = realCatches;
     // 2. Over-used this season.
     if (penalty >= 1) w *= 0.05;
     if (penalty >= 2) w *= 0.05;
     if (penalty >= 3) w *= 0.05;
     // 3. Not a starter of the base platoons: a specialist who comes in to catch.
-    if (record.OffenseSlots[1] == 0) w *= 2;
-    if (record.OffenseSlots[3] == 0) w *= 2;
+    w = TimesWhen(record.OffenseSlots[1] == 0, w, 2);
+    w = TimesWhen(record.OffenseSlots[3] == 0, w, 2);
     // 4.
     if (DrawAtMost(rng, 50, realCatches - 101)) w *= 1.5;
     // 5. Already busy this game.
     const double a1 = static_cast<double>(realCatches) / (realGames + 1);
-    if (gameCatches > a1) w *= 0.25;
-    if ((quarter == 1 || quarter == 2) && gameCatches > 0.5 * a1) w *= 0.25;
-    if (quarter == 3 && gameCatches > 0.75 * a1) w *= 0.25;
+    w = TimesWhen(gameCatches > a1, w, 0.25);
+    w = TimesWhen(firstHalf & (gameCatches > 0.5 * a1), w, 0.25);
+    w = TimesWhen(thirdQuarter & (gameCatches > 0.75 * a1), w, 0.25);
     // 6.
     const bool back = at.position == coach::Codes({"RB"});
-    if (back && work.seasonYear > 1956) w *= 0.4;
+    w = TimesWhen(back & modernBack, w, 0.4);
     // 7. Nobody throws to himself.
     if (p == calls.Passer) {
       weight[place] = 0;
