@@ -38,15 +38,6 @@ Route RouteFromTable(RouteTable table, int draw) {
 
 namespace {
 
-// w times f when `when` holds, else w itself (times one, which changes no number): the
-// factor is picked by the condition rather than the product branched around. The rules of a
-// receiver's weight that read only his figures hold for some receivers of a platoon and not
-// for others, so as the five places are weighed in turn their branches go either way.
-[[gnu::always_inline]] inline double TimesWhen(bool when, double w, double f) {
-  const double factors[2] = {1.0, f};
-  return w * factors[when];
-}
-
 // Depths of the pass plays in the coach program's weights.
 // The pass depths are kScreen to kBomb of the offensive play kinds (core/data/team_records.hpp).
 
@@ -291,18 +282,18 @@ void ChoosePassTarget(Game& state, Random& rng, const OffenseCallWork& work, con
     if (penalty >= 2) w *= 0.05;
     if (penalty >= 3) w *= 0.05;
     // 3. Not a starter of the base platoons: a specialist who comes in to catch.
-    w = TimesWhen(record.OffenseSlots[1] == 0, w, 2);
-    w = TimesWhen(record.OffenseSlots[3] == 0, w, 2);
+    w = coach::TimesWhen(record.OffenseSlots[1] == 0, w, 2);
+    w = coach::TimesWhen(record.OffenseSlots[3] == 0, w, 2);
     // 4.
     if (DrawAtMost(rng, 50, realCatches - 101)) w *= 1.5;
     // 5. Already busy this game.
     const double a1 = static_cast<double>(realCatches) / (realGames + 1);
-    w = TimesWhen(gameCatches > a1, w, 0.25);
-    w = TimesWhen(firstHalf & (gameCatches > 0.5 * a1), w, 0.25);
-    w = TimesWhen(thirdQuarter & (gameCatches > 0.75 * a1), w, 0.25);
+    w = coach::TimesWhen(gameCatches > a1, w, 0.25);
+    w = coach::TimesWhen(firstHalf & (gameCatches > 0.5 * a1), w, 0.25);
+    w = coach::TimesWhen(thirdQuarter & (gameCatches > 0.75 * a1), w, 0.25);
     // 6.
     const bool back = at.position == coach::Codes({"RB"});
-    w = TimesWhen(back & modernBack, w, 0.4);
+    w = coach::TimesWhen(back & modernBack, w, 0.4);
     // 7. Nobody throws to himself.
     if (p == calls.Passer) {
       weight[place] = 0;
