@@ -79,12 +79,14 @@ void DefenseCall::SetUp() {
   const SlotState& ts = state_.teamSlots;
   const int lineup = sit_.OffenseLineupNumber;
   const Byte* places = &ts.OffenseLineups(lineup < 1 || lineup > kLineups ? 1 : lineup, 1, off);
+  // Counted rather than branched on: who stands where changes from platoon to platoon. An
+  // empty place reads the first player's code and counts for nobody.
   int receivers = 0;
   for (int place = 0; place < 5; ++place) {
     const int player = places[place * kLineups];
-    if (player >= 1 && player <= kMaxPlayers &&
-        coach::In(ts.PositionCodes(off, player).offense, coach::Codes({"WR", "TE-WR"})))
-      ++receivers;
+    const bool someone = player >= 1 && player <= kMaxPlayers;
+    const bool receiver = coach::In(ts.PositionCodes(off, someone ? player : 1).offense, coach::Codes({"WR", "TE-WR"}));
+    receivers += static_cast<int>(someone & receiver);
   }
   state_.flow.WideReceiverCount = receivers;
   sit_.GameSecondsLeft = sit_.Quarter >= 4 ? sit_.QuarterClock : 901;
