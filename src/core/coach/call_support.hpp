@@ -70,6 +70,12 @@ constexpr bool RoundsToAtLeast(double sum, int x) {
   return w * factors[when];
 }
 
+// `picked` when `when` holds, else `otherwise`, chosen the same way.
+[[gnu::always_inline]] inline double PickWhen(bool when, double otherwise, double picked) {
+  const double choices[2] = {otherwise, picked};
+  return choices[when];
+}
+
 // Real-life season of the team in a slot.
 int SeasonYear(const Game& state, int slot);
 
