@@ -2,9 +2,12 @@
 // programs by era.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstddef>
 #include <span>
+#include <vector>
 
+#include "core/coach/situation_tables.hpp"
 #include "core/data/coach_program.hpp"
 #include "core/data/default_programs.hpp"
 
@@ -47,6 +50,26 @@ TEST(CoachSituations, SpecialClassesAndIndex) {
   EXPECT_EQ(SpecialIndex(1, 900, 0), 0);
   EXPECT_EQ(SpecialIndex(4, 30, 20), 62);
   EXPECT_EQ(SpecialIndex(5, 30, 20), -1);
+}
+
+// The play callers look the classes up in tables that stop at the values beyond which a
+// class no longer changes: every value, in range or far outside it, gets the class the
+// plain rules give.
+TEST(CoachSituations, TheCallersTablesGiveThePlainClasses) {
+  const int extremes[] = {INT_MIN, INT_MIN + 1, -1000000, 1000000, INT_MAX - 1, INT_MAX};
+  std::vector<int> values;
+  for (int v = -130; v <= 130; ++v) values.push_back(v);
+  values.insert(values.end(), std::begin(extremes), std::end(extremes));
+  for (int down : {INT_MIN, -1, 0, 1, 2, 3, 4, 5, INT_MAX})
+    for (int toGo : values)
+      for (int toGoal : values) {
+        const int plain = SituationIndexOf(DownClass(down), ToGoClass(toGo), FieldZone(toGoal));
+        ASSERT_EQ(coach::SituationIndexAt(down, toGo, toGoal), plain) << down << "&" << toGo << " at " << toGoal;
+      }
+  for (int margin : values) ASSERT_EQ(coach::ScoreClassOf(margin), ScoreClass(margin)) << margin;
+  for (int quarter : {INT_MIN, -1, 0, 1, 2, 3, 4, 5, 6, INT_MAX})
+    for (int clock : {INT_MIN, -1, 0, 1, 59, 60, 61, 179, 180, 181, 359, 360, 361, 899, 900, 901, INT_MAX})
+      ASSERT_EQ(coach::TimeClassOf(quarter, clock), TimeClass(quarter, clock)) << quarter << " at " << clock;
 }
 
 TEST(CoachProgramValidity, WhatTheEditorsStoreIsValid) {

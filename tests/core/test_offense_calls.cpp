@@ -456,6 +456,9 @@ TEST(UsageLevels, LabelsAndFactors) {
   EXPECT_DOUBLE_EQ(UsageFactor(0), 0);
   EXPECT_DOUBLE_EQ(UsageFactor(3), 1);
   EXPECT_DOUBLE_EQ(UsageFactor(9), 3);
+  // Looked up, every level a record's byte can hold (and any other) is the plain quotient.
+  for (int level = -3; level <= 300; ++level)
+    ASSERT_EQ(UsageFactor(level), static_cast<double>(level) / 3.0) << level;
 }
 
 }  // namespace

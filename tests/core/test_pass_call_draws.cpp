@@ -349,6 +349,153 @@ struct PassCase {
   int timeouts;
 };
 
+// The pass target's rules written plainly, each factor applied where its rule holds: the
+// play caller picks the factors without branching on them, and must come to the same
+// target with the same numbers drawn.
+void PlainRulesChoosePassTarget(Game& state, Random& rng, const OffenseCallWork& work, const OffensePlaces& places) {
+  using coach::RoundsToAtLeast;
+  const Situation& sit = state.situation;
+  Calls& calls = state.calls;
+  const SlotState& ts = state.teamSlots;
+  const int off = sit.OffenseSlot;
+  auto rnd = [&](long n) { return static_cast<int>(rng.RandomNumber(n)); };
+  const bool exhibition = state.switches.GameType == GameKind::Exhibition;
+  const OffenseCall& call = calls.PlayCall;
+
+  const double seasonRatio = off >= 1 && off <= kSlots ? ts.SeasonLengthRatios[off] : 0;
+  const int gamesPlayed = off >= 1 && off <= kSlots ? ts.SlotGamesPlayed[off] : 0;
+  const int quarter = sit.Quarter;
+  Arr<double, 1, 5> weight;
+  Arr<int, 1, 5> player;
+  for (int place = 1; place <= 5; ++place) {
+    weight[place] = 0;
+    const OffensePlace& at = places[place];
+    const int p = at.player;
+    player[place] = p;
+    if (p == 0) continue;
+    // A player at a place is one of the slot's: his records are read straight, and the
+    // figures the weight reads are read once (the draws between them change none).
+    const PlayerRecord& record = ts.Players(off, p);
+    const StatLineRecord& realLine = ts.PlayerStats(StatKind::RealLife, off, p);
+    const StatLineRecord& leagueLine = ts.PlayerStats(StatKind::Season, off, p);
+    const int realCatches = realLine.Receptions;
+    const int realGames = realLine.Games;
+    const int realYards = realLine.ReceivingYards;
+    const int leagueCatches = leagueLine.Receptions;
+    const int leagueGames = leagueLine.Games;
+    const int gameCatches = ts.PlayerStats(StatKind::Game, off, p).Receptions;
+    const int penalty = ts.ReceivingUsagePenalties(off, p);
+    double w = 0;
+    // 1. The catches of his real season not yet used.
+    w = seasonRatio * realCatches - leagueCatches - gameCatches;
+    if (w < 0.1 * realCatches) w = 0.1 * realCatches;
+    if (exhibition) w = realCatches;
+    // 2. Over-used this season.
+    if (penalty >= 1) w *= 0.05;
+    if (penalty >= 2) w *= 0.05;
+    if (penalty >= 3) w *= 0.05;
+    // 3. Not a starter of the base platoons: a specialist who comes in to catch.
+    if (record.OffenseSlots[1] == 0) w *= 2;
+    if (record.OffenseSlots[3] == 0) w *= 2;
+    // 4.
+    if (DrawAtMost(rng, 50, realCatches - 101)) w *= 1.5;
+    // 5. Already busy this game.
+    const double a1 = static_cast<double>(realCatches) / (realGames + 1);
+    if (gameCatches > a1) w *= 0.25;
+    if ((quarter == 1 || quarter == 2) && gameCatches > 0.5 * a1) w *= 0.25;
+    if (quarter == 3 && gameCatches > 0.75 * a1) w *= 0.25;
+    // 6.
+    const bool back = at.position == coach::Codes({"RB"});
+    if (back && work.seasonYear > 1956) w *= 0.4;
+    // 7. Nobody throws to himself.
+    if (p == calls.Passer) {
+      weight[place] = 0;
+      continue;
+    }
+    if (w < 0) w = 0;
+    // 8.
+    w *= UsageFactor(record.ReceivingUsage);
+    // 9. Every real receiver keeps a little weight.
+    if (realCatches > 1) {
+      if (penalty > 0) w = 1;
+      const int receptions = realCatches;
+      int e = 4;
+      if (DrawAtMost(rng, 30, receptions - 121))
+        e = 12;
+      else if (DrawAtMost(rng, 30, receptions - 91))
+        e = 10;
+      else if (DrawAtMost(rng, 30, receptions - 61))
+        e = 6;
+      else if (DrawAtLeast(rng, 20, receptions + 1))
+        e = 2;
+      if (DrawAtMost(rng, 5, gameCatches - e - 1)) w = 1;  // his share of this game is used up
+      if (!exhibition && leagueCatches > realCatches) w = 1;
+      // Before the team's fifth game the rule draws no number: the paces are not worked out.
+      if (!exhibition && gamesPlayed > 4) {
+        // A line with catches but no games counts as one game.
+        const double realPace = static_cast<double>(realCatches) / std::max<int>(realGames, 1);
+        const double leaguePace = static_cast<double>(leagueCatches + gameCatches) / (leagueGames + 1);
+        if (leaguePace > realPace && DrawAtMost(rng, 5, gamesPlayed - 4)) w *= 0.1;
+      }
+      if (w < 1) w = 1;
+    }
+    // 10. By the depth of the call.
+    const double gain = realCatches > 0 ? static_cast<double>(realYards) / realCatches : 7.0;
+    if (call == OffenseCall::Screen) {
+      if (!back) {
+        w *= 0.25;
+        if (gain > rnd(10) + 10) w *= 0.1;
+      }
+    } else if (call == OffenseCall::Short) {
+      if (Any({gain > rnd(10) + 10, gain < rnd(6) + 3})) w *= 0.5;
+    } else if (call == OffenseCall::Long || call == OffenseCall::Bomb) {
+      const double floor = call == OffenseCall::Long ? 9 : 10;
+      const int d5 = rnd(4), d6 = rnd(4);
+      if (gain < floor)
+        w *= 0.05;
+      else if (gain < d5 + 9)
+        w *= 0.5;
+      else if (gain > d6 + 9)
+        w *= 3;
+      if (back) w *= call == OffenseCall::Long ? 0.75 : 0.5;
+    } else {
+      if (gain < rnd(5) + 7) w *= 0.25;
+      if (back) w *= 0.75;
+    }
+    weight[place] = w;
+  }
+
+  // The target draw.
+  double total = 0;
+  for (int place = 1; place <= 5; ++place) total += weight[place];
+  if (total < 1) total = 1;
+  const int x = rnd(static_cast<long>(RoundHalfEven(total)));
+  double sum = 0;
+  for (int place = 1; place <= 5; ++place) {
+    sum += weight[place];
+    if (RoundsToAtLeast(sum, x)) {
+      calls.BallCarrier = player[place];
+      return;
+    }
+  }
+  // All weights together below one half: a receiver at random. The passer is never his
+  // own target, and a platoon with nobody else at places 1..5 leaves the target open.
+  bool someone = false;
+  for (int place = 1; place <= 5; ++place)
+    if (player[place] != 0 && player[place] != calls.Passer) someone = true;
+  if (!someone) return;
+  for (;;) {
+    const int place = rnd(5);
+    const int p = player[place];
+    const bool taken = Any({LineOf(state, StatKind::RealLife, off, p).Receptions >= rnd(10) - 1, rnd(100) == 1,
+                            All({work.seasonYear < 1949, rnd(10) == 1})});
+    if (taken && p != 0 && p != calls.Passer) {
+      calls.BallCarrier = p;
+      return;
+    }
+  }
+}
+
 class PassCallDraws : public ::testing::Test, public test::CoachCallGame {
  protected:
   void SetUp() override {
@@ -476,6 +623,61 @@ TEST_F(PassCallDraws, TheTargetComesAsOftenAsTheEarlierWayGaveItBeforeAndFromThe
       EXPECT_GT(earlier.size(), 2u) << games << " games: the target should be left to chance";
       test::ExpectSameDistribution(earlier, now, trials, std::to_string(games) + " games played");
     }
+  }
+}
+
+// Over receivers whose figures, usage and places vary widely, calls of every depth, both
+// halves, exhibitions and league games, and passers at any place: the target is the one
+// the plain rules give, with the very same numbers drawn.
+TEST_F(PassCallDraws, TheTargetIsTheOneThePlainRulesGiveWithTheSameDraws) {
+  Situation(PassCase{"first and ten at the own 25", 1, 800, 1, 10, 75, 0, 3});
+  Random figures(97);
+  auto any = [&](long lowest, long highest) { return lowest - 1 + figures.RandomNumber(highest - lowest + 1); };
+  const OffenseCall depths[] = {OffenseCall::Screen, OffenseCall::Short, OffenseCall::Medium, OffenseCall::Long,
+                                OffenseCall::Bomb};
+  for (int trial = 0; trial < 20000; ++trial) {
+    SlotState& ts = s.teamSlots;
+    for (int place = 1; place <= 6; ++place) {
+      const int p = OffensePlayer(place);
+      if (p == 0) continue;
+      StatLineRecord& real = ts.PlayerStats(StatKind::RealLife, 1, p);
+      StatLineRecord& season = ts.PlayerStats(StatKind::Season, 1, p);
+      StatLineRecord& game = ts.PlayerStats(StatKind::Game, 1, p);
+      real.Receptions = static_cast<Byte>(any(0, 1) == 1 ? any(0, 8) : any(0, 160));
+      real.Games = static_cast<Byte>(any(0, 17));
+      real.ReceivingYards = static_cast<Integer>(any(0, 2200));
+      season.Receptions = static_cast<Byte>(any(0, 130));
+      season.Games = static_cast<Byte>(any(0, 16));
+      game.Receptions = static_cast<Byte>(any(0, 16));
+      ts.ReceivingUsagePenalties(1, p) = static_cast<Byte>(any(0, 3) == 3 ? any(1, 3) : 0);
+      PlayerRecord& record = ts.Players(1, p);
+      record.OffenseSlots[1] = static_cast<Byte>(any(0, 1) * place);
+      record.OffenseSlots[3] = static_cast<Byte>(any(0, 1) * place);
+      record.ReceivingUsage = static_cast<Byte>(any(0, 9));
+    }
+    s.situation.Quarter = static_cast<int>(any(1, 5));
+    s.switches.GameType = any(1, 8) == 1 ? GameKind::Exhibition : GameKind::League;
+    ts.SlotGamesPlayed[1] = static_cast<int>(any(0, 16));
+    ts.SeasonLengthRatios[1] = 0.25 * static_cast<double>(any(1, 6));
+    OffenseCallWork work;
+    work.seasonYear = static_cast<int>(any(1930, 2010));
+    const OffensePlaces places = ReadOffensePlaces(s);
+    const OffenseCall depth = depths[any(1, 5) - 1];
+    const int passer = OffensePlayer(static_cast<int>(any(1, 6)));
+    auto target = [&](auto choose, Random& rng) {
+      ClearOffense();
+      s.calls.PlayCall = depth;
+      s.calls.Passer = passer;
+      choose(s, rng, work, places);
+      return s.calls.BallCarrier;
+    };
+    Random plainRng(1000 + trial), rng(1000 + trial);
+    const int plain = target(PlainRulesChoosePassTarget, plainRng);
+    const int chosen = target(
+        [](Game& state, Random& r, const OffenseCallWork& w, const OffensePlaces& at) { ChoosePassTarget(state, r, w, at); },
+        rng);
+    ASSERT_EQ(chosen, plain) << "trial " << trial;
+    ASSERT_EQ(rng.DrawCount(), plainRng.DrawCount()) << "trial " << trial;
   }
 }
 

@@ -61,6 +61,21 @@ constexpr bool RoundsToAtLeast(double sum, int x) {
   return sum > half || (sum == half && x % 2 == 0);
 }
 
+// w times f when `when` holds, else w itself (times one, which changes no number): the
+// factor is picked by the condition rather than the product branched around. The rules of a
+// weight that read only a player's figures hold for some players of a platoon and not for
+// others, so as the places are weighed in turn their branches would go either way.
+[[gnu::always_inline]] inline double TimesWhen(bool when, double w, double f) {
+  const double factors[2] = {1.0, f};
+  return w * factors[when];
+}
+
+// `picked` when `when` holds, else `otherwise`, chosen the same way.
+[[gnu::always_inline]] inline double PickWhen(bool when, double otherwise, double picked) {
+  const double choices[2] = {otherwise, picked};
+  return choices[when];
+}
+
 // Real-life season of the team in a slot.
 int SeasonYear(const Game& state, int slot);
 

@@ -8,6 +8,7 @@
 #include "core/data/coach_program.hpp"
 #include "core/coach/defense_options.hpp"
 #include "core/coach/player_codes.hpp"
+#include "core/coach/situation_tables.hpp"
 #include "core/data/numbers.hpp"
 
 namespace tolvane {
@@ -78,12 +79,14 @@ void DefenseCall::SetUp() {
   const SlotState& ts = state_.teamSlots;
   const int lineup = sit_.OffenseLineupNumber;
   const Byte* places = &ts.OffenseLineups(lineup < 1 || lineup > kLineups ? 1 : lineup, 1, off);
+  // Counted rather than branched on: who stands where changes from platoon to platoon. An
+  // empty place reads the first player's code and counts for nobody.
   int receivers = 0;
   for (int place = 0; place < 5; ++place) {
     const int player = places[place * kLineups];
-    if (player >= 1 && player <= kMaxPlayers &&
-        coach::In(ts.PositionCodes(off, player).offense, coach::Codes({"WR", "TE-WR"})))
-      ++receivers;
+    const bool someone = player >= 1 && player <= kMaxPlayers;
+    const bool receiver = coach::In(ts.PositionCodes(off, someone ? player : 1).offense, coach::Codes({"WR", "TE-WR"}));
+    receivers += static_cast<int>(someone & receiver);
   }
   state_.flow.WideReceiverCount = receivers;
   sit_.GameSecondsLeft = sit_.Quarter >= 4 ? sit_.QuarterClock : 901;
@@ -532,14 +535,13 @@ void DefenseCall::Run() {
 
 void SetDefenseSituationClasses(const Game& state, DefenseCallWork& work) {
   const Situation& sit = state.situation;
-  work.situationIndex = SituationIndexOf(DownClass(sit.Down), ToGoClass(sit.YardsToGo), FieldZone(sit.YardsToGoal));
+  work.situationIndex = coach::SituationIndexAt(sit.Down, sit.YardsToGo, sit.YardsToGoal);
   // The offence's margin; a runaway score either way reads as the last class.
   const int d = sit.ScoreBySlot[sit.OffenseSlot] - sit.ScoreBySlot[sit.DefenseSlot];
-  int scoreClass = ScoreClass(d);
+  int scoreClass = coach::ScoreClassOf(d);
   if (scoreClass < 0) scoreClass = 8;
   // Overtime periods read as the first half.
-  int timeClass = TimeClass(sit.Quarter, sit.QuarterClock);
-  if (timeClass < 0) timeClass = 0;
+  const int timeClass = std::max(coach::TimeClassOf(sit.Quarter, sit.QuarterClock), 0);
   work.specialIndex = SpecialIndexOf(timeClass, scoreClass);
 }
 

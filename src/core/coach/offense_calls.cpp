@@ -9,6 +9,7 @@
 #include "core/coach/offense_kicks.hpp"
 #include "core/coach/pass_calls.hpp"
 #include "core/coach/run_calls.hpp"
+#include "core/coach/situation_tables.hpp"
 #include "core/data/numbers.hpp"
 
 namespace tolvane {
@@ -24,14 +25,12 @@ constexpr int kLastPassPlay = 7;
 void SetOffenseSituationClasses(const Game& state, OffenseCallWork& work) {
   const Situation& sit = state.situation;
   // A negative distance (a penalty marched past the marker) counts as inches to go.
-  const int toGo = std::max(sit.YardsToGo, 0);
-  work.situationIndex = SituationIndexOf(DownClass(sit.Down), ToGoClass(toGo), FieldZone(sit.YardsToGoal));
+  // (Every distance below two yards is one class, so it needs no raising here.)
+  work.situationIndex = coach::SituationIndexAt(sit.Down, sit.YardsToGo, sit.YardsToGoal);
   // Overtime plays like the end of the fourth quarter; a runaway score like a tie.
   const int quarter = std::min(sit.Quarter, 4);
-  int timeClass = TimeClass(quarter, sit.QuarterClock);
-  if (timeClass < 0) timeClass = 0;
-  int scoreClass = ScoreClass(sit.ScoreMargin);
-  if (scoreClass < 0) scoreClass = 0;
+  const int timeClass = std::max(coach::TimeClassOf(quarter, sit.QuarterClock), 0);
+  const int scoreClass = std::max(coach::ScoreClassOf(sit.ScoreMargin), 0);
   work.specialIndex = SpecialIndexOf(timeClass, scoreClass);
 }
 

@@ -248,6 +248,9 @@ void ChoosePassTarget(Game& state, Random& rng, const OffenseCallWork& work, con
   const double seasonRatio = off >= 1 && off <= kSlots ? ts.SeasonLengthRatios[off] : 0;
   const int gamesPlayed = off >= 1 && off <= kSlots ? ts.SlotGamesPlayed[off] : 0;
   const int quarter = sit.Quarter;
+  const bool firstHalf = quarter == 1 || quarter == 2;
+  const bool thirdQuarter = quarter == 3;
+  const bool modernBack = work.seasonYear > 1956;
   Arr<double, 1, 5> weight;
   Arr<int, 1, 5> player;
   for (int place = 1; place <= 5; ++place) {
@@ -271,31 +274,32 @@ void ChoosePassTarget(Game& state, Random& rng, const OffenseCallWork& work, con
     double w = 0;
     // 1. The catches of his real season not yet used.
     w = seasonRatio * realCatches - leagueCatches - gameCatches;
-    if (w < 0.1 * realCatches) w = 0.1 * realCatches;
+    const double tenth = 0.1 * realCatches;
+    w = w < tenth ? tenth : w;
     if (exhibition) w = realCatches;
     // 2. Over-used this season.
     if (penalty >= 1) w *= 0.05;
     if (penalty >= 2) w *= 0.05;
     if (penalty >= 3) w *= 0.05;
     // 3. Not a starter of the base platoons: a specialist who comes in to catch.
-    if (record.OffenseSlots[1] == 0) w *= 2;
-    if (record.OffenseSlots[3] == 0) w *= 2;
+    w = coach::TimesWhen(record.OffenseSlots[1] == 0, w, 2);
+    w = coach::TimesWhen(record.OffenseSlots[3] == 0, w, 2);
     // 4.
-    if (DrawAtMost(rng, 50, realCatches - 101)) w *= 1.5;
+    w = coach::TimesWhen(DrawAtMost(rng, 50, realCatches - 101), w, 1.5);
     // 5. Already busy this game.
     const double a1 = static_cast<double>(realCatches) / (realGames + 1);
-    if (gameCatches > a1) w *= 0.25;
-    if ((quarter == 1 || quarter == 2) && gameCatches > 0.5 * a1) w *= 0.25;
-    if (quarter == 3 && gameCatches > 0.75 * a1) w *= 0.25;
+    w = coach::TimesWhen(gameCatches > a1, w, 0.25);
+    w = coach::TimesWhen(firstHalf & (gameCatches > 0.5 * a1), w, 0.25);
+    w = coach::TimesWhen(thirdQuarter & (gameCatches > 0.75 * a1), w, 0.25);
     // 6.
     const bool back = at.position == coach::Codes({"RB"});
-    if (back && work.seasonYear > 1956) w *= 0.4;
+    w = coach::TimesWhen(back & modernBack, w, 0.4);
     // 7. Nobody throws to himself.
     if (p == calls.Passer) {
       weight[place] = 0;
       continue;
     }
-    if (w < 0) w = 0;
+    w = coach::PickWhen(w < 0, w, 0);
     // 8.
     w *= UsageFactor(record.ReceivingUsage);
     // 9. Every real receiver keeps a little weight.
@@ -311,39 +315,39 @@ void ChoosePassTarget(Game& state, Random& rng, const OffenseCallWork& work, con
         e = 6;
       else if (DrawAtLeast(rng, 20, receptions + 1))
         e = 2;
-      if (DrawAtMost(rng, 5, gameCatches - e - 1)) w = 1;  // his share of this game is used up
-      if (!exhibition && leagueCatches > realCatches) w = 1;
+      w = coach::PickWhen(DrawAtMost(rng, 5, gameCatches - e - 1), w, 1);  // his share of this game is used up
+      w = coach::PickWhen(!exhibition & (leagueCatches > realCatches), w, 1);
       // Before the team's fifth game the rule draws no number: the paces are not worked out.
       if (!exhibition && gamesPlayed > 4) {
         // A line with catches but no games counts as one game.
         const double realPace = static_cast<double>(realCatches) / std::max<int>(realGames, 1);
         const double leaguePace = static_cast<double>(leagueCatches + gameCatches) / (leagueGames + 1);
-        if (leaguePace > realPace && DrawAtMost(rng, 5, gamesPlayed - 4)) w *= 0.1;
+        w = coach::TimesWhen(leaguePace > realPace && DrawAtMost(rng, 5, gamesPlayed - 4), w, 0.1);
       }
-      if (w < 1) w = 1;
+      w = coach::PickWhen(w < 1, w, 1);
     }
     // 10. By the depth of the call.
     const double gain = realCatches > 0 ? static_cast<double>(realYards) / realCatches : 7.0;
     if (call == OffenseCall::Screen) {
       if (!back) {
         w *= 0.25;
-        if (gain > rnd(10) + 10) w *= 0.1;
+        w = coach::TimesWhen(gain > rnd(10) + 10, w, 0.1);
       }
     } else if (call == OffenseCall::Short) {
-      if (Any({gain > rnd(10) + 10, gain < rnd(6) + 3})) w *= 0.5;
+      w = coach::TimesWhen(Any({gain > rnd(10) + 10, gain < rnd(6) + 3}), w, 0.5);
     } else if (call == OffenseCall::Long || call == OffenseCall::Bomb) {
       const double floor = call == OffenseCall::Long ? 9 : 10;
       const int d5 = rnd(4), d6 = rnd(4);
-      if (gain < floor)
-        w *= 0.05;
-      else if (gain < d5 + 9)
-        w *= 0.5;
-      else if (gain > d6 + 9)
-        w *= 3;
-      if (back) w *= call == OffenseCall::Long ? 0.75 : 0.5;
+      // The first of the three tests that holds gives the factor (none: 1).
+      static constexpr double kDepthFactors[4] = {1, 0.05, 0.5, 3};
+      const bool shortGain = gain < floor;
+      const bool belowDraw = !shortGain & (gain < d5 + 9);
+      const bool aboveDraw = !shortGain & !belowDraw & (gain > d6 + 9);
+      w *= kDepthFactors[shortGain * 1 + belowDraw * 2 + aboveDraw * 3];
+      w = coach::TimesWhen(back, w, call == OffenseCall::Long ? 0.75 : 0.5);
     } else {
-      if (gain < rnd(5) + 7) w *= 0.25;
-      if (back) w *= 0.75;
+      w = coach::TimesWhen(gain < rnd(5) + 7, w, 0.25);
+      w = coach::TimesWhen(back, w, 0.75);
     }
     weight[place] = w;
   }

@@ -18,7 +18,16 @@ inline constexpr std::array<std::string_view, kUsageLevels> kUsageLevelLabels = 
     "65% more",  "100% more", "130% more", "165% more", "200% more"};
 
 // The factor a level puts on the coach's weight: 0 for "Don't use" up to 3 for "200% more".
-inline constexpr double UsageFactor(int level) { return static_cast<double>(level) / 3.0; }
+// A level is a byte of the player's record, and every carrier and receiver weight of every
+// call reads one: the quotients of all 256 are worked out once, the same as dividing.
+inline constexpr std::array<double, 256> kUsageFactors = [] {
+  std::array<double, 256> factors{};
+  for (int level = 0; level < 256; ++level) factors[static_cast<std::size_t>(level)] = static_cast<double>(level) / 3.0;
+  return factors;
+}();
+inline constexpr double UsageFactor(int level) {
+  return level >= 0 && level < 256 ? kUsageFactors[static_cast<std::size_t>(level)] : static_cast<double>(level) / 3.0;
+}
 
 // The label of a level; levels outside 0..9 (a damaged record) read as the nearest one.
 inline constexpr std::string_view UsageLevelLabel(int level) {
