@@ -206,6 +206,34 @@ void EarlierPassCall::Run() {
 }
 
 
+// Rule 10 of the target's weight written plainly, by the depth of the call: both ways of
+// choosing the target below weigh it so.
+template <class Draw>
+double PlainDepthRule(OffenseCall call, bool back, double gain, double w, const Draw& rnd) {
+  if (call == OffenseCall::Screen) {
+    if (!back) {
+      w *= 0.25;
+      if (gain > rnd(10) + 10) w *= 0.1;
+    }
+  } else if (call == OffenseCall::Short) {
+    if (Any({gain > rnd(10) + 10, gain < rnd(6) + 3})) w *= 0.5;
+  } else if (call == OffenseCall::Long || call == OffenseCall::Bomb) {
+    const double floor = call == OffenseCall::Long ? 9 : 10;
+    const int d5 = rnd(4), d6 = rnd(4);
+    if (gain < floor)
+      w *= 0.05;
+    else if (gain < d5 + 9)
+      w *= 0.5;
+    else if (gain > d6 + 9)
+      w *= 3;
+    if (back) w *= call == OffenseCall::Long ? 0.75 : 0.5;
+  } else {
+    if (gain < rnd(5) + 7) w *= 0.25;
+    if (back) w *= 0.75;
+  }
+  return w;
+}
+
 void EarlierChoosePassTarget(Game& state, Random& rng, const OffenseCallWork& work) {
   const Situation& sit = state.situation;
   Calls& calls = state.calls;
@@ -282,59 +310,11 @@ void EarlierChoosePassTarget(Game& state, Random& rng, const OffenseCallWork& wo
     }
     // 10. By the depth of the call.
     const double gain = real.Receptions > 0 ? static_cast<double>(real.ReceivingYards) / real.Receptions : 7.0;
-    if (call == OffenseCall::Screen) {
-      if (!back) {
-        w *= 0.25;
-        if (gain > rnd(10) + 10) w *= 0.1;
-      }
-    } else if (call == OffenseCall::Short) {
-      if (Any({gain > rnd(10) + 10, gain < rnd(6) + 3})) w *= 0.5;
-    } else if (call == OffenseCall::Long || call == OffenseCall::Bomb) {
-      const double floor = call == OffenseCall::Long ? 9 : 10;
-      const int d5 = rnd(4), d6 = rnd(4);
-      if (gain < floor)
-        w *= 0.05;
-      else if (gain < d5 + 9)
-        w *= 0.5;
-      else if (gain > d6 + 9)
-        w *= 3;
-      if (back) w *= call == OffenseCall::Long ? 0.75 : 0.5;
-    } else {
-      if (gain < rnd(5) + 7) w *= 0.25;
-      if (back) w *= 0.75;
-    }
+    w = PlainDepthRule(call, back, gain, w, rnd);
     weight[place] = w;
   }
 
-  // The target draw.
-  double total = 0;
-  for (int place = 1; place <= 5; ++place) total += weight[place];
-  if (total < 1) total = 1;
-  const int x = rnd(static_cast<long>(RoundHalfEven(total)));
-  double sum = 0;
-  for (int place = 1; place <= 5; ++place) {
-    sum += weight[place];
-    if (RoundHalfEven(sum) >= x) {
-      calls.BallCarrier = player[place];
-      return;
-    }
-  }
-  // All weights together below one half: a receiver at random. The passer is never his
-  // own target, and a platoon with nobody else at places 1..5 leaves the target open.
-  bool someone = false;
-  for (int place = 1; place <= 5; ++place)
-    if (player[place] != 0 && player[place] != calls.Passer) someone = true;
-  if (!someone) return;
-  for (;;) {
-    const int place = rnd(5);
-    const int p = player[place];
-    const bool taken = Any({LineOf(state, StatKind::RealLife, off, p).Receptions >= rnd(10) - 1, rnd(100) == 1,
-                            All({work.seasonYear < 1949, rnd(10) == 1})});
-    if (taken && p != 0 && p != calls.Passer) {
-      calls.BallCarrier = p;
-      return;
-    }
-  }
+  DrawPassTarget(state, rng, work.seasonYear, weight, player);
 }
 
 void EarlierCallPass(Game& state, Random& rng, OffenseCallWork& work) {
@@ -441,59 +421,11 @@ void PlainRulesChoosePassTarget(Game& state, Random& rng, const OffenseCallWork&
     }
     // 10. By the depth of the call.
     const double gain = realCatches > 0 ? static_cast<double>(realYards) / realCatches : 7.0;
-    if (call == OffenseCall::Screen) {
-      if (!back) {
-        w *= 0.25;
-        if (gain > rnd(10) + 10) w *= 0.1;
-      }
-    } else if (call == OffenseCall::Short) {
-      if (Any({gain > rnd(10) + 10, gain < rnd(6) + 3})) w *= 0.5;
-    } else if (call == OffenseCall::Long || call == OffenseCall::Bomb) {
-      const double floor = call == OffenseCall::Long ? 9 : 10;
-      const int d5 = rnd(4), d6 = rnd(4);
-      if (gain < floor)
-        w *= 0.05;
-      else if (gain < d5 + 9)
-        w *= 0.5;
-      else if (gain > d6 + 9)
-        w *= 3;
-      if (back) w *= call == OffenseCall::Long ? 0.75 : 0.5;
-    } else {
-      if (gain < rnd(5) + 7) w *= 0.25;
-      if (back) w *= 0.75;
-    }
+    w = PlainDepthRule(call, back, gain, w, rnd);
     weight[place] = w;
   }
 
-  // The target draw.
-  double total = 0;
-  for (int place = 1; place <= 5; ++place) total += weight[place];
-  if (total < 1) total = 1;
-  const int x = rnd(static_cast<long>(RoundHalfEven(total)));
-  double sum = 0;
-  for (int place = 1; place <= 5; ++place) {
-    sum += weight[place];
-    if (RoundsToAtLeast(sum, x)) {
-      calls.BallCarrier = player[place];
-      return;
-    }
-  }
-  // All weights together below one half: a receiver at random. The passer is never his
-  // own target, and a platoon with nobody else at places 1..5 leaves the target open.
-  bool someone = false;
-  for (int place = 1; place <= 5; ++place)
-    if (player[place] != 0 && player[place] != calls.Passer) someone = true;
-  if (!someone) return;
-  for (;;) {
-    const int place = rnd(5);
-    const int p = player[place];
-    const bool taken = Any({LineOf(state, StatKind::RealLife, off, p).Receptions >= rnd(10) - 1, rnd(100) == 1,
-                            All({work.seasonYear < 1949, rnd(10) == 1})});
-    if (taken && p != 0 && p != calls.Passer) {
-      calls.BallCarrier = p;
-      return;
-    }
-  }
+  DrawPassTarget(state, rng, work.seasonYear, weight, player);
 }
 
 class PassCallDraws : public ::testing::Test, public test::CoachCallGame {

@@ -232,6 +232,41 @@ void PassCall::Run() {
 
 }  // namespace
 
+void DrawPassTarget(Game& state, Random& rng, int seasonYear, const Arr<double, 1, 5>& weight,
+                    const Arr<int, 1, 5>& player) {
+  Calls& calls = state.calls;
+  const int off = state.situation.OffenseSlot;
+  auto rnd = [&](long n) { return static_cast<int>(rng.RandomNumber(n)); };
+  double total = 0;
+  for (int place = 1; place <= 5; ++place) total += weight[place];
+  if (total < 1) total = 1;
+  const int x = rnd(static_cast<long>(RoundHalfEven(total)));
+  double sum = 0;
+  for (int place = 1; place <= 5; ++place) {
+    sum += weight[place];
+    if (coach::RoundsToAtLeast(sum, x)) {
+      calls.BallCarrier = player[place];
+      return;
+    }
+  }
+  // All weights together below one half: a receiver at random. The passer is never his
+  // own target, and a platoon with nobody else at places 1..5 leaves the target open.
+  bool someone = false;
+  for (int place = 1; place <= 5; ++place)
+    if (player[place] != 0 && player[place] != calls.Passer) someone = true;
+  if (!someone) return;
+  for (;;) {
+    const int place = rnd(5);
+    const int p = player[place];
+    const bool taken = Any({LineOf(state, StatKind::RealLife, off, p).Receptions >= rnd(10) - 1, rnd(100) == 1,
+                            All({seasonYear < 1949, rnd(10) == 1})});
+    if (taken && p != 0 && p != calls.Passer) {
+      calls.BallCarrier = p;
+      return;
+    }
+  }
+}
+
 void ChoosePassTarget(Game& state, Random& rng, const OffenseCallWork& work) {
   ChoosePassTarget(state, rng, work, ReadOffensePlaces(state));
 }
@@ -352,35 +387,7 @@ void ChoosePassTarget(Game& state, Random& rng, const OffenseCallWork& work, con
     weight[place] = w;
   }
 
-  // The target draw.
-  double total = 0;
-  for (int place = 1; place <= 5; ++place) total += weight[place];
-  if (total < 1) total = 1;
-  const int x = rnd(static_cast<long>(RoundHalfEven(total)));
-  double sum = 0;
-  for (int place = 1; place <= 5; ++place) {
-    sum += weight[place];
-    if (RoundsToAtLeast(sum, x)) {
-      calls.BallCarrier = player[place];
-      return;
-    }
-  }
-  // All weights together below one half: a receiver at random. The passer is never his
-  // own target, and a platoon with nobody else at places 1..5 leaves the target open.
-  bool someone = false;
-  for (int place = 1; place <= 5; ++place)
-    if (player[place] != 0 && player[place] != calls.Passer) someone = true;
-  if (!someone) return;
-  for (;;) {
-    const int place = rnd(5);
-    const int p = player[place];
-    const bool taken = Any({LineOf(state, StatKind::RealLife, off, p).Receptions >= rnd(10) - 1, rnd(100) == 1,
-                            All({work.seasonYear < 1949, rnd(10) == 1})});
-    if (taken && p != 0 && p != calls.Passer) {
-      calls.BallCarrier = p;
-      return;
-    }
-  }
+  DrawPassTarget(state, rng, work.seasonYear, weight, player);
 }
 
 void CallPass(Game& state, Random& rng, OffenseCallWork& work) {

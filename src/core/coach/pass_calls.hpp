@@ -17,6 +17,11 @@ void CallPass(Game& state, Random& rng, OffenseCallWork& work, const OffensePlac
 // draws the target into BallCarrier.
 void ChoosePassTarget(Game& state, Random& rng, const OffenseCallWork& work);
 void ChoosePassTarget(Game& state, Random& rng, const OffenseCallWork& work, const OffensePlaces& players);
+// The draw of ChoosePassTarget once the receivers at places 1..5 (`player`, 0 for none)
+// are weighed: by their weights, or, when these come to less than one half together, one
+// at random who is not the passer, as often as his real-life catches say. Sets BallCarrier.
+void DrawPassTarget(Game& state, Random& rng, int seasonYear, const Arr<double, 1, 5>& weight,
+                    const Arr<int, 1, 5>& player);
 
 // Routes of the coach's route tables, by one draw of 10.
 enum class RouteTable { Short, Medium, Long, LongYardage, ClockKilling };
