@@ -294,18 +294,10 @@ void ChoosePassTarget(Game& state, Random& rng, const OffenseCallWork& work, con
     const int p = at.player;
     player[place] = p;
     if (p == 0) continue;
-    // A player at a place is one of the slot's: his records are read straight, and the
-    // figures the weight reads are read once (the draws between them change none).
+    // A player at a place is one of the slot's: his records are read straight.
     const PlayerRecord& record = ts.Players(off, p);
-    const StatLineRecord& realLine = ts.PlayerStats(StatKind::RealLife, off, p);
-    const StatLineRecord& leagueLine = ts.PlayerStats(StatKind::Season, off, p);
-    const int realCatches = realLine.Receptions;
-    const int realGames = realLine.Games;
-    const int realYards = realLine.ReceivingYards;
-    const int leagueCatches = leagueLine.Receptions;
-    const int leagueGames = leagueLine.Games;
-    const int gameCatches = ts.PlayerStats(StatKind::Game, off, p).Receptions;
-    const int penalty = ts.ReceivingUsagePenalties(off, p);
+    const auto [realCatches, realGames, realYards, leagueCatches, leagueGames, gameCatches, penalty] =
+        ReadPassTargetFigures(ts, off, p);
     double w = 0;
     // 1. The catches of his real season not yet used.
     w = seasonRatio * realCatches - leagueCatches - gameCatches;

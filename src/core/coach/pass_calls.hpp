@@ -17,6 +17,24 @@ void CallPass(Game& state, Random& rng, OffenseCallWork& work, const OffensePlac
 // draws the target into BallCarrier.
 void ChoosePassTarget(Game& state, Random& rng, const OffenseCallWork& work);
 void ChoosePassTarget(Game& state, Random& rng, const OffenseCallWork& work, const OffensePlaces& players);
+// What a receiver's weight reads of his lines: the catches, games and yards of his real
+// season, his catches and games of this season, his catches of this game and how far his
+// receiving is over-used. Read once for each weight: the draws between change none.
+struct PassTargetFigures {
+  int realCatches, realGames, realYards, leagueCatches, leagueGames, gameCatches, penalty;
+};
+inline PassTargetFigures ReadPassTargetFigures(const SlotState& ts, int slot, int player) {
+  const StatLineRecord& real = ts.PlayerStats(StatKind::RealLife, slot, player);
+  const StatLineRecord& league = ts.PlayerStats(StatKind::Season, slot, player);
+  return {real.Receptions,
+          real.Games,
+          real.ReceivingYards,
+          league.Receptions,
+          league.Games,
+          ts.PlayerStats(StatKind::Game, slot, player).Receptions,
+          ts.ReceivingUsagePenalties(slot, player)};
+}
+
 // The draw of ChoosePassTarget once the receivers at places 1..5 (`player`, 0 for none)
 // are weighed: by their weights, or, when these come to less than one half together, one
 // at random who is not the passer, as often as his real-life catches say. Sets BallCarrier.
