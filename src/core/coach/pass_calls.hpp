@@ -17,6 +17,7 @@ void CallPass(Game& state, Random& rng, OffenseCallWork& work, const OffensePlac
 // draws the target into BallCarrier.
 void ChoosePassTarget(Game& state, Random& rng, const OffenseCallWork& work);
 void ChoosePassTarget(Game& state, Random& rng, const OffenseCallWork& work, const OffensePlaces& players);
+
 // What a receiver's weight reads of his lines: the catches, games and yards of his real
 // season, his catches and games of this season, his catches of this game and how far his
 // receiving is over-used. Read once for each weight: the draws between change none.
