@@ -93,22 +93,42 @@ EmptyPlaces EmptyPlacesOf(const PerLineupPlaceSlot<Byte>& lineups, int slot) {
   EmptyPlaces empty{};
   // The entries `from` on whose bytes' top bits `open` marks: entry e is place e / kLineups + 1
   // of line-up e % kLineups + 1.
+  struct EntryPlace {
+    std::uint8_t lineup;
+    std::uint16_t bit;
+  };
+  static constexpr std::array<EntryPlace, kEntries> kEntryPlaces = [] {
+    std::array<EntryPlace, kEntries> places{};
+    for (int entry = 0; entry < kEntries; ++entry)
+      places[entry] = {static_cast<std::uint8_t>(entry % kLineups + 1),
+                       static_cast<std::uint16_t>(1u << (entry / kLineups + 1))};
+    return places;
+  }();
   const auto mark = [&empty](int from, std::uint64_t open) {
     for (; open != 0; open &= open - 1) {
-      const int entry = from + std::countr_zero(open) / 8;
-      empty[entry % kLineups + 1] |= static_cast<std::uint16_t>(1u << (entry / kLineups + 1));
+      const EntryPlace& at = kEntryPlaces[from + std::countr_zero(open) / 8];
+      empty[at.lineup] |= at.bit;
     }
   };
+  // The side's entries eight at a time, the last word padded past its end with entries
+  // that are not empty. Most fills find no place empty on one side or on both, which one
+  // pass over the words tells without marking anything.
+  constexpr int kWords = (kEntries + 7) / 8;
   const Byte* first = &lineups(1, 1, slot);
-  int from = 0;
-  for (; from + 8 <= kEntries; from += 8) {
+  std::array<std::uint64_t, kWords> open;
+  std::uint64_t any = 0;
+  for (int w = 0; w + 1 < kWords; ++w) {
     std::uint64_t bytes = 0;
-    std::memcpy(&bytes, first + from, 8);
-    mark(from, ~EntriesNotZero(bytes) & kHigh);
+    std::memcpy(&bytes, first + 8 * w, 8);
+    open[w] = ~EntriesNotZero(bytes) & kHigh;
+    any |= open[w];
   }
-  std::uint64_t tail = ~std::uint64_t{0};  // past the side's last entry nothing is empty
-  std::memcpy(&tail, first + from, kEntries - from);
-  mark(from, ~EntriesNotZero(tail) & kHigh);
+  std::uint64_t tail = ~std::uint64_t{0};
+  std::memcpy(&tail, first + 8 * (kWords - 1), kEntries - 8 * (kWords - 1));
+  open[kWords - 1] = ~EntriesNotZero(tail) & kHigh;
+  any |= open[kWords - 1];
+  if (any == 0) return empty;
+  for (int w = 0; w < kWords; ++w) mark(8 * w, open[w]);
   return empty;
 }
 

@@ -244,13 +244,17 @@ class Filler {
         : players_(filler.playableSet_), own_(&ownPlaces(lineup, filler.slot_, 1)) {
       // Whatever a place holds is marked without a test: nobody outside 1..kMaxPlayers may play.
       // The line-up's places lie kLineups apart (EntriesHolding).
-      std::array<std::uint64_t, 4> held{};  // by a byte's value
+      // Values from 128 on mark nothing: the two words are kept in registers.
+      std::uint64_t low = 0;
+      std::uint64_t high = 0;
       const Byte* row = &places(lineup, 1, filler.slot_);
       for (int place = 0; place < kLineupPlaces; ++place) {
         const Byte p = row[place * kLineups];
-        held[p >> 6] |= std::uint64_t{1} << (p & 63);
+        const std::uint64_t bit = std::uint64_t{1} << (p & 63);
+        low |= p < 64 ? bit : 0;
+        high |= p >> 6 == 1 ? bit : 0;
       }
-      players_ = players_.Without(PlayerSet::Of(held[0], held[1]));
+      players_ = players_.Without(PlayerSet::Of(low, high));
     }
     // Those who may play and hold no place of the line-up, each of them a candidate unless
     // his own record names a place in it (Listed). Hardly anyone has a record of a line-up
@@ -273,6 +277,8 @@ class Filler {
   };
   // The players who may play and are listed at one of the offensive `codes`.
   PlayerSet PlayableAmong(CodeSet codes) const;
+  // The defenders with a defensive position who are listed at one of `codes`.
+  PlayerSet DefendersAmong(CodeSet codes) const;
   void ClearGameTables(bool rested, bool penalties);
   void Rest(int p) {
     rested_[Entry(p)] = 1;
@@ -336,6 +342,12 @@ class Filler {
   std::array<Positions, kMaxPlayers + 1> positions_;
   std::array<Defender, kMaxPlayers + 1> defenders_;  // of those who may play
   PlayerSet positionedDefenders_;  // those of them with a defensive position
+  // Those by their defensive code (its bit), as the two words of a PlayerSet each; one whose
+  // code is none of the known ones fits no place and is in none. Cleared by PrepareDefense:
+  // most fills never read them.
+  std::array<std::array<std::uint64_t, 2>, positions::kCodeWords.size()> defendersByCode_;
+  // By DefenseKind, the highest score of those with a defensive position (PrepareDefense).
+  std::array<long long, 3> topDefenseScores_;
   PlayerSet playableSet_;  // the players who may play
   // The players who may play by their offensive code (its bit), the last for those whose
   // code is none of the known ones.
@@ -385,6 +397,15 @@ void Filler::Prepare() {
     playableByCode_[at.offense == 0 ? positions::kCodeWords.size() : std::countr_zero(at.offense)].Add(p);
   }
   backsAndReceivers_ = PlayableAmong(kBacks | kReceivers);
+}
+
+PlayerSet Filler::DefendersAmong(CodeSet codes) const {
+  PlayerSet players;
+  for (; codes != 0; codes &= codes - 1) {
+    const auto& words = defendersByCode_[std::countr_zero(codes)];
+    players = players | PlayerSet::Of(words[0], words[1]);
+  }
+  return players;
 }
 
 PlayerSet Filler::PlayableAmong(CodeSet codes) const {
@@ -460,6 +481,8 @@ void Filler::PrepareDefense() {
   Prepare();
   if (defensePrepared_) return;
   defensePrepared_ = true;
+  defendersByCode_ = {};
+  topDefenseScores_ = {};
   playableSet_.ForEach([&](int p) {
     const PlayerRecord& r = Player(p);
     Defender& d = defenders_[p];
@@ -467,7 +490,10 @@ void Filler::PrepareDefense() {
     d.scores[kBaseDefense] = r.RunDefense + r.PassDefense + r.PassRush;
     d.scores[kRunDefense] = 3 * r.RunDefense + r.PassDefense + r.PassRush;
     d.scores[kPassDefense] = r.RunDefense + 3 * r.PassDefense + 3 * r.PassRush;
-    if (d.position != kBlank) positionedDefenders_.Add(p);
+    if (d.position == kBlank) return;
+    positionedDefenders_.Add(p);
+    if (d.position != 0) defendersByCode_[std::countr_zero(d.position)][p >> 6] |= std::uint64_t{1} << (p & 63);
+    for (int kind = 0; kind < 3; ++kind) topDefenseScores_[kind] = std::max(topDefenseScores_[kind], d.scores[kind]);
   });
 }
 
@@ -487,9 +513,18 @@ void Filler::FillDefense() {
       if (!candidates) candidates.emplace(*this, lineup, ts_.DefenseLineups, ts_.DefenseLineupSlots);
       contest_.Clear();
       const CodeSet fits = kDefenseFits[lineup][place];
-      (candidates->Players() & positionedDefenders_).ForEach([&](int p) {
+      // Those who fit the place score 1000 more: the others are offered only when one of
+      // them could still take the place.
+      const PlayerSet positioned = candidates->Players() & positionedDefenders_;
+      const PlayerSet fitting = positioned & DefendersAmong(fits);
+      fitting.ForEach([&](int p) {
         if (!candidates->Listed(p)) OfferForDefense(kind, fits, p);
       });
+      if (contest_.CouldTakeOver(1, topDefenseScores_[kind] + 10)) {
+        positioned.Without(fitting).ForEach([&](int p) {
+          if (!candidates->Listed(p)) OfferForDefense(kind, fits, p);
+        });
+      }
       // A player without a defensive position draws a low score.
       constexpr LowScore blank{0, 3};
       candidates->Players().ForEachWhile([&](int p) {
