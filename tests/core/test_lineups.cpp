@@ -352,6 +352,40 @@ TEST_F(LineupsTest, EqualScoresGoToTheLowerIndexButPuntReturnsToTheHigher) {
   EXPECT_EQ(returners.size(), 3u);
 }
 
+TEST_F(LineupsTest, ADefenderWhoDoesNotFitTakesThePlaceOnlyWhenHisScoreReachesTheFittersBonus) {
+  // A defender who fits a place scores 1000 more than his ratings' weight. The corner's
+  // weight is 500 in the base defences (run + pass + rush), 1000 in the run defences
+  // (3 run + pass + rush) and 1000 in the pass defences (run + 3 pass + 3 rush): at an
+  // end's place he ties the unrated ends' 1000 there and, listed first, takes it.
+  std::vector<PlayerEntry> roster = {
+      test::SamplePlayer("Corner,Al", 20, 25).Defense("CB").DefenseRatings(250, 125, 125),
+      test::SamplePlayer("End,Bo", 90, 25).Defense("DE").DefenseRatings(0, 0, 0),
+      test::SamplePlayer("End,Cy", 91, 25).Defense("DE").DefenseRatings(0, 0, 0),
+  };
+  for (PlayerEntry& e : roster) e.Player.TeamNumber = 7;
+  test::LoadRoster(*state, kSlot, 7, roster);
+  ASSERT_EQ(P(1).RunDefense, 250);
+
+  FillLineups(*state, state->rules, state->rng, kSlot);
+
+  for (int lineup = 1; lineup <= kLineups; ++lineup) {
+    const bool base = lineup <= 2;
+    EXPECT_EQ(ts.DefenseLineups(lineup, 2, kSlot), base ? 2 : 1) << "line-up " << lineup;  // filled first
+    EXPECT_EQ(ts.DefenseLineups(lineup, 1, kSlot), base ? 3 : 2) << "line-up " << lineup;
+  }
+
+  // One point less and the ends keep their places everywhere.
+  ts.DefenseLineups.fill(0);
+  ts.DefenseLineupSlots.fill(0);
+  ts.Players(kSlot, 1).PassRush = 124;
+  ts.Players(kSlot, 1).PassDefense = 124;
+  FillLineups(*state, state->rules, state->rng, kSlot);
+  for (int lineup = 1; lineup <= kLineups; ++lineup) {
+    EXPECT_EQ(ts.DefenseLineups(lineup, 2, kSlot), 2) << "line-up " << lineup;
+    EXPECT_EQ(ts.DefenseLineups(lineup, 1, kSlot), 3) << "line-up " << lineup;
+  }
+}
+
 TEST_F(LineupsTest, APlaceNobodyFitsGoesByTheDrawsOfThoseNearestToIt) {
   // No centre: the guards and tackles left over draw 11 to 15 each and the highest takes
   // the place, a tie going to the lower index; the defensive lineman (2 to 4) and anyone

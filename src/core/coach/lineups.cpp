@@ -13,6 +13,8 @@
 #include <utility>
 
 #include "core/coach/defense_platoons.hpp"
+#include "core/coach/lineup_contest.hpp"
+#include "core/coach/lineup_places.hpp"
 #include "core/coach/platoon_ratings.hpp"
 #include "core/coach/position_codes.hpp"
 #include "core/data/numbers.hpp"
@@ -27,9 +29,15 @@ using coach::In;
 using coach::kBacks;
 using coach::kQuarterbacks;
 using coach::kBlank;
+using coach::Best;
+using coach::Contest;
+using coach::LowScore;
+using coach::PlayerSet;
+using coach::EmptyPlaces;
+using coach::EmptyPlacesOf;
+using coach::kDefenseFits;
 
 namespace {
-
 
 // Defensive line-ups (core/coach/defense_platoons.hpp).
 using enum coach::DefensePlatoon;
@@ -41,80 +49,6 @@ constexpr CodeSet kReturnSpecialists = Codes({"ALL", "PR", "KR-PR", "RET"});
 constexpr CodeSet kKickReturnSpecialists = Codes({"ALL", "KR", "KR-PR", "RET"});
 constexpr CodeSet kKickers = Codes({"K", "ALL", "K-P"});
 constexpr CodeSet kPunters = Codes({"P", "ALL", "K-P"});
-
-// Whether a defender of position `pos` belongs at `place` of defensive line-up `lineup`.
-bool DefenseSlotFits(int lineup, int place, CodeSet pos) {
-  // Ends and tackles are the same in every defence.
-  switch (place) {
-    case 1:
-    case 2:
-      return In(pos, Codes({"DE", "DE-LB", "DL"}));
-    case 3:
-      return In(pos, Codes({"DT", "DL"}));
-    case 4:
-      return In(pos, Codes({"DT", "DL", "LB", "ILB", "LB-S"})) ||
-             ((lineup == kDime || lineup == kQuarter) && In(pos, Codes({"OLB", "DE-LB"})));
-    default:
-      break;
-  }
-  constexpr CodeSet inside = Codes({"LB", "ILB", "LB-S"});
-  constexpr CodeSet outside = Codes({"LB", "OLB", "DE-LB", "LB-S"});
-  constexpr CodeSet anyLinebacker = Codes({"LB", "OLB", "ILB", "LB-S", "DE-LB"});
-  constexpr CodeSet corner = Codes({"CB", "DB"});
-  constexpr CodeSet safety = Codes({"S", "DB", "LB-S"});
-  constexpr CodeSet anyBack = Codes({"CB", "DB", "S", "LB-S"});
-  constexpr CodeSet extraLineman = Codes({"DE", "DT", "DL", "DE-LB"});
-  switch (lineup) {
-    case kBasic1:
-    case kBasic2:
-      if (place == 5) return In(pos, inside);
-      if (place <= 7) return In(pos, outside);
-      if (place <= 9) return In(pos, corner);
-      return In(pos, safety);
-    case kNickel:
-      if (place == 5) return In(pos, anyLinebacker);
-      if (place == 6) return In(pos, outside);
-      if (place <= 8) return In(pos, corner);
-      if (place <= 10) return In(pos, safety);
-      return In(pos, anyBack);
-    case kDime:
-      if (place == 5) return In(pos, anyLinebacker);
-      if (place <= 7) return In(pos, corner);
-      if (place <= 9) return In(pos, safety);
-      return In(pos, anyBack);
-    case kQuarter:
-      if (place <= 6) return In(pos, corner);
-      if (place <= 8) return In(pos, safety);
-      return In(pos, anyBack);
-    case kRun1:
-      if (place == 5) return In(pos, extraLineman);
-      if (place == 6) return In(pos, inside);
-      if (place <= 8) return In(pos, outside);
-      if (place == 9) return In(pos, corner);
-      if (place == 10) return In(pos, safety);
-      return In(pos, anyBack);
-    case kRun2:
-      if (place <= 6) return In(pos, extraLineman);
-      if (place == 7) return In(pos, inside);
-      if (place <= 9) return In(pos, outside);
-      return In(pos, anyBack);
-    default:
-      return false;
-  }
-}
-
-// The codes that fit each place of each defensive line-up. DefenseSlotFits asks only
-// whether a code is among sets of codes, so a code fits a place when its bit is in the
-// place's set; the filler and the ratings ask at every place they weigh.
-using DefenseFits = std::array<std::array<CodeSet, kLineupPlaces + 1>, kLineups + 1>;
-const DefenseFits kDefenseFits = [] {
-  DefenseFits fits{};
-  for (int lineup = 1; lineup <= kLineups; ++lineup)
-    for (int place = 1; place <= kLineupPlaces; ++place)
-      for (int bit = 0; bit < 64; ++bit)
-        if (DefenseSlotFits(lineup, place, CodeSet{1} << bit)) fits[lineup][place] |= CodeSet{1} << bit;
-  return fits;
-}();
 
 // ---- offensive places ------------------------------------------------------------------
 
@@ -148,13 +82,6 @@ constexpr bool BacksAndReceiversPlayTheirPlaces() {
   return true;
 }
 static_assert(BacksAndReceiversPlayTheirPlaces());
-
-// A low score: `offset` plus a number from 1 to `n`.
-struct LowScore {
-  long long offset;
-  long n;
-  constexpr long long Highest() const { return offset + std::max(n, 1L); }
-};
 
 // The low scores of a place, drawn by those who do not play it: a little more for one
 // listed at a place near it (a receiver at a back's place, another place of the line)
@@ -190,55 +117,6 @@ constexpr LowScores LowScoresAt(int lineup, int place) {
     default: return {Codes({"G", "T", "G-T"}), {10, 5}, kDefensiveLinemen, {1, 3}, {0, 2}};
   }
 }
-
-// A set of a slot's players as bits, walked in rising index order: the filler asks "who of
-// the line-up's candidates plays this place" at every place, for a few players of many.
-class PlayerSet {
-  static constexpr int kWords = 2;
-  static_assert(kMaxPlayers < 64 * kWords);
-  using Words = std::array<std::uint64_t, kWords>;
-
- public:
-  PlayerSet() = default;
-  void Add(int player) { words_[Word(player)] |= Bit(player); }
-  void Remove(int player) { words_[Word(player)] &= ~Bit(player); }
-  bool Has(int player) const { return (words_[Word(player)] & Bit(player)) != 0; }
-  bool Empty() const { return (words_[0] | words_[1]) == 0; }
-  PlayerSet operator|(const PlayerSet& other) const {
-    return PlayerSet({words_[0] | other.words_[0], words_[1] | other.words_[1]});
-  }
-  PlayerSet operator&(const PlayerSet& other) const {
-    return PlayerSet({words_[0] & other.words_[0], words_[1] & other.words_[1]});
-  }
-  PlayerSet Without(const PlayerSet& other) const {
-    return PlayerSet({words_[0] & ~other.words_[0], words_[1] & ~other.words_[1]});
-  }
-  // The players 0..63 by the bits of `low` and 64..127 by those of `high`.
-  static PlayerSet Of(std::uint64_t low, std::uint64_t high) { return PlayerSet({low, high}); }
-
-  // Calls `visit` with each player in rising index order.
-  template <class Visit>
-  void ForEach(Visit&& visit) const {
-    ForEachWhile([&](int player) {
-      visit(player);
-      return true;
-    });
-  }
-  // The same while `visit` returns true.
-  template <class Visit>
-  void ForEachWhile(Visit&& visit) const {
-    for (int w = 0; w < kWords; ++w)
-      for (std::uint64_t bits = words_[w]; bits != 0; bits &= bits - 1)
-        if (!visit(w * 64 + std::countr_zero(bits))) return;
-  }
-
- private:
-  explicit PlayerSet(const Words& words) : words_(words) {}
-  static int Word(int player) { return player >> 6; }
-  static std::uint64_t Bit(int player) { return std::uint64_t{1} << (player & 63); }
-
-  Words words_{};
-};
 
 // The slot's roster as the filler sees it: the offence and special-teams codes copied once
 // per fill into one small array, which the scoring loops read far more cheaply than the
@@ -283,75 +161,6 @@ struct SkillScore {
   long long rested;
   long long fresh;  // added when not rested
 };
-
-// The best candidate for one place when some scores are draws. The fixed scores are
-// offered first; then the low scores, in rising player order, each drawn only while it
-// could still win (ties go to the lower player index). So a place somebody fits is
-// filled without a draw for everyone who does not, and the pick is as likely as if every
-// score were drawn.
-class Contest {
- public:
-  void Clear() {
-    best_ = 0;
-    bestScore_ = 0;
-  }
-  void Offer(int player, long long score) {
-    if (Beats(best_, bestScore_, player, score)) {
-      best_ = player;
-      bestScore_ = score;
-    }
-  }
-  // Whether a player from `player` on with a score up to `highest` could still take over.
-  bool CouldTakeOver(int player, long long highest) const { return Beats(best_, bestScore_, player, highest); }
-  // After every fixed score, in rising player order.
-  template <class Draw>
-  void OfferLow(int player, LowScore low, Draw&& draw) {
-    if (!Beats(best_, bestScore_, player, low.Highest())) return;
-    Offer(player, low.offset + draw(low.n));
-  }
-  int Best() const { return best_; }  // 0 while nobody was offered
-  long long BestScore() const { return bestScore_; }
-
- private:
-  // Whether `player` with `score` takes over from `best` (0: nobody yet); ties go to the
-  // lower player index.
-  static bool Beats(int best, long long bestScore, int player, long long score) {
-    return best == 0 || score > bestScore || (score == bestScore && player < best);
-  }
-
-  int best_ = 0;
-  long long bestScore_ = 0;
-};
-
-// The best candidate so far for one place or job. A strictly higher score takes over, so
-// equal scores keep the lower player index; `laterTies` lets an equal score take over.
-class Best {
- public:
-  explicit Best(bool laterTies = false) : laterTies_(laterTies) {}
-  void Offer(int player, long long score) {
-    if (player_ == 0 || score > score_ || (laterTies_ && score == score_)) {
-      score_ = score;
-      player_ = player;
-    }
-  }
-  int player() const { return player_; }  // 0 while nobody was offered
-
- private:
-  bool laterTies_;
-  long long score_ = 0;
-  int player_ = 0;
-};
-
-// Up to eight entries of the line-ups, one a byte with the first lowest (line-up 1 of a place,
-// or the first of eight side by side): those that are not 0, as the top bit of each such
-// entry's byte.
-constexpr std::uint64_t EntriesNotZero(std::uint64_t bytes) {
-  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
-  return (((bytes & kLow7) + kLow7) | bytes) & ~kLow7;
-}
-
-// The line-up of the lowest entry marked by its top bit.
-constexpr int LineupOfEntry(std::uint64_t entries) { return std::countr_zero(entries) / 8 + 1; }
 
 // A kicking or return job one man holds (Filler::FillSpecialTeams): its holder in the slot's
 // table, the mark it leaves in his record, and how a player is scored for it.
@@ -435,13 +244,17 @@ class Filler {
         : players_(filler.playableSet_), own_(&ownPlaces(lineup, filler.slot_, 1)) {
       // Whatever a place holds is marked without a test: nobody outside 1..kMaxPlayers may play.
       // The line-up's places lie kLineups apart (EntriesHolding).
-      std::array<std::uint64_t, 4> held{};  // by a byte's value
+      // Values from 128 on mark nothing: the two words are kept in registers.
+      std::uint64_t low = 0;
+      std::uint64_t high = 0;
       const Byte* row = &places(lineup, 1, filler.slot_);
       for (int place = 0; place < kLineupPlaces; ++place) {
         const Byte p = row[place * kLineups];
-        held[p >> 6] |= std::uint64_t{1} << (p & 63);
+        const std::uint64_t bit = std::uint64_t{1} << (p & 63);
+        low |= p < 64 ? bit : 0;
+        high |= p >> 6 == 1 ? bit : 0;
       }
-      players_ = players_.Without(PlayerSet::Of(held[0], held[1]));
+      players_ = players_.Without(PlayerSet::Of(low, high));
     }
     // Those who may play and hold no place of the line-up, each of them a candidate unless
     // his own record names a place in it (Listed). Hardly anyone has a record of a line-up
@@ -464,6 +277,8 @@ class Filler {
   };
   // The players who may play and are listed at one of the offensive `codes`.
   PlayerSet PlayableAmong(CodeSet codes) const;
+  // The defenders with a defensive position who are listed at one of `codes`.
+  PlayerSet DefendersAmong(CodeSet codes) const;
   void ClearGameTables(bool rested, bool penalties);
   void Rest(int p) {
     rested_[Entry(p)] = 1;
@@ -527,6 +342,12 @@ class Filler {
   std::array<Positions, kMaxPlayers + 1> positions_;
   std::array<Defender, kMaxPlayers + 1> defenders_;  // of those who may play
   PlayerSet positionedDefenders_;  // those of them with a defensive position
+  // Those by their defensive code (its bit), as the two words of a PlayerSet each; one whose
+  // code is none of the known ones fits no place and is in none. Cleared by PrepareDefense:
+  // most fills never read them.
+  std::array<std::array<std::uint64_t, 2>, positions::kCodeWords.size()> defendersByCode_;
+  // By DefenseKind, the highest score of those with a defensive position (PrepareDefense).
+  std::array<long long, 3> topDefenseScores_;
   PlayerSet playableSet_;  // the players who may play
   // The players who may play by their offensive code (its bit), the last for those whose
   // code is none of the known ones.
@@ -576,6 +397,15 @@ void Filler::Prepare() {
     playableByCode_[at.offense == 0 ? positions::kCodeWords.size() : std::countr_zero(at.offense)].Add(p);
   }
   backsAndReceivers_ = PlayableAmong(kBacks | kReceivers);
+}
+
+PlayerSet Filler::DefendersAmong(CodeSet codes) const {
+  PlayerSet players;
+  for (; codes != 0; codes &= codes - 1) {
+    const auto& words = defendersByCode_[std::countr_zero(codes)];
+    players = players | PlayerSet::Of(words[0], words[1]);
+  }
+  return players;
 }
 
 PlayerSet Filler::PlayableAmong(CodeSet codes) const {
@@ -636,55 +466,6 @@ void Filler::Run(std::optional<std::pair<LineupSet, LineupSet>> emptied, const P
 
 // ---- defence ---------------------------------------------------------------------------
 
-// A side's table of a slot is read a place of all seven line-ups at a time: they lie side
-// by side, the line-up varying fastest.
-static_assert(PerLineupPlaceSlot<Byte>::pos(1, 2, 1) - PerLineupPlaceSlot<Byte>::pos(1, 1, 1) == kLineups);
-static_assert(kLineups < 8 && kLineupPlaces < 16);
-
-// The entries of one place of the seven line-ups (`row`) that hold `value`, as the top bit
-// of each such entry's byte (LineupOfEntry).
-std::uint64_t EntriesHolding(const Byte* row, Byte value) {
-  constexpr std::uint64_t kOnes = 0x0001010101010101ull;  // the seven line-ups' bytes
-  constexpr std::uint64_t kHigh = 0x0080808080808080ull;
-  std::uint64_t bytes = 0;
-  std::memcpy(&bytes, row, kLineups);
-  // An entry that holds the value is 0 after the exclusive or.
-  return ~EntriesNotZero(bytes ^ kOnes * value) & kHigh;
-}
-
-// The empty places of each line-up of one side of the slot, as bits by place number. Most
-// fills during a game find only a few line-ups of one side with any, and none on the other
-// side, so a side's 77 places of the slot, which lie side by side, are looked at eight
-// entries at a time. The fill of a line-up writes only its own places, each of them empty
-// before, so what is read here before the first fill holds for every line-up in its turn.
-using EmptyPlaces = std::array<std::uint16_t, kLineups + 1>;
-
-EmptyPlaces EmptyPlacesOf(const PerLineupPlaceSlot<Byte>& lineups, int slot) {
-  constexpr int kEntries = kLineups * kLineupPlaces;
-  static_assert(PerLineupPlaceSlot<Byte>::pos(1, 1, 2) - PerLineupPlaceSlot<Byte>::pos(1, 1, 1) == kEntries);
-  constexpr std::uint64_t kHigh = 0x8080808080808080ull;
-  EmptyPlaces empty{};
-  // The entries `from` on whose bytes' top bits `open` marks: entry e is place e / kLineups + 1
-  // of line-up e % kLineups + 1.
-  const auto mark = [&empty](int from, std::uint64_t open) {
-    for (; open != 0; open &= open - 1) {
-      const int entry = from + std::countr_zero(open) / 8;
-      empty[entry % kLineups + 1] |= static_cast<std::uint16_t>(1u << (entry / kLineups + 1));
-    }
-  };
-  const Byte* first = &lineups(1, 1, slot);
-  int from = 0;
-  for (; from + 8 <= kEntries; from += 8) {
-    std::uint64_t bytes = 0;
-    std::memcpy(&bytes, first + from, 8);
-    mark(from, ~EntriesNotZero(bytes) & kHigh);
-  }
-  std::uint64_t tail = ~std::uint64_t{0};  // past the side's last entry nothing is empty
-  std::memcpy(&tail, first + from, kEntries - from);
-  mark(from, ~EntriesNotZero(tail) & kHigh);
-  return empty;
-}
-
 // The kinds of defence by how they weigh a defender (Defender::scores).
 constexpr int kBaseDefense = 0;
 constexpr int kRunDefense = 1;
@@ -700,6 +481,8 @@ void Filler::PrepareDefense() {
   Prepare();
   if (defensePrepared_) return;
   defensePrepared_ = true;
+  defendersByCode_ = {};
+  topDefenseScores_ = {};
   playableSet_.ForEach([&](int p) {
     const PlayerRecord& r = Player(p);
     Defender& d = defenders_[p];
@@ -707,7 +490,10 @@ void Filler::PrepareDefense() {
     d.scores[kBaseDefense] = r.RunDefense + r.PassDefense + r.PassRush;
     d.scores[kRunDefense] = 3 * r.RunDefense + r.PassDefense + r.PassRush;
     d.scores[kPassDefense] = r.RunDefense + 3 * r.PassDefense + 3 * r.PassRush;
-    if (d.position != kBlank) positionedDefenders_.Add(p);
+    if (d.position == kBlank) return;
+    positionedDefenders_.Add(p);
+    if (d.position != 0) defendersByCode_[std::countr_zero(d.position)][p >> 6] |= std::uint64_t{1} << (p & 63);
+    for (int kind = 0; kind < 3; ++kind) topDefenseScores_[kind] = std::max(topDefenseScores_[kind], d.scores[kind]);
   });
 }
 
@@ -727,9 +513,18 @@ void Filler::FillDefense() {
       if (!candidates) candidates.emplace(*this, lineup, ts_.DefenseLineups, ts_.DefenseLineupSlots);
       contest_.Clear();
       const CodeSet fits = kDefenseFits[lineup][place];
-      (candidates->Players() & positionedDefenders_).ForEach([&](int p) {
+      // Those who fit the place score 1000 more: the others are offered only when one of
+      // them could still take the place.
+      const PlayerSet positioned = candidates->Players() & positionedDefenders_;
+      const PlayerSet fitting = positioned & DefendersAmong(fits);
+      fitting.ForEach([&](int p) {
         if (!candidates->Listed(p)) OfferForDefense(kind, fits, p);
       });
+      if (contest_.CouldTakeOver(1, topDefenseScores_[kind] + 10)) {
+        positioned.Without(fitting).ForEach([&](int p) {
+          if (!candidates->Listed(p)) OfferForDefense(kind, fits, p);
+        });
+      }
       // A player without a defensive position draws a low score.
       constexpr LowScore blank{0, 3};
       candidates->Players().ForEachWhile([&](int p) {
@@ -1204,11 +999,6 @@ void Filler::FillSpecialTeams() {
 
 }  // namespace
 
-bool CheckDefenseSlotFit(int lineup, int place, std::string_view position) {
-  return DefenseSlotFits(lineup, place, CodeOfField(position));
-}
-
-std::span<const CodeSet> coach::DefenseSlotCodes(int lineup) { return kDefenseFits.at(lineup); }
 
 void FillLineups(Game& state, const RulesState& rules, Random& rng, int slot) {
   if (slot < 1 || slot > kSlots) return;
@@ -1222,33 +1012,6 @@ void FillLineupsCandidateByCandidate(Game& state, const RulesState& rules, Rando
   filler.Run();
 }
 
-std::array<Byte, kLineups + 1> PlacesHeldBy(const PerLineupPlaceSlot<Byte>& lineups, int slot, int player) {
-  std::array<Byte, kLineups + 1> places{};
-  if (slot < 1 || slot > kSlots) return places;
-  // A place of all seven line-ups at a time, from the last place back, so that the first
-  // place he holds in a line-up is the one left.
-  const Byte* row = &lineups(1, kLineupPlaces, slot);
-  for (int place = kLineupPlaces; place >= 1; --place, row -= kLineups)
-    for (std::uint64_t held = EntriesHolding(row, static_cast<Byte>(player)); held != 0; held &= held - 1)
-      places[LineupOfEntry(held)] = static_cast<Byte>(place);
-  return places;
-}
-
-LineupSet TakeOutOfLineups(PerLineupPlaceSlot<Byte>& lineups, PerLineupSlotPlayer<Byte>& ownPlaces, int slot,
-                           int player) {
-  LineupSet left;
-  if (slot < 1 || slot > kSlots || player < 1 || player > kMaxPlayers) return left;
-  Byte* row = &lineups(1, 1, slot);
-  for (int place = 1; place <= kLineupPlaces; ++place, row += kLineups) {
-    for (std::uint64_t held = EntriesHolding(row, static_cast<Byte>(player)); held != 0; held &= held - 1) {
-      const int lineup = LineupOfEntry(held);
-      row[lineup - 1] = 0;
-      left.Add(lineup);
-    }
-  }
-  for (int lineup = 1; lineup <= kLineups; ++lineup) ownPlaces(lineup, slot, player) = 0;
-  return left;
-}
 
 void RefillLineups(Game& state, const RulesState& rules, Random& rng, int slot, LineupSet emptiedOffense,
                    LineupSet emptiedDefense, const PerLineupPlaceSlot<Byte>* offenseBefore) {
