@@ -67,9 +67,6 @@ TEST(CoachSituations, TheCallersTablesGiveThePlainClasses) {
         ASSERT_EQ(coach::SituationIndexAt(down, toGo, toGoal), plain) << down << "&" << toGo << " at " << toGoal;
       }
   for (int margin : values) ASSERT_EQ(coach::ScoreClassOf(margin), ScoreClass(margin)) << margin;
-  for (int quarter : {INT_MIN, -1, 0, 1, 2, 3, 4, 5, 6, INT_MAX})
-    for (int clock : {INT_MIN, -1, 0, 1, 59, 60, 61, 179, 180, 181, 359, 360, 361, 899, 900, 901, INT_MAX})
-      ASSERT_EQ(coach::TimeClassOf(quarter, clock), TimeClass(quarter, clock)) << quarter << " at " << clock;
 }
 
 TEST(CoachProgramValidity, WhatTheEditorsStoreIsValid) {

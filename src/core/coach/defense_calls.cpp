@@ -541,7 +541,7 @@ void SetDefenseSituationClasses(const Game& state, DefenseCallWork& work) {
   int scoreClass = coach::ScoreClassOf(d);
   if (scoreClass < 0) scoreClass = 8;
   // Overtime periods read as the first half.
-  const int timeClass = std::max(coach::TimeClassOf(sit.Quarter, sit.QuarterClock), 0);
+  const int timeClass = std::max(TimeClass(sit.Quarter, sit.QuarterClock), 0);
   work.specialIndex = SpecialIndexOf(timeClass, scoreClass);
 }
 

@@ -29,7 +29,7 @@ void SetOffenseSituationClasses(const Game& state, OffenseCallWork& work) {
   work.situationIndex = coach::SituationIndexAt(sit.Down, sit.YardsToGo, sit.YardsToGoal);
   // Overtime plays like the end of the fourth quarter; a runaway score like a tie.
   const int quarter = std::min(sit.Quarter, 4);
-  const int timeClass = std::max(coach::TimeClassOf(quarter, sit.QuarterClock), 0);
+  const int timeClass = std::max(TimeClass(quarter, sit.QuarterClock), 0);
   const int scoreClass = std::max(coach::ScoreClassOf(sit.ScoreMargin), 0);
   work.specialIndex = SpecialIndexOf(timeClass, scoreClass);
 }

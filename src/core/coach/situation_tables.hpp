@@ -61,18 +61,4 @@ constexpr int ScoreClassOf(int margin) {
   return kScoreClasses[std::clamp(margin, -kMarginBound, kMarginBound) + kMarginBound];
 }
 
-// TimeClass(quarter, quarterClock): -1 outside quarters 1..4. The quarter seldom changes
-// between snaps; the clock's thresholds are counted instead of branched on.
-constexpr int TimeClassOf(int quarter, int quarterClock) {
-  switch (quarter) {
-    case 1: return 0;
-    case 2: return quarterClock <= 180 ? 1 : 0;
-    case 3: return 2;
-    case 4:
-      return 3 + static_cast<int>(quarterClock <= 360) + static_cast<int>(quarterClock <= 180) +
-             static_cast<int>(quarterClock <= 60);
-    default: return -1;
-  }
-}
-
 }  // namespace tolvane::coach

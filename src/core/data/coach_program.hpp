@@ -46,10 +46,10 @@ constexpr int TimeClass(int quarter, int quarterClock) {
     case 3:
       return 2;
     case 4:
-      if (quarterClock > 360) return 3;
-      if (quarterClock > 180) return 4;
-      if (quarterClock > 60) return 5;
-      return 6;
+      // The clock's thresholds are counted rather than branched on: the play callers ask
+      // at every snap.
+      return 3 + static_cast<int>(quarterClock <= 360) + static_cast<int>(quarterClock <= 180) +
+             static_cast<int>(quarterClock <= 60);
     default:
       return -1;
   }
