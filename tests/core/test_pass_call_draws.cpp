@@ -205,7 +205,6 @@ void EarlierPassCall::Run() {
   SetOptions();
 }
 
-
 // Rule 10 of the target's weight written plainly, by the depth of the call: both ways of
 // choosing the target below weigh it so.
 template <class Draw>
@@ -322,7 +321,6 @@ void EarlierCallPass(Game& state, Random& rng, OffenseCallWork& work) {
   pass.Run();
 }
 
-
 struct PassCase {
   const char* what;
   int quarter, clock, down, toGo, toGoal, margin;
@@ -333,7 +331,6 @@ struct PassCase {
 // play caller picks the factors without branching on them, and must come to the same
 // target with the same numbers drawn.
 void PlainRulesChoosePassTarget(Game& state, Random& rng, const OffenseCallWork& work, const OffensePlaces& places) {
-  using coach::RoundsToAtLeast;
   const Situation& sit = state.situation;
   Calls& calls = state.calls;
   const SlotState& ts = state.teamSlots;

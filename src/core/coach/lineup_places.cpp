@@ -91,8 +91,7 @@ EmptyPlaces EmptyPlacesOf(const PerLineupPlaceSlot<Byte>& lineups, int slot) {
   static_assert(PerLineupPlaceSlot<Byte>::pos(1, 1, 2) - PerLineupPlaceSlot<Byte>::pos(1, 1, 1) == kEntries);
   constexpr std::uint64_t kHigh = 0x8080808080808080ull;
   EmptyPlaces empty{};
-  // The entries `from` on whose bytes' top bits `open` marks: entry e is place e / kLineups + 1
-  // of line-up e % kLineups + 1.
+  // Entry e is place e / kLineups + 1 of line-up e % kLineups + 1.
   struct EntryPlace {
     std::uint8_t lineup;
     std::uint16_t bit;
@@ -104,6 +103,7 @@ EmptyPlaces EmptyPlacesOf(const PerLineupPlaceSlot<Byte>& lineups, int slot) {
                        static_cast<std::uint16_t>(1u << (entry / kLineups + 1))};
     return places;
   }();
+  // Marks the entries `from` on whose bytes' top bits `open` holds.
   const auto mark = [&empty](int from, std::uint64_t open) {
     for (; open != 0; open &= open - 1) {
       const EntryPlace& at = kEntryPlaces[from + std::countr_zero(open) / 8];

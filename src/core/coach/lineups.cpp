@@ -477,6 +477,10 @@ int DefenseKind(int lineup) {
   return kPassDefense;
 }
 
+// The fixed score a defender with a defensive position is offered at a place, from his
+// score for the kind of defence: a thousand more when his position fits the place.
+constexpr long long DefenseOffer(long long kindScore, bool fits) { return kindScore + 10 + (fits ? 1000 : 0); }
+
 void Filler::PrepareDefense() {
   Prepare();
   if (defensePrepared_) return;
@@ -520,7 +524,7 @@ void Filler::FillDefense() {
       fitting.ForEach([&](int p) {
         if (!candidates->Listed(p)) OfferForDefense(kind, fits, p);
       });
-      if (contest_.CouldTakeOver(1, topDefenseScores_[kind] + 10)) {
+      if (contest_.CouldTakeOver(1, DefenseOffer(topDefenseScores_[kind], false))) {
         positioned.Without(fitting).ForEach([&](int p) {
           if (!candidates->Listed(p)) OfferForDefense(kind, fits, p);
         });
@@ -547,9 +551,7 @@ void Filler::FillDefense() {
 // `kind` whose codes are `fits` (kDefenseFits); a player without one has none.
 void Filler::OfferForDefense(int kind, CodeSet fits, int p) {
   const Defender& d = defenders_[p];
-  long long score = d.scores[kind] + 10;
-  if (In(d.position, fits)) score += 1000;
-  contest_.Offer(p, score);
+  contest_.Offer(p, DefenseOffer(d.scores[kind], In(d.position, fits)));
 }
 
 // ---- offence ---------------------------------------------------------------------------
@@ -999,7 +1001,6 @@ void Filler::FillSpecialTeams() {
 
 }  // namespace
 
-
 void FillLineups(Game& state, const RulesState& rules, Random& rng, int slot) {
   if (slot < 1 || slot > kSlots) return;
   Filler filler(state, rules, rng, slot);
@@ -1011,7 +1012,6 @@ void FillLineupsCandidateByCandidate(Game& state, const RulesState& rules, Rando
   Filler filler(state, rules, rng, slot, false);
   filler.Run();
 }
-
 
 void RefillLineups(Game& state, const RulesState& rules, Random& rng, int slot, LineupSet emptiedOffense,
                    LineupSet emptiedDefense, const PerLineupPlaceSlot<Byte>* offenseBefore) {
